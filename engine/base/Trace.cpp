@@ -1,0 +1,65 @@
+#include "engine/base/Trace.h"
+
+#include <cstdarg>
+#include <vector>
+
+namespace eng::trace {
+namespace {
+Sink& sink() {
+  static Sink s;
+  return s;
+}
+std::function<double()>& clock() {
+  static std::function<double()> c;
+  return c;
+}
+}  // namespace
+
+void setSink(Sink s) { sink() = std::move(s); }
+bool enabled() { return static_cast<bool>(sink()); }
+
+void toStream(std::FILE* out) {
+  setSink([out](std::string_view line) {
+    std::fwrite(line.data(), 1, line.size(), out);
+    std::fputc('\n', out);
+    std::fflush(out);
+  });
+}
+
+void setClock(std::function<double()> seconds) { clock() = std::move(seconds); }
+double now() { return clock() ? clock()() : 0.0; }
+
+void eventText(std::string_view text) {
+  if (!enabled()) return;
+  char stamp[32];
+  std::snprintf(stamp, sizeof stamp, "%.3f ", now());
+  std::string line(stamp);
+  line.append(text);
+  sink()(line);
+}
+
+void event(const char* fmt, ...) {
+  if (!enabled()) return;
+  va_list args;
+  va_start(args, fmt);
+  va_list copy;
+  va_copy(copy, args);
+  int n = std::vsnprintf(nullptr, 0, fmt, copy);
+  va_end(copy);
+  std::vector<char> buf(n > 0 ? n + 1 : 1);
+  std::vsnprintf(buf.data(), buf.size(), fmt, args);
+  va_end(args);
+  eventText(std::string_view(buf.data(), n > 0 ? n : 0));
+}
+
+std::string quoted(std::string_view text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') out.push_back('\\');
+    out.push_back(c);
+  }
+  out.push_back('"');
+  return out;
+}
+
+}  // namespace eng::trace

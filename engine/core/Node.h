@@ -1,0 +1,204 @@
+#pragma once
+// The scene graph. A node owns its children; everything else holds plain pointers to nodes.
+// Destroying a node first removes its actions, scheduled callbacks and input listeners, so
+// nothing can call into a dead node.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+
+namespace eng {
+
+class Action;
+class Director;
+struct DrawContext;  // defined by the renderer
+
+class Node {
+ public:
+  Node();
+  virtual ~Node();
+  Node(const Node&) = delete;
+  Node& operator=(const Node&) = delete;
+
+  static std::unique_ptr<Node> create() { return std::make_unique<Node>(); }
+
+  // --- tree ---------------------------------------------------------------------------------
+  // Takes ownership and returns the child for further set-up: auto* s = addChild(Sprite::create(..)).
+  template <class T>
+  T* addChild(std::unique_ptr<T> child, int localZOrder = 0, int tag = -1) {
+    T* raw = child.get();
+    addChildNode(std::unique_ptr<Node>(std::move(child)), localZOrder, tag);
+    return raw;
+  }
+  void addChildNode(std::unique_ptr<Node> child, int localZOrder, int tag);
+  // Detaches this node from its parent at once (no more drawing, input, actions or timers) and
+  // destroys it at the end of the frame, so a node may remove itself from its own callback.
+  void removeFromParent();
+  void removeAllChildren();
+  Node* parent() const { return parent_; }
+  const std::vector<Node*>& children() const { return childPtrs_; }
+  Node* getChildByTag(int tag) const;
+  // Children sorted by local z-order, order of arrival breaking ties.
+  const std::vector<Node*>& sortedChildren() const;
+
+  // --- placement ----------------------------------------------------------------------------
+  void setPosition(Vec2 p) { position_ = p; dirty_ = true; }
+  void setPosition(float x, float y) { setPosition({x, y}); }
+  Vec2 position() const { return position_; }
+  void setPositionX(float x) { setPosition({x, position_.y}); }
+  void setPositionY(float y) { setPosition({position_.x, y}); }
+  void setAnchorPoint(Vec2 a) { anchor_ = a; dirty_ = true; }
+  Vec2 anchorPoint() const { return anchor_; }
+  virtual void setContentSize(Size s) { contentSize_ = s; dirty_ = true; }
+  Size contentSize() const { return contentSize_; }
+  void setScale(float s) { scaleX_ = scaleY_ = s; dirty_ = true; }
+  void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; dirty_ = true; }
+  void setScaleX(float s) { scaleX_ = s; dirty_ = true; }
+  void setScaleY(float s) { scaleY_ = s; dirty_ = true; }
+  float scale() const { return scaleX_; }
+  float scaleX() const { return scaleX_; }
+  float scaleY() const { return scaleY_; }
+  // Degrees; positive turns clockwise on screen.
+  void setRotation(float deg) { rotation_ = deg; dirty_ = true; }
+  float rotation() const { return rotation_; }
+  // A layer or scene ignores its anchor for placement: its origin sits at its position.
+  void setIgnoreAnchorPointForPosition(bool on) { ignoreAnchor_ = on; dirty_ = true; }
+  bool ignoresAnchorPointForPosition() const { return ignoreAnchor_; }
+
+  // --- look ---------------------------------------------------------------------------------
+  void setVisible(bool v) { visible_ = v; }
+  bool isVisible() const { return visible_; }
+  virtual void setOpacity(uint8_t o) { opacity_ = o; }
+  uint8_t opacity() const { return opacity_; }
+  // When on, children are drawn with this node's opacity multiplied in.
+  void setCascadeOpacityEnabled(bool on) { cascadeOpacity_ = on; }
+  bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
+  virtual void setColor(Color3B c) { color_ = c; }
+  Color3B color() const { return color_; }
+
+  // --- order --------------------------------------------------------------------------------
+  void setLocalZOrder(int z);
+  int localZOrder() const { return localZ_; }
+  // Nodes with a higher global order are drawn (and touched) after every lower one.
+  void setGlobalZOrder(float z) { globalZ_ = z; }
+  float globalZOrder() const { return globalZ_; }
+  uint64_t orderOfArrival() const { return arrival_; }
+
+  // --- identity -----------------------------------------------------------------------------
+  void setTag(int tag) { tag_ = tag; }
+  int tag() const { return tag_; }
+  void setName(std::string n) { name_ = std::move(n); }
+  const std::string& name() const { return name_; }
+  // The dynamic class name ("Spa_View"), used by the trace.
+  std::string className() const;
+
+  // --- space --------------------------------------------------------------------------------
+  // Node space -> parent space, with anchor, scale, rotation and position.
+  AffineTransform nodeToParentTransform() const;
+  AffineTransform nodeToWorldTransform() const;
+  AffineTransform worldToNodeTransform() const;
+  Vec2 convertToNodeSpace(Vec2 world) const;
+  Vec2 convertToWorldSpace(Vec2 local) const;
+  // The axis-aligned box of the transformed content rectangle, in the parent's space.
+  Rect boundingBox() const;
+
+  // --- actions ------------------------------------------------------------------------------
+  Action* runAction(std::unique_ptr<Action> action);
+  void stopAllActions();
+  void stopAction(Action* action);
+  void stopActionByTag(int tag);
+  Action* getActionByTag(int tag) const;
+  int numberOfRunningActions() const;
+
+  // --- scheduled callbacks ------------------------------------------------------------------
+  using Callback = std::function<void(float dt)>;
+  // Every `interval` seconds (0: every frame) after `delay`, `repeat` extra times after the
+  // first (kRepeatForever for no end). Scheduling a key that is already pending replaces it.
+  void schedule(Callback cb, std::string key, float interval = 0, unsigned repeat = kRepeatForever,
+                float delay = 0);
+  // Once after `delay` seconds; zero or negative runs on the next frame.
+  void scheduleOnce(Callback cb, float delay, std::string key);
+  void unschedule(const std::string& key);
+  void unscheduleAllCallbacks();
+  bool isScheduled(const std::string& key) const;
+  static constexpr unsigned kRepeatForever = 0xffffffffu;
+
+  // --- lifecycle ----------------------------------------------------------------------------
+  // True while the node is part of the running scene; actions and timers only advance then.
+  bool isRunning() const { return running_; }
+  virtual void onEnter();
+  virtual void onExit();
+
+  // Frame animations swap a picture by name; nodes without a picture ignore it.
+  virtual void setPictureByName(const std::string& name) {}
+
+  // Drawing hook; the renderer calls it for every visible node in drawing order.
+  virtual void draw(DrawContext& ctx, const AffineTransform& toWorld, uint8_t opacity) {}
+  // Clipping nodes and the like draw their subtree themselves.
+  virtual bool drawsOwnChildren() const { return false; }
+
+  // Every node of the subtree in drawing order (global order first, then tree order),
+  // visible or not. Input uses it for priority; renderers use it to draw.
+  void collectInDrawingOrder(std::vector<Node*>& out);
+
+  // Bookkeeping for the action manager (index into its list, -1 when not listed).
+  int actionSlot_ = -1;
+  std::vector<std::unique_ptr<Action>>& actionList() { return actions_; }
+
+ protected:
+  virtual void onChildAdded(Node* child) {}
+
+ private:
+  friend class Director;
+  void setRunningRecursive(bool running);
+  void detachChild(Node* child, std::vector<std::unique_ptr<Node>>* graveyard);
+  void collectPass(std::vector<std::pair<float, Node*>>& out);
+
+  Node* parent_ = nullptr;
+  std::vector<std::unique_ptr<Node>> children_;
+  std::vector<Node*> childPtrs_;
+  mutable std::vector<Node*> sorted_;
+  mutable bool sortDirty_ = false;
+
+  Vec2 position_;
+  Vec2 anchor_{0, 0};
+  Size contentSize_;
+  float scaleX_ = 1, scaleY_ = 1, rotation_ = 0;
+  bool ignoreAnchor_ = false;
+  bool visible_ = true;
+  bool running_ = false;
+  bool cascadeOpacity_ = false;
+  uint8_t opacity_ = 255;
+  Color3B color_;
+  int localZ_ = 0;
+  float globalZ_ = 0;
+  uint64_t arrival_ = 0;
+  int tag_ = -1;
+  std::string name_;
+  mutable bool dirty_ = true;
+  mutable AffineTransform cachedToParent_;
+
+  std::vector<std::unique_ptr<Action>> actions_;
+};
+
+// A full-screen container; its content size is the design window.
+class Layer : public Node {
+ public:
+  Layer();
+  static std::unique_ptr<Layer> create() { return std::make_unique<Layer>(); }
+};
+
+// The root of what is on screen; the director runs exactly one.
+class Scene : public Node {
+ public:
+  Scene();
+  static std::unique_ptr<Scene> create() { return std::make_unique<Scene>(); }
+  // Wraps a layer in a new scene (every screen's static factory does this).
+  static std::unique_ptr<Scene> with(std::unique_ptr<Node> layer);
+};
+
+}  // namespace eng
