@@ -1,5 +1,7 @@
 # The game library (everything above the engine) and the corvalis program.
 corvalis_sources(GAME_SOURCES app screens hud kit levels)
+# The JNI ad service is built only where a JVM is found (app/jni.cmake).
+list(FILTER GAME_SOURCES EXCLUDE REGEX "/app/jni/")
 if(GAME_SOURCES)
   add_library(corvalis_game STATIC ${GAME_SOURCES})
   target_link_libraries(corvalis_game PUBLIC engine)
