@@ -2,6 +2,7 @@
 // Actions change a node over time. Each frame the action manager steps every running action
 // with the frame's time; an action that finishes hands back the time it did not use, so a
 // sequence of many short actions ends on the frame it should.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@ class Action {
   Node* target() const { return target_; }
   void setTag(int t) { tag_ = t; }
   int tag() const { return tag_; }
+  // The scheduler frame in which the action was run; it gets its first time a frame later.
+  uint64_t bornFrame = 0;
 
  protected:
   Node* target_ = nullptr;

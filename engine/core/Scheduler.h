@@ -27,6 +27,8 @@ class Scheduler {
 
   // One frame: actions first, then timers. Nodes that are not running are skipped.
   void update(double dt);
+  // Index of the frame being stepped (or last stepped).
+  uint64_t frame() const { return frame_; }
 
  private:
   struct Timer {
@@ -52,6 +54,7 @@ class Scheduler {
   bool stepping_ = false;
   bool needsCompact_ = false;
   uint64_t nextId_ = 1;
+  uint64_t frame_ = 0;
 };
 
 }  // namespace eng
