@@ -118,9 +118,9 @@ void Scheduler::stepTimers(double dt) {
       t->dead = true;
       needsCompact_ = true;
     }
-    // Copy: the callback may unschedule itself or schedule more (those wait in added_).
-    Callback cb = last ? std::move(t->cb) : t->cb;
-    cb(static_cast<float>(ran));
+    // Called in place: while stepping, nothing frees or moves a timer (new ones wait in
+    // added_, removed ones are only marked), so this costs no copy and no allocation.
+    t->cb(static_cast<float>(ran));
   }
 }
 
