@@ -1,0 +1,63 @@
+#include "engine/media/Assets.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace eng::assets {
+namespace fs = std::filesystem;
+namespace {
+
+std::vector<std::string> defaultPath() {
+  std::vector<std::string> dirs;
+  std::error_code ec;
+  auto add = [&](const fs::path& p) {
+    if (!p.empty() && fs::is_directory(p, ec)) dirs.push_back(p.string());
+  };
+  if (const char* env = std::getenv("CORVALIS_ASSETS"); env && *env) add(env);
+  std::string exe = programDir();
+  if (!exe.empty()) {
+    add(fs::path(exe) / "assets");
+    add(fs::path(exe) / ".." / "assets");
+  }
+  add(fs::path("assets"));
+  return dirs;
+}
+
+std::vector<std::string>& path() {
+  static std::vector<std::string> p = defaultPath();
+  return p;
+}
+
+}  // namespace
+
+void setSearchPath(std::vector<std::string> dirs) { path() = std::move(dirs); }
+void addSearchPath(std::string dir) { path().insert(path().begin(), std::move(dir)); }
+const std::vector<std::string>& searchPath() { return path(); }
+void resetSearchPath() { path() = defaultPath(); }
+
+std::optional<std::string> find(std::string_view name) {
+  if (name.empty()) return std::nullopt;
+  std::error_code ec;
+  fs::path asked{std::string(name)};
+  if (asked.is_absolute()) {
+    if (fs::is_regular_file(asked, ec)) return asked.string();
+    return std::nullopt;
+  }
+  for (const auto& dir : path()) {
+    fs::path p = fs::path(dir) / asked;
+    if (fs::is_regular_file(p, ec)) return p.string();
+  }
+  return std::nullopt;
+}
+
+std::string programDir() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return {};
+  return exe.parent_path().string();
+}
+
+}  // namespace eng::assets

@@ -1,0 +1,156 @@
+#include "engine/media/Audio.h"
+
+#include <cstdio>
+
+#include "engine/base/Log.h"
+#include "engine/base/Trace.h"
+#include "engine/media/Assets.h"
+
+namespace eng {
+namespace {
+
+std::string num(float v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", v);
+  return buf;
+}
+
+}  // namespace
+
+// ---- the recorder -----------------------------------------------------------------------------
+
+void RecordingAudioBackend::preloadEffect(const std::string& name, const std::string&) {
+  calls.push_back("preload " + name);
+}
+void RecordingAudioBackend::playEffect(unsigned id, const std::string& name, const std::string&,
+                                       bool loop, float pitch, float pan, float gain) {
+  calls.push_back("play " + std::to_string(id) + " " + name + (loop ? " loop" : "") + " pitch=" +
+                  num(pitch) + " pan=" + num(pan) + " gain=" + num(gain));
+}
+void RecordingAudioBackend::stopEffect(unsigned id) { calls.push_back("stop " + std::to_string(id)); }
+void RecordingAudioBackend::pauseEffect(unsigned id) { calls.push_back("pause " + std::to_string(id)); }
+void RecordingAudioBackend::resumeEffect(unsigned id) {
+  calls.push_back("resume " + std::to_string(id));
+}
+void RecordingAudioBackend::stopAllEffects() { calls.push_back("stopall"); }
+void RecordingAudioBackend::pauseAllEffects() { calls.push_back("pauseall"); }
+void RecordingAudioBackend::resumeAllEffects() { calls.push_back("resumeall"); }
+void RecordingAudioBackend::setEffectsVolume(float v) { calls.push_back("volume " + num(v)); }
+void RecordingAudioBackend::playMusic(const std::string& name, const std::string&, bool loop) {
+  calls.push_back("music play " + name + (loop ? " loop" : ""));
+}
+void RecordingAudioBackend::stopMusic() { calls.push_back("music stop"); }
+void RecordingAudioBackend::pauseMusic() { calls.push_back("music pause"); }
+void RecordingAudioBackend::resumeMusic() { calls.push_back("music resume"); }
+void RecordingAudioBackend::setMusicVolume(float v) { calls.push_back("music volume " + num(v)); }
+
+// ---- the facade -------------------------------------------------------------------------------
+
+Audio::Audio() : backend_(std::make_unique<RecordingAudioBackend>()) {}
+
+Audio* Audio::get() {
+  static Audio audio;
+  return &audio;
+}
+
+void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {
+  get()->backend_ = backend ? std::move(backend) : std::make_unique<RecordingAudioBackend>();
+}
+
+void Audio::reset() {
+  Audio* a = get();
+  a->backend_ = std::make_unique<RecordingAudioBackend>();
+  a->missingReported_.clear();
+  a->nextId_ = 1;
+  a->effectsVolume_ = a->musicVolume_ = 1;
+  a->music_.clear();
+  a->musicPlaying_ = a->musicPaused_ = false;
+}
+
+bool Audio::locate(const std::string& name, std::string& path) {
+  if (auto p = assets::find(name)) {
+    path = *p;
+    return true;
+  }
+  if (missingReported_.insert(name).second) log("sound file not found: %s", name.c_str());
+  return false;
+}
+
+void Audio::preloadEffect(const std::string& name) {
+  trace::event("sound preload %s", trace::quoted(name).c_str());
+  std::string path;
+  if (locate(name, path)) backend_->preloadEffect(name, path);
+}
+
+unsigned Audio::playEffect(const std::string& name, bool loop, float pitch, float pan, float gain) {
+  unsigned id = nextId_++;
+  if (nextId_ == 0) nextId_ = 1;
+  trace::event("sound play %s id=%u%s", trace::quoted(name).c_str(), id, loop ? " loop" : "");
+  std::string path;
+  if (locate(name, path)) backend_->playEffect(id, name, path, loop, pitch, pan, gain);
+  return id;
+}
+
+void Audio::stopEffect(unsigned id) {
+  trace::event("sound stop id=%u", id);
+  backend_->stopEffect(id);
+}
+void Audio::pauseEffect(unsigned id) {
+  trace::event("sound pause id=%u", id);
+  backend_->pauseEffect(id);
+}
+void Audio::resumeEffect(unsigned id) {
+  trace::event("sound resume id=%u", id);
+  backend_->resumeEffect(id);
+}
+void Audio::stopAllEffects() {
+  trace::event("sound stopall");
+  backend_->stopAllEffects();
+}
+void Audio::pauseAllEffects() {
+  trace::event("sound pauseall");
+  backend_->pauseAllEffects();
+}
+void Audio::resumeAllEffects() {
+  trace::event("sound resumeall");
+  backend_->resumeAllEffects();
+}
+void Audio::setEffectsVolume(float v) {
+  effectsVolume_ = v;
+  trace::event("sound volume %s", num(v).c_str());
+  backend_->setEffectsVolume(v);
+}
+
+void Audio::playBackgroundMusic(const std::string& name, bool loop) {
+  trace::event("music play %s%s", trace::quoted(name).c_str(), loop ? " loop" : "");
+  music_ = name;
+  musicPlaying_ = true;
+  musicPaused_ = false;
+  std::string path;
+  if (locate(name, path)) backend_->playMusic(name, path, loop);
+}
+void Audio::stopBackgroundMusic() {
+  trace::event("music stop");
+  musicPlaying_ = musicPaused_ = false;
+  backend_->stopMusic();
+}
+void Audio::pauseBackgroundMusic() {
+  trace::event("music pause");
+  if (musicPlaying_) musicPaused_ = true;
+  backend_->pauseMusic();
+}
+void Audio::resumeBackgroundMusic() {
+  trace::event("music resume");
+  musicPaused_ = false;
+  backend_->resumeMusic();
+}
+bool Audio::isBackgroundMusicPlaying() const {
+  return musicPlaying_ && !musicPaused_ && backend_->musicStillPlaying();
+}
+void Audio::setBackgroundMusicVolume(float v) {
+  musicVolume_ = v;
+  trace::event("music volume %s", num(v).c_str());
+  backend_->setMusicVolume(v);
+}
+
+}  // namespace eng

@@ -1,0 +1,45 @@
+#pragma once
+// Shows its children only where its stencil picture is opaque enough: a pixel passes where the
+// stencil's alpha is above the alpha threshold (0..1), or below it when inverted. The stencil
+// is either owned (placed in the clipping node's own space, not drawn) or any sprite of the
+// scene (for instance a child of this node, which is then also drawn as content).
+#include <memory>
+
+#include "engine/core/Node.h"
+#include "engine/media/Sprite.h"
+#include "engine/render/DrawContext.h"
+
+namespace eng {
+
+class ClippingNode : public Node {
+ public:
+  static std::unique_ptr<ClippingNode> create() { return std::make_unique<ClippingNode>(); }
+  static std::unique_ptr<ClippingNode> create(std::unique_ptr<Sprite> stencil);
+
+  // Takes the stencil; returns it for set-up.
+  Sprite* setStencil(std::unique_ptr<Sprite> stencil);
+  // Uses a sprite that lives elsewhere in the scene (not owned; it must outlive this use or be
+  // replaced first).
+  void setStencil(Sprite* stencil);
+  Sprite* stencil() const { return stencil_; }
+  void setAlphaThreshold(float t) { threshold_ = t; }
+  float alphaThreshold() const { return threshold_; }
+  void setInverted(bool on) { inverted_ = on; }
+  bool isInverted() const { return inverted_; }
+
+  // Whether content at this world point would show.
+  bool passes(Vec2 world) const;
+
+  bool drawsOwnChildren() const override { return true; }
+  void draw(DrawContext& ctx, const AffineTransform& toWorld, uint8_t opacity) override;
+
+ private:
+  AffineTransform stencilToWorld() const;
+
+  std::unique_ptr<Sprite> owned_;
+  Sprite* stencil_ = nullptr;
+  float threshold_ = 1;
+  bool inverted_ = false;
+};
+
+}  // namespace eng

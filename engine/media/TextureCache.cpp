@@ -1,0 +1,81 @@
+#include "engine/media/TextureCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/base/Log.h"
+#include "engine/media/Assets.h"
+
+namespace eng {
+
+TextureCache* TextureCache::get() {
+  static TextureCache cache;
+  return &cache;
+}
+
+TexturePtr loadTextureFile(const std::string& path, const std::string& name, std::string* error) {
+  SDL_Surface* s = IMG_Load(path.c_str());
+  if (!s) {
+    if (error) *error = IMG_GetError();
+    return nullptr;
+  }
+  auto t = std::make_shared<Texture>(name, s);
+  if (!t->surface() || t->width() <= 0 || t->height() <= 0) {
+    if (error) *error = "empty or unconvertible picture";
+    return nullptr;
+  }
+  return t;
+}
+
+TexturePtr makePlaceholderTexture(const std::string& name) {
+  constexpr int n = TextureCache::kPlaceholderSize;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_RGBA32);
+  if (s) {
+    auto* px = static_cast<uint8_t*>(s->pixels);
+    for (int y = 0; y < n; ++y) {
+      for (int x = 0; x < n; ++x) {
+        bool magenta = ((x / 8) + (y / 8)) % 2 == 0;
+        uint8_t* p = px + static_cast<size_t>(y) * s->pitch + x * 4;
+        p[0] = 255;
+        p[1] = magenta ? 0 : 255;
+        p[2] = 255;
+        p[3] = 255;
+      }
+    }
+  }
+  return std::make_shared<Texture>(name, s, true);
+}
+
+TexturePtr TextureCache::addImage(const std::string& name) {
+  if (auto it = cache_.find(name); it != cache_.end()) return it->second;
+  TexturePtr t;
+  std::string error;
+  if (auto path = assets::find(name)) {
+    t = loadTextureFile(*path, name, &error);
+  } else {
+    error = "not found on the asset path";
+  }
+  if (!t) {
+    if (reported_.insert(name).second) log("picture %s: %s", name.c_str(), error.c_str());
+    t = makePlaceholderTexture(name);
+  }
+  cache_[name] = t;
+  return t;
+}
+
+TexturePtr TextureCache::find(const std::string& name) const {
+  auto it = cache_.find(name);
+  return it == cache_.end() ? nullptr : it->second;
+}
+
+void TextureCache::removeTexture(const std::string& name) { cache_.erase(name); }
+
+void TextureCache::removeAll() {
+  cache_.clear();
+  reported_.clear();
+}
+
+void TextureCache::setSearchPath(const std::string& dir) { assets::setSearchPath({dir}); }
+void TextureCache::addSearchPath(const std::string& dir) { assets::addSearchPath(dir); }
+
+}  // namespace eng

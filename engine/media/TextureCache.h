@@ -1,0 +1,44 @@
+#pragma once
+// Pictures by file name, decoded once and kept. A file that is missing or cannot be decoded
+// is reported with one log line per name and replaced by a placeholder of kPlaceholderSize
+// (a magenta and white checker board, so it is plain to see on screen); nothing throws.
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/media/Texture.h"
+
+namespace eng {
+
+class TextureCache {
+ public:
+  static TextureCache* get();
+
+  static constexpr int kPlaceholderSize = 64;
+
+  // The picture of that name (decoded on first use), or the placeholder.
+  TexturePtr addImage(const std::string& name);
+  // Only what is already cached; null otherwise.
+  TexturePtr find(const std::string& name) const;
+  bool contains(const std::string& name) const { return find(name) != nullptr; }
+  void removeTexture(const std::string& name);
+  // Forgets every picture and every "already reported" mark.
+  void removeAll();
+  size_t size() const { return cache_.size(); }
+
+  // Shortcuts for the asset search path (engine/media/Assets.h).
+  static void setSearchPath(const std::string& dir);
+  static void addSearchPath(const std::string& dir);
+
+ private:
+  std::unordered_map<std::string, TexturePtr> cache_;
+  std::unordered_set<std::string> reported_;
+};
+
+// Decodes a file (PNG or anything SDL_image reads) into a texture; null and a message in
+// *error when it cannot.
+TexturePtr loadTextureFile(const std::string& path, const std::string& name, std::string* error);
+// The checker-board stand-in, named after the picture it replaces.
+TexturePtr makePlaceholderTexture(const std::string& name);
+
+}  // namespace eng

@@ -1,0 +1,69 @@
+#pragma once
+// Draws the scene graph into any SDL_Renderer: the headless backend uses SDL's software
+// renderer on a surface (no display needed) to save frames as PNG; the desktop player uses
+// the same code with its window's renderer.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+#include "engine/render/DrawContext.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace eng {
+class Node;
+class Scene;
+}
+
+namespace eng::render {
+
+class Renderer {
+ public:
+  explicit Renderer(SDL_Renderer* sdl);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  SDL_Renderer* sdl() const { return sdl_; }
+
+  // Clears the target to `clear` and draws the scene with the world-to-pixel transform `view`.
+  void drawScene(Node* scene, const AffineTransform& view, Color4B clear = {0, 0, 0, 255});
+  // The same with the director's design-to-device mapping scaled to the output size.
+  void drawScene(Node* scene, Color4B clear = {0, 0, 0, 255});
+
+  // Draws every node of root's subtree in drawing order (root itself only when includeRoot),
+  // skipping hidden subtrees and those drawn by a node that draws its own children.
+  void drawTree(DrawContext& ctx, Node* root, bool includeRoot, uint8_t parentOpacity = 255);
+
+  // The SDL texture for a picture, uploaded on first use and again after its pixels changed.
+  SDL_Texture* upload(Texture* texture);
+  // Forgets uploads not used for a number of frames (called once a frame by drawScene).
+  void endFrame();
+  size_t uploadedCount() const { return uploads_.size(); }
+
+ private:
+  struct Upload {
+    SDL_Texture* texture = nullptr;
+    uint64_t version = 0;
+    uint64_t lastFrame = 0;
+    int w = 0, h = 0;
+  };
+  SDL_Renderer* sdl_;
+  std::unordered_map<uint64_t, Upload> uploads_;
+  uint64_t frame_ = 0;
+};
+
+// World (design points, y up) to pixels (y down) of an output of the given size, following
+// the director's design resolution and policy.
+AffineTransform designToPixels(Size outputPixels);
+
+// Renders the scene into a new image of the director's frame size (device pixels) and saves
+// it as PNG. Returns false (and logs) when it cannot.
+bool renderToPNG(Scene* scene, const std::string& path);
+bool renderToPNG(Scene* scene, const std::string& path, Size pixels);
+
+}  // namespace eng::render
