@@ -1,6 +1,7 @@
 #include "app/Globals.h"
 
 #include <algorithm>
+#include <iterator>
 
 int Total_Coin = 100;
 int babyCareView = 1;
