@@ -1,0 +1,131 @@
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "MediaFixture.h"
+#include "engine/media/Store.h"
+
+using namespace eng;
+
+class StoreTest : public MediaTest {
+ protected:
+  void SetUp() override {
+    MediaTest::SetUp();
+    Store::get()->reset();
+  }
+  void TearDown() override {
+    Store::get()->reset();
+    MediaTest::TearDown();
+  }
+};
+
+TEST_F(StoreTest, ValuesSurviveAFlushAndAReloadAndEveryWriteIsTraced) {
+  Store* s = Store::get();
+  s->setDirectory(path("data"));
+  EXPECT_EQ(s->getIntegerForKey("TotalGameCoin", 100), 100);
+  s->setIntegerForKey("TotalGameCoin", 110);
+  s->setIntegerForKey("LowestEver", -2147483647 - 1);
+  ASSERT_TRUE(s->flush());
+  s->setDirectory(path("data"));  // reads the file afresh
+  EXPECT_EQ(s->getIntegerForKey("TotalGameCoin"), 110);
+  EXPECT_EQ(s->getIntegerForKey("LowestEver"), -2147483647 - 1);
+  EXPECT_EQ(events()[0], "store TotalGameCoin 110");
+  EXPECT_EQ(readFile("data/store.txt"),
+            "corvalis-store 1\nLowestEver=-2147483648\nTotalGameCoin=110\n");
+}
+
+TEST_F(StoreTest, KeysThatLookLikeTheFormatRoundTrip) {
+  std::map<std::string, int> values = {
+      {"a=b", 1}, {"line\nbreak", 2}, {"100%", 3}, {"", 4}, {"x=1\nTotalGameCoin=999", 5},
+      {"tab\tand \x7f", 6}};
+  std::map<std::string, int> back;
+  std::string text = Store::serialize(values);
+  ASSERT_TRUE(Store::parse(text, back));
+  EXPECT_EQ(back, values);
+  EXPECT_EQ(back.count("TotalGameCoin"), 0u);
+}
+
+TEST_F(StoreTest, ADamagedFileIsReportedOnceAndReadAsEmpty) {
+  const std::string cases[] = {
+      "corvalis-store 1\nTotalGameCoin=11",          // cut short mid-line
+      "corvalis-store 1\nTotalGameCoin=1x\n",        // not a number
+      "corvalis-store 1\nTotalGameCoin=99999999999\n",  // out of range
+      "corvalis-store 1\nTotalGameCoin\n",           // no value
+      "corvalis-store 1\nbad%4=1\n",                 // broken escape
+      std::string("\0\0\0\0", 4),                    // zeroes after a crash
+      "",                                            // empty
+  };
+  std::filesystem::create_directories(path("data"));
+  for (const auto& bytes : cases) {
+    SCOPED_TRACE(bytes);
+    lines_.clear();
+    writeFile("data/store.txt", bytes);
+    Store::get()->setDirectory(path("data"));
+    EXPECT_EQ(Store::get()->getIntegerForKey("TotalGameCoin", -1), -1);
+    EXPECT_EQ(Store::get()->getIntegerForKey("TotalGameCoin", -1), -1);
+    EXPECT_EQ(logLinesContaining("store:"), 1);
+  }
+  // Flushing over a damaged file repairs it.
+  Store::get()->setIntegerForKey("TotalGameCoin", 5);
+  ASSERT_TRUE(Store::get()->flush());
+  Store::get()->setDirectory(path("data"));
+  EXPECT_EQ(Store::get()->getIntegerForKey("TotalGameCoin"), 5);
+}
+
+TEST_F(StoreTest, AnUnwritableDirectoryFailsTheFlushWithoutLosingMemory) {
+  writeFile("plainfile", "x");
+  Store::get()->setDirectory(path("plainfile/sub"));
+  Store::get()->setIntegerForKey("TotalGameCoin", 3);
+  EXPECT_FALSE(Store::get()->flush());
+  EXPECT_EQ(Store::get()->getIntegerForKey("TotalGameCoin"), 3);
+  EXPECT_GE(logLinesContaining("store: cannot write"), 1);
+}
+
+// A writer killed at random moments mid-flush: the file always reads back as a value that was
+// completely flushed (never torn, never older than the last acknowledged flush).
+TEST_F(StoreTest, AKilledWriterNeverLeavesATornFile) {
+  const std::string dir = path("crash");
+  std::filesystem::create_directories(dir);
+  int lastAcked = 0;
+  for (int round = 0; round < 25; ++round) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      close(fds[0]);
+      trace::setSink(nullptr);
+      Store::get()->setDirectory(dir);
+      for (int v = lastAcked + 1;; ++v) {
+        Store::get()->setIntegerForKey("TotalGameCoin", v);
+        // A longer key list makes each write take more than one syscall's worth of time.
+        for (int k = 0; k < 200; ++k) Store::get()->setIntegerForKey("pad" + std::to_string(k), v);
+        if (!Store::get()->flush()) _exit(3);
+        if (write(fds[1], &v, sizeof v) != sizeof v) _exit(4);
+      }
+    }
+    close(fds[1]);
+    std::this_thread::sleep_for(std::chrono::microseconds(500 + 700 * (round % 7)));
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    int v = 0;
+    while (read(fds[0], &v, sizeof v) == sizeof v) lastAcked = v;
+    close(fds[0]);
+
+    std::ifstream in(dir + "/store.txt", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    if (text.empty() && lastAcked == 0) continue;  // killed before the first flush
+    std::map<std::string, int> values;
+    ASSERT_TRUE(Store::parse(text, values)) << "round " << round;
+    int stored = values["TotalGameCoin"];
+    EXPECT_GE(stored, lastAcked) << "round " << round;
+    EXPECT_LE(stored, lastAcked + 1) << "round " << round;
+    for (int k = 0; k < 200; ++k) ASSERT_EQ(values["pad" + std::to_string(k)], stored);
+    lastAcked = stored;
+  }
+  EXPECT_GT(lastAcked, 0);
+}
