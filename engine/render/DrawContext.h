@@ -37,7 +37,7 @@ struct DrawContext {
 
   // Draws a node's subtree (without the node itself) in drawing order; for nodes that draw
   // their own children (clipping, scroll views).
-  void drawChildrenOf(Node* node, uint8_t parentOpacity);
+  void drawChildrenOf(Node* node);
 
   // The renderer's upload of a texture (made or refreshed on demand).
   SDL_Texture* upload(Texture* texture);

@@ -36,8 +36,9 @@ class Renderer {
   void drawScene(Node* scene, Color4B clear = {0, 0, 0, 255});
 
   // Draws every node of root's subtree in drawing order (root itself only when includeRoot),
-  // skipping hidden subtrees and those drawn by a node that draws its own children.
-  void drawTree(DrawContext& ctx, Node* root, bool includeRoot, uint8_t parentOpacity = 255);
+  // skipping hidden subtrees and those drawn by a node that draws its own children. Each node
+  // gets its full world transform and its opacity with its ancestors' cascaded in.
+  void drawTree(DrawContext& ctx, Node* root, bool includeRoot);
 
   // The SDL texture for a picture, uploaded on first use and again after its pixels changed.
   SDL_Texture* upload(Texture* texture);

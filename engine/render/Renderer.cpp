@@ -1,0 +1,158 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/core/Node.h"
+
+namespace eng::render {
+namespace {
+
+// Uploads that were not drawn for this many frames are let go (pictures of old scenes).
+constexpr uint64_t kKeepFrames = 120;
+
+// The opacity a node is drawn with: its own, times each ancestor's for as long as the
+// ancestors pass theirs on.
+uint8_t displayedOpacity(const Node* n) {
+  int op = n->opacity();
+  for (const Node* p = n->parent(); p && p->isCascadeOpacityEnabled(); p = p->parent())
+    op = op * p->opacity() / 255;
+  return static_cast<uint8_t>(op);
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {}
+
+Renderer::~Renderer() {
+  for (auto& [id, u] : uploads_)
+    if (u.texture) SDL_DestroyTexture(u.texture);
+}
+
+void Renderer::drawScene(Node* scene, const AffineTransform& view, Color4B clear) {
+  SDL_SetRenderTarget(sdl_, nullptr);
+  SDL_SetRenderDrawColor(sdl_, clear.r, clear.g, clear.b, clear.a);
+  SDL_RenderClear(sdl_);
+  if (scene) {
+    DrawContext ctx;
+    ctx.renderer = this;
+    ctx.sdl = sdl_;
+    ctx.view = view;
+    drawTree(ctx, scene, true);
+  }
+  endFrame();
+}
+
+void Renderer::drawScene(Node* scene, Color4B clear) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(sdl_, &w, &h);
+  drawScene(scene, designToPixels({static_cast<float>(w), static_cast<float>(h)}), clear);
+}
+
+void Renderer::drawTree(DrawContext& ctx, Node* root, bool includeRoot) {
+  if (!root || !root->isVisible()) return;
+  std::vector<Node*> nodes;
+  root->collectInDrawingOrder(nodes);
+  for (Node* n : nodes) {
+    if (n == root && !includeRoot) continue;
+    bool skip = false;
+    for (const Node* p = n; p && p != root; p = p->parent()) {
+      // Hidden anywhere up the chain hides the node; a node that draws its own subtree draws
+      // this one itself.
+      if (!p->isVisible() || (p != n && p->drawsOwnChildren())) {
+        skip = true;
+        break;
+      }
+    }
+    if (skip) continue;
+    n->draw(ctx, n->nodeToWorldTransform(), displayedOpacity(n));
+  }
+}
+
+SDL_Texture* Renderer::upload(Texture* texture) {
+  if (!texture || !texture->surface()) return nullptr;
+  Upload& u = uploads_[texture->id()];
+  if (u.texture && (u.w != texture->width() || u.h != texture->height())) {
+    SDL_DestroyTexture(u.texture);
+    u.texture = nullptr;
+  }
+  if (!u.texture) {
+    u.texture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                  texture->width(), texture->height());
+    if (!u.texture) {
+      uploads_.erase(texture->id());
+      return nullptr;
+    }
+    u.w = texture->width();
+    u.h = texture->height();
+    u.version = 0;
+  }
+  if (u.version != texture->version()) {
+    SDL_UpdateTexture(u.texture, nullptr, texture->pixels(), texture->pitch());
+    u.version = texture->version();
+  }
+  u.lastFrame = frame_;
+  return u.texture;
+}
+
+void Renderer::endFrame() {
+  ++frame_;
+  for (auto it = uploads_.begin(); it != uploads_.end();) {
+    if (it->second.lastFrame + kKeepFrames < frame_) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = uploads_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+AffineTransform designToPixels(Size out) {
+  Director* d = Director::get();
+  Size frame = d->frameSize();
+  float sx = frame.width > 0 ? out.width / frame.width : 1;
+  float sy = frame.height > 0 ? out.height / frame.height : 1;
+  auto f = [&](Vec2 p) {
+    Vec2 v = d->convertToView(p);
+    return Vec2{v.x * sx, v.y * sy};
+  };
+  Vec2 o = f({0, 0}), ex = f({1, 0}) - o, ey = f({0, 1}) - o;
+  return {ex.x, ex.y, ey.x, ey.y, o.x, o.y};
+}
+
+bool renderToPNG(Scene* scene, const std::string& path) {
+  return renderToPNG(scene, path, Director::get()->frameSize());
+}
+
+bool renderToPNG(Scene* scene, const std::string& path, Size pixels) {
+  int w = static_cast<int>(pixels.width), h = static_cast<int>(pixels.height);
+  if (w <= 0 || h <= 0) {
+    log("screenshot %s: empty size %dx%d", path.c_str(), w, h);
+    return false;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) {
+    log("screenshot %s: %s", path.c_str(), SDL_GetError());
+    return false;
+  }
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+  bool ok = false;
+  if (sdl) {
+    {
+      Renderer r(sdl);
+      r.drawScene(scene, designToPixels(pixels));
+      SDL_RenderFlush(sdl);
+    }
+    SDL_DestroyRenderer(sdl);
+    ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!ok) log("screenshot %s: %s", path.c_str(), IMG_GetError());
+  } else {
+    log("screenshot %s: %s", path.c_str(), SDL_GetError());
+  }
+  SDL_FreeSurface(surface);
+  return ok;
+}
+
+}  // namespace eng::render
