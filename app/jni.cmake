@@ -1,0 +1,13 @@
+# The JNI ad service: the game's calls into the Java bridge and the entry points Java calls
+# back. Built only where a JDK is found; the desktop and headless programs never link it.
+find_package(JNI COMPONENTS JVM)
+if(JNI_FOUND)
+  option(CORVALIS_JNI "Build the JNI ad service and its tests" ON)
+endif()
+if(JNI_FOUND AND CORVALIS_JNI AND TARGET corvalis_game)
+  file(GLOB_RECURSE CORVALIS_JNI_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/app/jni/*.cpp)
+  add_library(corvalis_jni STATIC ${CORVALIS_JNI_SOURCES})
+  # Only the headers: inside an app the VM is already loaded, so libjvm is not linked here.
+  target_include_directories(corvalis_jni SYSTEM PUBLIC ${JNI_INCLUDE_DIRS})
+  target_link_libraries(corvalis_jni PUBLIC corvalis_game)
+endif()

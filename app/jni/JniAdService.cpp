@@ -1,0 +1,153 @@
+#include "app/jni/JniAdService.h"
+
+#include <atomic>
+#include <vector>
+
+#include "engine/base/Log.h"
+
+namespace ads {
+namespace {
+
+std::atomic<JavaVM*> g_vm{nullptr};
+
+// Detaches a thread that we attached, when the thread ends: an attached thread that exits
+// without detaching keeps its Java peer alive and stalls the VM's shutdown.
+struct ThreadAttachment {
+  JavaVM* vm = nullptr;
+  ~ThreadAttachment() {
+    if (vm) vm->DetachCurrentThread();
+  }
+};
+thread_local ThreadAttachment t_attachment;
+
+// Deletes a local reference at the end of its scope, whichever way the scope is left: the
+// game's thread lives as long as the app and never returns to Java to free them.
+class LocalRef {
+ public:
+  LocalRef(JNIEnv* env, jobject ref) : env_(env), ref_(ref) {}
+  ~LocalRef() {
+    if (ref_) env_->DeleteLocalRef(ref_);
+  }
+  LocalRef(const LocalRef&) = delete;
+  LocalRef& operator=(const LocalRef&) = delete;
+
+ private:
+  JNIEnv* env_;
+  jobject ref_;
+};
+
+// The Java string as UTF-8 (JNI's modified form); nullopt for null or when the VM is out of
+// memory (the error is cleared).
+std::optional<std::string> toString(JNIEnv* env, jstring text) {
+  if (!text) return std::nullopt;
+  const char* chars = env->GetStringUTFChars(text, nullptr);
+  if (!chars) {
+    env->ExceptionClear();
+    return std::nullopt;
+  }
+  std::string out(chars);
+  env->ReleaseStringUTFChars(text, chars);
+  return out;
+}
+
+// "java.lang.IllegalStateException: message", from the throwable's own toString.
+std::string describe(JNIEnv* env, jthrowable error) {
+  jclass type = env->GetObjectClass(error);
+  LocalRef typeRef(env, type);
+  jmethodID toStringMethod = env->GetMethodID(type, "toString", "()Ljava/lang/String;");
+  if (!toStringMethod) {
+    env->ExceptionClear();
+    return "a Java exception";
+  }
+  auto text = static_cast<jstring>(env->CallObjectMethodA(error, toStringMethod, nullptr));
+  LocalRef textRef(env, text);
+  if (env->ExceptionCheck()) {
+    env->ExceptionClear();
+    return "a Java exception";
+  }
+  return toString(env, text).value_or("a Java exception");
+}
+
+}  // namespace
+
+void setJavaVM(JavaVM* vm) { g_vm.store(vm); }
+JavaVM* javaVM() { return g_vm.load(); }
+
+JNIEnv* currentJniEnv() {
+  JavaVM* vm = g_vm.load();
+  if (!vm) return nullptr;
+  JNIEnv* env = nullptr;
+  jint state = vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6);
+  if (state == JNI_OK) return env;
+  if (state != JNI_EDETACHED) return nullptr;
+#ifdef __ANDROID__
+  if (vm->AttachCurrentThread(&env, nullptr) != JNI_OK) return nullptr;
+#else
+  if (vm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) != JNI_OK) return nullptr;
+#endif
+  t_attachment.vm = vm;
+  return env;
+}
+
+JniAdService::JniAdService(std::string bridgeClass) : bridgeClass_(std::move(bridgeClass)) {}
+
+bool JniAdService::clearFailure(JNIEnv* env, const AdCall& call, const char* what) {
+  if (!env->ExceptionCheck()) return false;
+  jthrowable error = env->ExceptionOccurred();
+  env->ExceptionClear();
+  LocalRef errorRef(env, error);
+  bool first;
+  {
+    std::lock_guard lock(reportedMutex_);
+    first = reported_.insert(call.javaMethod).second;
+  }
+  // Once per method: a bridge that fails every frame must not flood the log.
+  if (first && error)
+    eng::log("ad bridge: %s %s: %s", call.javaMethod, what, describe(env, error).c_str());
+  return true;
+}
+
+jclass JniAdService::findBridge(JNIEnv* env, const AdCall& call, jmethodID& method) {
+  jclass bridge = env->FindClass(bridgeClass_.c_str());
+  if (!bridge) {
+    clearFailure(env, call, "has no bridge class");
+    return nullptr;
+  }
+  method = env->GetStaticMethodID(bridge, call.javaMethod, call.signature);
+  if (!method) {
+    clearFailure(env, call, "is missing");
+    env->DeleteLocalRef(bridge);
+    return nullptr;
+  }
+  return bridge;
+}
+
+std::optional<std::string> JniAdService::ask(const AdCall& call) {
+  JNIEnv* env = currentJniEnv();
+  if (!env) return std::nullopt;
+  jmethodID method = nullptr;
+  jclass bridge = findBridge(env, call, method);
+  if (!bridge) return std::nullopt;
+  LocalRef bridgeRef(env, bridge);
+  auto reply = static_cast<jstring>(env->CallStaticObjectMethodA(bridge, method, nullptr));
+  LocalRef replyRef(env, reply);
+  if (clearFailure(env, call, "threw")) return std::nullopt;
+  return toString(env, reply);
+}
+
+void JniAdService::tell(const AdCall& call, std::span<const int> args) {
+  JNIEnv* env = currentJniEnv();
+  if (!env) return;
+  // The signature decides how many ints Java reads; never let it read past what we pass.
+  if (args.size() != static_cast<std::size_t>(call.argCount)) return;
+  jmethodID method = nullptr;
+  jclass bridge = findBridge(env, call, method);
+  if (!bridge) return;
+  LocalRef bridgeRef(env, bridge);
+  std::vector<jvalue> values(args.size());
+  for (std::size_t i = 0; i < args.size(); ++i) values[i].i = args[i];
+  env->CallStaticVoidMethodA(bridge, method, values.data());
+  clearFailure(env, call, "threw");
+}
+
+}  // namespace ads

@@ -1,0 +1,35 @@
+// What the Java side calls: the VM hook that loads the library, and the rewarded-video
+// call-backs of the service's rewarded-ad class.
+#include <jni.h>
+
+#include "app/Pexora.h"
+#include "app/jni/JniAdService.h"
+
+namespace {
+ads::JniAdService& deviceService() {
+  static ads::JniAdService service;
+  return service;
+}
+}  // namespace
+
+// Loaded into a VM means running on the device: every ad call goes to the Java bridge.
+extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
+  ads::setJavaVM(vm);
+  Pexora::setService(&deviceService());
+  return JNI_VERSION_1_6;
+}
+
+extern "C" JNIEXPORT void JNICALL
+Java_com_sdk_pexora_PexoraRewardedAdmob_PexoraOnRewardADLoaded(JNIEnv*, jobject) {
+  if (pexoraRewardListener) pexoraRewardListener->onRewardAdLoaded();
+}
+
+extern "C" JNIEXPORT void JNICALL
+Java_com_sdk_pexora_PexoraRewardedAdmob_PexoraOnRewardAdFailedToLoad(JNIEnv*, jobject) {
+  if (pexoraRewardListener) pexoraRewardListener->onRewardAdFailedToLoad();
+}
+
+extern "C" JNIEXPORT void JNICALL
+Java_com_sdk_pexora_PexoraRewardedAdmob_PexoraOnUserEarnedReward(JNIEnv*, jobject) {
+  if (pexoraRewardListener) pexoraRewardListener->onUserEarnedReward();
+}
