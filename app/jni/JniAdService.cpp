@@ -91,7 +91,7 @@ JNIEnv* currentJniEnv() {
 
 JniAdService::JniAdService(std::string bridgeClass) : bridgeClass_(std::move(bridgeClass)) {}
 
-bool JniAdService::clearFailure(JNIEnv* env, const AdCall& call, const char* what) {
+bool JniAdService::clearFailure(JNIEnv* env, const std::string& subject, const char* what) {
   if (!env->ExceptionCheck()) return false;
   jthrowable error = env->ExceptionOccurred();
   env->ExceptionClear();
@@ -99,23 +99,23 @@ bool JniAdService::clearFailure(JNIEnv* env, const AdCall& call, const char* wha
   bool first;
   {
     std::lock_guard lock(reportedMutex_);
-    first = reported_.insert(call.javaMethod).second;
+    first = reported_.insert(subject).second;
   }
-  // Once per method: a bridge that fails every frame must not flood the log.
+  // Once each: a bridge that fails every frame must not flood the log.
   if (first && error)
-    eng::log("ad bridge: %s %s: %s", call.javaMethod, what, describe(env, error).c_str());
+    eng::log("ad bridge: %s %s: %s", subject.c_str(), what, describe(env, error).c_str());
   return true;
 }
 
 jclass JniAdService::findBridge(JNIEnv* env, const AdCall& call, jmethodID& method) {
   jclass bridge = env->FindClass(bridgeClass_.c_str());
   if (!bridge) {
-    clearFailure(env, call, "has no bridge class");
+    clearFailure(env, bridgeClass_, "not found");
     return nullptr;
   }
   method = env->GetStaticMethodID(bridge, call.javaMethod, call.signature);
   if (!method) {
-    clearFailure(env, call, "is missing");
+    clearFailure(env, call.javaMethod, "is missing");
     env->DeleteLocalRef(bridge);
     return nullptr;
   }
@@ -131,7 +131,7 @@ std::optional<std::string> JniAdService::ask(const AdCall& call) {
   LocalRef bridgeRef(env, bridge);
   auto reply = static_cast<jstring>(env->CallStaticObjectMethodA(bridge, method, nullptr));
   LocalRef replyRef(env, reply);
-  if (clearFailure(env, call, "threw")) return std::nullopt;
+  if (clearFailure(env, call.javaMethod, "threw")) return std::nullopt;
   return toString(env, reply);
 }
 
@@ -147,7 +147,7 @@ void JniAdService::tell(const AdCall& call, std::span<const int> args) {
   std::vector<jvalue> values(args.size());
   for (std::size_t i = 0; i < args.size(); ++i) values[i].i = args[i];
   env->CallStaticVoidMethodA(bridge, method, values.data());
-  clearFailure(env, call, "threw");
+  clearFailure(env, call.javaMethod, "threw");
 }
 
 }  // namespace ads

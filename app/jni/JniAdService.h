@@ -34,9 +34,9 @@ class JniAdService final : public AdService {
  private:
   // The bridge class and the call's method, or nullptr (with the failure cleared).
   jclass findBridge(JNIEnv* env, const AdCall& call, jmethodID& method);
-  // Clears a pending exception; logs it the first time this Java method fails that way.
-  // Returns whether one was pending.
-  bool clearFailure(JNIEnv* env, const AdCall& call, const char* what);
+  // Clears a pending exception, logging it the first time this subject (the bridge class, a
+  // method) fails. Returns whether one was pending.
+  bool clearFailure(JNIEnv* env, const std::string& subject, const char* what);
 
   std::string bridgeClass_;
   std::mutex reportedMutex_;

@@ -155,8 +155,9 @@ TEST_F(JniAdServiceTest, AMissingBridgeOrVmDoesNothingAndAnswersFalseOrZero) {
     EXPECT_FALSE(env->ExceptionCheck());
   }
   EXPECT_TRUE(testjvm::takeCalls(kBridge).empty());
-  // Each method notes the missing class once, not on every call.
-  EXPECT_EQ(logLines().size(), 13u);
+  // Noted once, not on every call.
+  EXPECT_EQ(logLines(), Lines{"log \"ad bridge: corvalis/test/NoSuchBridge not found: "
+                              "java.lang.NoClassDefFoundError: corvalis/test/NoSuchBridge\""});
 
   // A library that was never loaded into a VM has nobody to call.
   ads::JniAdService bridge;

@@ -5,6 +5,12 @@
 #include <mutex>
 #include <stdexcept>
 
+// Under AddressSanitizer: the JVM uses SIGSEGV on purpose (implicit null checks, safepoints),
+// so its handler must stay in charge, and what the VM still holds at exit is not our leak.
+extern "C" __attribute__((used, visibility("default"))) const char* __asan_default_options() {
+  return "handle_segv=0:allow_user_segv_handler=1:detect_leaks=0";
+}
+
 namespace testjvm {
 namespace {
 

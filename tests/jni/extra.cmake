@@ -38,8 +38,6 @@ target_compile_definitions(jni_tests PRIVATE
 # The tests look the Java entry points up by their exported names, as the VM would.
 get_filename_component(CORVALIS_JVM_DIR ${JAVA_JVM_LIBRARY} DIRECTORY)
 set_target_properties(jni_tests PROPERTIES ENABLE_EXPORTS ON BUILD_RPATH ${CORVALIS_JVM_DIR})
-# The JVM uses SIGSEGV on purpose (null checks, safepoints); under AddressSanitizer its
-# handler must stay in charge, and the VM's own allocations are not leaks of ours.
+# Under AddressSanitizer the program sets its own ASan options (TestJvm.cpp).
 gtest_discover_tests(jni_tests DISCOVERY_TIMEOUT 60
-  PROPERTIES ENVIRONMENT
-  "CORVALIS_ASSETS=${PROJECT_SOURCE_DIR}/assets;ASAN_OPTIONS=handle_segv=0:allow_user_segv_handler=1:detect_leaks=0:detect_stack_use_after_return=0")
+  PROPERTIES ENVIRONMENT "CORVALIS_ASSETS=${PROJECT_SOURCE_DIR}/assets")
