@@ -48,19 +48,20 @@ class Label : public Node {
   static void setDefaultFontFile(const std::string& name);
   static const std::string& defaultFontFile();
 
-  // The rendered text (null before the first draw or without a font). Rendering happens
-  // lazily, so setting many properties in a row costs one rendering.
-  Texture* renderedTexture();
+  // The rendered text with its outline and shadow (null without a font or text).
+  Texture* renderedTexture() const { return rendered_.get(); }
+  // Where the content rectangle's bottom-left corner sits in the rendered picture (pixels
+  // from its left and bottom edges).
+  Vec2 textOrigin() const { return textOrigin_; }
 
   void draw(DrawContext& ctx, const AffineTransform& toWorld, uint8_t opacity) override;
 
  private:
-  void changed();
-  void measure();
   void render();
 
   std::string text_;
   std::string fontFile_;
+  bool system_ = false;
   float size_ = 12;
   Color4B textColor_{255, 255, 255, 255};
   bool bold_ = false, italics_ = false;
@@ -69,10 +70,7 @@ class Label : public Node {
   Size shadowOffset_{2, -2};
   int outline_ = 0;
   Color4B outlineColor_{0, 0, 0, 255};
-  bool dirty_ = true;
   TexturePtr rendered_;
-  // Where the content rectangle's bottom-left corner sits inside the rendered picture
-  // (picture pixels from its left and bottom edges).
   Vec2 textOrigin_;
 };
 

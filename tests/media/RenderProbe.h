@@ -3,7 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Director.h"
 #include "engine/render/Renderer.h"
@@ -12,6 +16,16 @@ class RenderProbe {
  public:
   explicit RenderProbe(const std::string& pngPath) : path_(pngPath) {
     ok_ = eng::render::renderToPNG(eng::Director::get()->runningScene(), path_);
+    // CORVALIS_TEST_FRAMES=dir keeps every frame a test renders, to look at.
+    if (const char* keep = std::getenv("CORVALIS_TEST_FRAMES"); keep && ok_) {
+      const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+      std::string name = std::string(info ? info->name() : "frame") + "_" +
+                         std::filesystem::path(path_).filename().string();
+      std::error_code ec;
+      std::filesystem::create_directories(keep, ec);
+      std::filesystem::copy_file(path_, std::filesystem::path(keep) / name,
+                                 std::filesystem::copy_options::overwrite_existing, ec);
+    }
     if (SDL_Surface* s = IMG_Load(path_.c_str())) {
       surface_ = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
       SDL_FreeSurface(s);

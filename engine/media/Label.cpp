@@ -1,0 +1,220 @@
+#include "engine/media/Label.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "engine/base/Log.h"
+#include "engine/media/Assets.h"
+
+namespace eng {
+namespace {
+
+std::string& defaultFont() {
+  static std::string name = "arial.ttf";
+  return name;
+}
+
+// Open fonts by file and point size; fonts live for the whole run, as the game uses a few.
+class Fonts {
+ public:
+  static Fonts& get() {
+    static Fonts f;
+    return f;
+  }
+  TTF_Font* open(const std::string& name, int size, bool systemName) {
+    if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
+    std::string path = locate(name, systemName);
+    if (path.empty()) {
+      if (reported_.insert(name).second) log("font %s: not found on the asset path", name.c_str());
+      return nullptr;
+    }
+    auto key = std::make_pair(path, size);
+    if (auto it = open_.find(key); it != open_.end()) return it->second;
+    TTF_Font* font = TTF_OpenFont(path.c_str(), size);
+    if (!font && reported_.insert(name).second) log("font %s: %s", name.c_str(), TTF_GetError());
+    open_[key] = font;
+    return font;
+  }
+
+ private:
+  std::string locate(const std::string& name, bool systemName) {
+    std::vector<std::string> tries = {name, "fonts/" + name};
+    if (systemName) {
+      tries.push_back(name + ".ttf");
+      tries.push_back("fonts/" + name + ".ttf");
+      tries.push_back(defaultFont());
+      tries.push_back("fonts/" + defaultFont());
+    }
+    for (const auto& t : tries)
+      if (auto p = assets::find(t)) return *p;
+    return {};
+  }
+  ~Fonts() {
+    // Fonts are let go at exit without TTF_CloseFont: the library may be gone already.
+  }
+  std::map<std::pair<std::string, int>, TTF_Font*> open_;
+  std::set<std::string> reported_;
+};
+
+int codePoints(const std::string& s) {
+  int n = 0;
+  for (unsigned char c : s)
+    if ((c & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+SDL_Surface* renderText(TTF_Font* font, const std::string& text, Color4B c) {
+  SDL_Color col{c.r, c.g, c.b, c.a};
+  SDL_Surface* s = text.find('\n') == std::string::npos
+                       ? TTF_RenderUTF8_Blended(font, text.c_str(), col)
+                       : TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), col, 0);
+  if (!s) return nullptr;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(s);
+  return rgba;
+}
+
+void blit(SDL_Surface* src, SDL_Surface* dst, int x, int y) {
+  if (!src) return;
+  SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
+  SDL_Rect r{x, y, src->w, src->h};
+  SDL_BlitSurface(src, nullptr, dst, &r);
+}
+
+}  // namespace
+
+Label::Label() { setAnchorPoint({0.5f, 0.5f}); }
+Label::~Label() = default;
+
+std::unique_ptr<Label> Label::createWithTTF(const std::string& text, const std::string& fontFile,
+                                            float size) {
+  auto l = std::make_unique<Label>();
+  l->fontFile_ = fontFile;
+  l->size_ = size;
+  l->text_ = text;
+  l->render();
+  return l;
+}
+
+std::unique_ptr<Label> Label::createWithSystemFont(const std::string& text,
+                                                   const std::string& fontName, float size) {
+  auto l = std::make_unique<Label>();
+  l->fontFile_ = fontName;
+  l->system_ = true;
+  l->size_ = size;
+  l->text_ = text;
+  l->render();
+  return l;
+}
+
+void Label::setDefaultFontFile(const std::string& name) { defaultFont() = name; }
+const std::string& Label::defaultFontFile() { return defaultFont(); }
+
+void Label::setString(const std::string& text) {
+  if (text == text_) return;
+  text_ = text;
+  render();
+}
+void Label::setTextColor(Color4B c) {
+  textColor_ = c;
+  render();
+}
+void Label::enableBold() {
+  bold_ = true;
+  render();
+}
+void Label::enableItalics() {
+  italics_ = true;
+  render();
+}
+void Label::enableShadow(Color4B color, Size offset, int) {
+  shadow_ = true;
+  shadowColor_ = color;
+  shadowOffset_ = offset;
+  render();
+}
+void Label::enableOutline(Color4B color, int width) {
+  outline_ = width > 0 ? width : 0;
+  outlineColor_ = color;
+  render();
+}
+void Label::disableEffects() {
+  shadow_ = false;
+  outline_ = 0;
+  bold_ = italics_ = false;
+  render();
+}
+
+bool Label::hasFont() const {
+  return Fonts::get().open(fontFile_, static_cast<int>(std::lround(size_)), system_) != nullptr;
+}
+
+void Label::render() {
+  rendered_.reset();
+  textOrigin_ = {};
+  int px = std::max(1, static_cast<int>(std::lround(size_)));
+  TTF_Font* font = Fonts::get().open(fontFile_, px, system_);
+  if (!font) {
+    // No font: keep a plausible size so layout and hit boxes still work.
+    setContentSize({0.6f * size_ * codePoints(text_), 1.2f * size_});
+    return;
+  }
+  TTF_SetFontStyle(font, (bold_ ? TTF_STYLE_BOLD : 0) | (italics_ ? TTF_STYLE_ITALIC : 0));
+  TTF_SetFontOutline(font, 0);
+  if (text_.empty()) {
+    setContentSize({0, static_cast<float>(TTF_FontHeight(font))});
+    return;
+  }
+  SDL_Surface* text = renderText(font, text_, textColor_);
+  SDL_Surface* outline = nullptr;
+  SDL_Surface* shadow = nullptr;
+  if (outline_ > 0) {
+    TTF_SetFontOutline(font, outline_);
+    outline = renderText(font, text_, outlineColor_);
+    if (shadow_) shadow = renderText(font, text_, shadowColor_);
+    TTF_SetFontOutline(font, 0);
+  } else if (shadow_) {
+    shadow = renderText(font, text_, shadowColor_);
+  }
+  TTF_SetFontStyle(font, 0);
+  if (!text) {
+    setContentSize({0, static_cast<float>(TTF_FontHeight(font))});
+    return;
+  }
+  int o = outline_;
+  int w = text->w + 2 * o, h = text->h + 2 * o;
+  // Shadow offsets are y up; picture rows go down.
+  int dx = shadow_ ? static_cast<int>(std::lround(shadowOffset_.width)) : 0;
+  int dy = shadow_ ? -static_cast<int>(std::lround(shadowOffset_.height)) : 0;
+  int mainX = std::max(0, -dx), mainY = std::max(0, -dy);
+  int cw = w + std::abs(dx), ch = h + std::abs(dy);
+  SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, cw, ch, 32, SDL_PIXELFORMAT_RGBA32);
+  if (canvas) {
+    SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 0, 0, 0, 0));
+    SDL_SetSurfaceBlendMode(canvas, SDL_BLENDMODE_BLEND);
+    // The outlined glyphs are as big as the whole block; plain text sits inside the outline.
+    if (shadow) blit(shadow, canvas, mainX + dx, mainY + dy);
+    if (outline) blit(outline, canvas, mainX, mainY);
+    blit(text, canvas, mainX + o, mainY + o);
+    rendered_ = std::make_shared<Texture>("label:" + text_, canvas);
+    textOrigin_ = {static_cast<float>(mainX), static_cast<float>(ch - (mainY + h))};
+  }
+  SDL_FreeSurface(text);
+  if (outline) SDL_FreeSurface(outline);
+  if (shadow) SDL_FreeSurface(shadow);
+  setContentSize({static_cast<float>(w), static_cast<float>(h)});
+}
+
+void Label::draw(DrawContext& ctx, const AffineTransform& toWorld, uint8_t opacity) {
+  if (!rendered_ || opacity == 0) return;
+  Color3B c = color();
+  float w = static_cast<float>(rendered_->width()), h = static_cast<float>(rendered_->height());
+  ctx.drawTexture(rendered_.get(), Rect(0, 0, w, h), Rect(-textOrigin_.x, -textOrigin_.y, w, h),
+                  toWorld, Color4B{c.r, c.g, c.b, 255}, opacity);
+}
+
+}  // namespace eng

@@ -1,0 +1,87 @@
+#include <filesystem>
+
+#include "MediaFixture.h"
+#include "RenderProbe.h"
+#include "engine/media/Label.h"
+
+using namespace eng;
+
+class LabelTest : public MediaTest {
+ protected:
+  void SetUp() override {
+    MediaTest::SetUp();
+    std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", path("arial.ttf"));
+  }
+};
+
+TEST_F(LabelTest, ContentSizeIsTheMeasuredTextAndFollowsItsChanges) {
+  auto l = Label::createWithTTF("1%", "arial.ttf", 40);
+  ASSERT_TRUE(l->hasFont());
+  Size one = l->contentSize();
+  EXPECT_GT(one.width, 30);
+  EXPECT_GE(one.height, 40);
+  EXPECT_LT(one.height, 60);
+  l->setString("100%");
+  EXPECT_GT(l->contentSize().width, one.width + 30);  // two more digits
+  EXPECT_EQ(l->contentSize().height, one.height);
+  EXPECT_EQ(l->string(), "100%");
+  auto big = Label::createWithTTF("1%", "arial.ttf", 80);
+  EXPECT_NEAR(big->contentSize().width, 2 * one.width, 4);
+}
+
+TEST_F(LabelTest, EffectsChangeTheSizeTheyShould) {
+  auto plain = Label::createWithTTF("100%", "arial.ttf", 40);
+  Size p = plain->contentSize();
+  auto outlined = Label::createWithTTF("100%", "arial.ttf", 40);
+  outlined->enableOutline({255, 255, 0, 255}, 5);
+  EXPECT_EQ(outlined->contentSize(), (Size{p.width + 10, p.height + 10}));
+  auto shadowed = Label::createWithTTF("100%", "arial.ttf", 40);
+  shadowed->enableShadow({0, 0, 0, 255}, {2, -2});
+  EXPECT_EQ(shadowed->contentSize(), p);  // the shadow hangs outside the content
+  ASSERT_TRUE(shadowed->renderedTexture());
+  EXPECT_EQ(shadowed->renderedTexture()->width(), p.width + 2);
+  auto bold = Label::createWithTTF("100%", "arial.ttf", 40);
+  bold->enableBold();
+  EXPECT_GT(bold->contentSize().width, p.width);
+}
+
+TEST_F(LabelTest, SystemFontsFallBackToTheBundledFontAndMissingFontsDoNotCrash) {
+  auto sys = Label::createWithSystemFont("Play", "Arial Rounded Bold.ttf", 30);
+  EXPECT_TRUE(sys->hasFont());
+  EXPECT_EQ(sys->contentSize(), Label::createWithTTF("Play", "arial.ttf", 30)->contentSize());
+
+  auto missing = Label::createWithTTF("abcd", "nofont.ttf", 20);
+  Label::createWithTTF("x", "nofont.ttf", 20);
+  EXPECT_FALSE(missing->hasFont());
+  EXPECT_EQ(missing->contentSize(), (Size{0.6f * 20 * 4, 1.2f * 20}));
+  EXPECT_EQ(logLinesContaining("font nofont.ttf"), 1);
+  add(std::move(missing));
+  RenderProbe probe(path("frame.png"));  // draws nothing, but draws
+  EXPECT_TRUE(probe.ok());
+}
+
+TEST_F(LabelTest, TextOutlineAndShadowAreDrawnInTheirColours) {
+  auto* l = add(Label::createWithTTF("100%", "arial.ttf", 60));
+  l->setTextColor({255, 0, 0, 255});
+  l->enableBold();
+  l->enableShadow({0, 0, 255, 255}, {6, -6});
+  l->enableOutline({255, 255, 0, 255}, 5);
+  l->setPosition(384, 512);
+  RenderProbe probe(path("label.png"));
+  ASSERT_TRUE(probe.ok());
+  Size s = l->contentSize();
+  int red = 0, yellow = 0, blue = 0, outside = 0;
+  for (float y = 512 - s.height / 2 - 20; y < 512 + s.height / 2 + 20; y += 1)
+    for (float x = 384 - s.width / 2 - 20; x < 384 + s.width / 2 + 20; x += 1) {
+      SDL_Color c = probe.at(x, y);
+      bool inside = std::abs(x - 384) < s.width / 2 + 7 && std::abs(y - 512) < s.height / 2 + 7;
+      if (c.r > 200 && c.g < 60 && c.b < 60) ++red;
+      if (c.r > 200 && c.g > 200 && c.b < 60) ++yellow;
+      if (c.b > 200 && c.r < 60) ++blue;
+      if (!inside && (c.r | c.g | c.b) > 20) ++outside;
+    }
+  EXPECT_GT(red, 200);
+  EXPECT_GT(yellow, 200);
+  EXPECT_GT(blue, 20);
+  EXPECT_EQ(outside, 0);
+}
