@@ -1,0 +1,138 @@
+#include "engine/media/ClippingNode.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace eng {
+namespace {
+
+// The size of whatever the renderer draws into now (a texture or the output).
+void targetSize(SDL_Renderer* sdl, int& w, int& h) {
+  if (SDL_Texture* t = SDL_GetRenderTarget(sdl)) {
+    SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+  } else {
+    SDL_GetRendererOutputSize(sdl, &w, &h);
+  }
+}
+
+// Whether a point of the stencil's node space lands on a texel opaque enough.
+bool stencilPasses(const Sprite* s, Vec2 local, float threshold) {
+  Size cs = s->contentSize();
+  if (cs.width <= 0 || cs.height <= 0) return false;
+  if (local.x < 0 || local.y < 0 || local.x >= cs.width || local.y >= cs.height) return false;
+  // A threshold of 1 or more tests no alpha: the stencil's whole rectangle passes.
+  if (threshold >= 1) return true;
+  const Texture* t = s->texture();
+  if (!t) return false;
+  int u = static_cast<int>(local.x / cs.width * t->width());
+  int v = static_cast<int>((1 - local.y / cs.height) * t->height());
+  if (s->isFlippedX()) u = t->width() - 1 - u;
+  if (s->isFlippedY()) v = t->height() - 1 - v;
+  return t->pixel(u, v).a > threshold * 255;
+}
+
+}  // namespace
+
+std::unique_ptr<ClippingNode> ClippingNode::create(std::unique_ptr<Sprite> stencil) {
+  auto c = std::make_unique<ClippingNode>();
+  c->setStencil(std::move(stencil));
+  return c;
+}
+
+Sprite* ClippingNode::setStencil(std::unique_ptr<Sprite> stencil) {
+  owned_ = std::move(stencil);
+  stencil_ = owned_.get();
+  return stencil_;
+}
+
+void ClippingNode::setStencil(Sprite* stencil) {
+  if (stencil != owned_.get()) owned_.reset();
+  stencil_ = stencil;
+}
+
+AffineTransform ClippingNode::stencilToWorld() const {
+  // An owned stencil has no parent: it is placed in this node's space.
+  if (stencil_ == owned_.get()) return nodeToWorldTransform() * stencil_->nodeToParentTransform();
+  return stencil_->nodeToWorldTransform();
+}
+
+bool ClippingNode::passes(Vec2 world) const {
+  if (!stencil_) return true;
+  if (!stencil_->isVisible()) return inverted_;
+  Vec2 local = stencilToWorld().inverse().apply(world);
+  return stencilPasses(stencil_, local, threshold_) != inverted_;
+}
+
+void ClippingNode::draw(DrawContext& ctx, const AffineTransform&, uint8_t) {
+  if (!stencil_) {
+    ctx.drawChildrenOf(this);
+    return;
+  }
+  if (!stencil_->isVisible() && !inverted_) return;
+
+  int tw = 0, th = 0;
+  targetSize(ctx.sdl, tw, th);
+  const AffineTransform toPixels = ctx.view * stencilToWorld();
+  // Only the stencil's box on screen can show anything (unless inverted).
+  int bx0 = 0, by0 = 0, bx1 = tw, by1 = th;
+  if (!inverted_) {
+    Size cs = stencil_->contentSize();
+    Rect box = toPixels.applyToRect(Rect(0, 0, cs.width, cs.height));
+    bx0 = std::max(0, static_cast<int>(std::floor(box.minX())));
+    by0 = std::max(0, static_cast<int>(std::floor(box.minY())));
+    bx1 = std::min(tw, static_cast<int>(std::ceil(box.maxX())));
+    by1 = std::min(th, static_cast<int>(std::ceil(box.maxY())));
+  }
+  const int w = bx1 - bx0, h = by1 - by0;
+  if (w <= 0 || h <= 0) return;
+
+  // Draw the content into a transparent scratch target the size of that box ...
+  SDL_Texture* previous = SDL_GetRenderTarget(ctx.sdl);
+  SDL_Texture* scratch =
+      SDL_CreateTexture(ctx.sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!scratch) return;
+  SDL_SetRenderTarget(ctx.sdl, scratch);
+  SDL_SetRenderDrawBlendMode(ctx.sdl, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(ctx.sdl, 0, 0, 0, 0);
+  SDL_RenderClear(ctx.sdl);
+  DrawContext inner = ctx;
+  inner.view = AffineTransform{1, 0, 0, 1, static_cast<float>(-bx0), static_cast<float>(-by0)} * ctx.view;
+  inner.drawChildrenOf(this);
+  std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
+  SDL_RenderReadPixels(ctx.sdl, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4);
+  SDL_SetRenderTarget(ctx.sdl, previous);
+  SDL_DestroyTexture(scratch);
+
+  // ... keep it only where the stencil passes. Blending into a transparent target leaves
+  // colours multiplied by their alpha; undo that so the copy below blends normally.
+  const AffineTransform toStencil = toPixels.inverse();
+  const bool visible = stencil_->isVisible();
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      uint8_t* p = px.data() + (static_cast<size_t>(y) * w + x) * 4;
+      if (p[3] == 0) continue;
+      Vec2 local = toStencil.apply({bx0 + x + 0.5f, by0 + y + 0.5f});
+      bool pass = (visible && stencilPasses(stencil_, local, threshold_)) != inverted_;
+      if (!pass) {
+        p[0] = p[1] = p[2] = p[3] = 0;
+        continue;
+      }
+      if (p[3] < 255) {
+        for (int k = 0; k < 3; ++k) p[k] = static_cast<uint8_t>(std::min(255, p[k] * 255 / p[3]));
+      }
+    }
+  }
+  SDL_Texture* masked =
+      SDL_CreateTexture(ctx.sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+  if (!masked) return;
+  SDL_UpdateTexture(masked, nullptr, px.data(), w * 4);
+  SDL_SetTextureBlendMode(masked, SDL_BLENDMODE_BLEND);
+  SDL_Rect dst{bx0, by0, w, h};
+  SDL_RenderCopy(ctx.sdl, masked, nullptr, &dst);
+  SDL_DestroyTexture(masked);
+}
+
+}  // namespace eng
