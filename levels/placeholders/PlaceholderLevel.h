@@ -1,0 +1,29 @@
+#pragma once
+// Stands in for a level that is not built yet: a plain layer carrying only its coin panel, so
+// that the panel, the next-button chain and the exit pop-up can be played from every tile.
+// Like a finished level it sets LEVELNO to its chain number and offers the next button (the
+// last level of the chain never does). Each level replaces its stand-in when it is built.
+#include <memory>
+
+#include "engine/core/Node.h"
+
+class coin_panal;
+
+class PlaceholderLevel : public eng::Layer {
+ public:
+  coin_panal* coinPanel() const { return panel_; }
+
+ protected:
+  // `panelSlot` is the level's global coin-panel pointer.
+  bool init(int chainNumber, coin_panal*& panelSlot);
+
+  template <class Level>
+  static std::unique_ptr<eng::Scene> makeScene() {
+    auto layer = std::make_unique<Level>();
+    layer->init();
+    return eng::Scene::with(std::move(layer));
+  }
+
+ private:
+  coin_panal* panel_ = nullptr;
+};

@@ -1,0 +1,269 @@
+#include "screens/Loading_Screen.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/Pexora.h"
+#include "app/ViewScale.h"
+#include "engine/core/Action.h"
+#include "engine/core/Director.h"
+#include "engine/media/Audio.h"
+#include "engine/media/ParticleSystem.h"
+#include "engine/media/Sprite.h"
+#include "screens/mainScreen.h"
+
+using namespace eng;
+
+namespace {
+constexpr Vec2 kCentre{-1, -1};  // marks "the middle of the window"
+constexpr int kNoSlot = -1;
+constexpr Vec2 kPlayRest{660.55f, 341.28f}, kPlayLow{660.55f, 321.28f};
+constexpr Vec2 kMoreRest{102.46f, 347.27f}, kMoreLow{102.46f, 327.27f};
+constexpr float kDropStart = 1100;
+
+constexpr std::array<Vec2, 10> kSmallStars{{{383.00f, 201.51f}, {365.03f, 352.26f},
+                                            {380.01f, 465.08f}, {424.93f, 439.12f},
+                                            {357.04f, 450.10f}, {331.09f, 400.18f},
+                                            {299.14f, 368.24f}, {403.97f, 368.24f},
+                                            {489.83f, 383.21f}, {331.09f, 246.44f}}};
+constexpr std::array<Vec2, 5> kPlanets{{{465.87f, 386.21f}, {290.15f, 285.37f},
+                                        {621.61f, 274.39f}, {658.55f, 220.48f},
+                                        {340.07f, 271.40f}}};
+constexpr std::array<Vec2, 3> kBigStars{{{343.07f, 374.23f}, {449.89f, 347.27f},
+                                         {532.76f, 350.27f}}};
+}  // namespace
+
+struct Loading_Screen::Picture {
+  const char* name;
+  Vec2 place;
+  int z = 0;
+  int slot = kNoSlot;
+  bool particle = false;
+  bool invisible = false;
+  void (Loading_Screen::*behaviour)(Node*) = nullptr;
+};
+
+std::unique_ptr<Scene> Loading_Screen::createScene() {
+  auto layer = std::make_unique<Loading_Screen>();
+  layer->init();
+  return Scene::with(std::move(layer));
+}
+
+bool Loading_Screen::init() {
+  win_ = Director::get()->winSize();
+  const Vec2 s = portraitScale();
+  sx_ = s.x;
+  sy_ = s.y;
+  addPictures();
+  twinkleStars();
+  swingPlanets();
+  scheduleOnce([this](float dt) { startButtonBobbing(dt); }, 7, "startButtonBobbing");
+  schedule([this](float dt) { addTwinkleParticle(dt); }, "addTwinkleParticle", 1.7f);
+
+  TouchListener touch;
+  touch.onBegan = [this](const Touch& t) { return onTouchBegan(t); };
+  touch.onMoved = [this](const Touch& t) { location_ = t.location; };
+  touch.onEnded = [this](const Touch& t) { location_ = t.location; };
+  Director::get()->input().addTouchListener(this, std::move(touch));
+  return true;
+}
+
+// ---- what the screen places, in the order it is added ---------------------------------------
+
+void Loading_Screen::addPictures() {
+  using L = Loading_Screen;
+  const Picture before[] = {
+      {"bg_imagine.png", kCentre},
+      {"black_screen.png", kCentre, 12, kNoSlot, false, false, &L::hideBlackScreen},
+      {"motin.plist", {354.05f, 910.35f}, 0, kNoSlot, true, false, &L::showDreamParticle},
+      {"kambal_back_path.png", kCentre},
+      {"character_body.png", kCentre},
+      {"clouds.png", {534.75f, 288.37f}, 0, kCloud, false, false, &L::bobClouds},
+      {"book.png", kCentre},
+      {"star_down_ani_02.png", {430.92f, 375.22f}, 0, 9},
+  };
+  for (const Picture& p : before) addPicture(p);
+  for (int i = 0; i < 10; ++i) addPicture({"star_01.png", kSmallStars[i], 0, 17 + i});
+  for (int i = 0; i < 5; ++i) {
+    const std::string name = "planet_0" + std::to_string(i + 1) + ".png";
+    addPicture({name.c_str(), kPlanets[i], 0, 1 + i});
+  }
+  const Picture middle[] = {
+      {"rocket.png", {900, -30}, 0, kRocket, false, false, &L::flyRocket},
+      {"01_dragon_ani_011.png", {282.17f, 199.51f}, 0, kNoSlot, false, false,
+       &L::animateFirstDragon},
+      {"kambal_top_path.png", kCentre},
+      {"character_face.png", kCentre},
+      {"black_screen_character_eye.png", kCentre, 15},
+      {"black_screen_character_eye_close.png", kCentre, 15, kNoSlot, false, true,
+       &L::blinkEyesOnce},
+      {"eyeclose_imagine.png", kCentre, 15, kNoSlot, false, true, &L::rememberEyeBlink},
+      {"light.png", {294.15f, 509.00f}},
+      {"light_on.png", {476.85f, 240.45f}},
+      {"light_hand.png", kCentre},
+      {"Loding_screen_Title_01.png", {458.88f, 316.32f}, 0, kNoSlot, false, false,
+       &L::wobbleAndFlipTitle},
+      {"Loding_screen_Title_02.png", {445.90f, 262.41f}, 0, kNoSlot, false, false,
+       &L::wobbleAndFlipTitle},
+  };
+  for (const Picture& p : middle) addPicture(p);
+  for (int i = 0; i < 3; ++i) {
+    const std::string name = "star_0" + std::to_string(i + 1) + ".png";
+    addPicture({name.c_str(), kBigStars[i], 0, 11 + i});
+  }
+  const Picture after[] = {
+      {"star_down_ani_01.png", {549.73f, 294.36f}, 0, 7},
+      {"02_dragon_ani_01.png", {582.67f, 174.55f}, 0, kNoSlot, false, false,
+       &L::animateSecondDragon},
+      {"spider_roop_moregames_button.png", {102.46f, 672.74f}, 0, kMoreGamesRope, false, true,
+       &L::showRopeAfterDrop},
+      {"more_games_button_.png", {kMoreRest.x, kDropStart}, 0, kMoreGamesButton, false, false,
+       &L::dropMoreGamesButton},
+      {"spider_roop.png", {660.55f, 666.75f}, 0, kPlayRope, false, true, &L::showRopeAfterDrop},
+      {"spider_play_button.png", {kPlayRest.x, kDropStart}, 0, kPlayButton, false, false,
+       &L::dropPlayButton},
+  };
+  for (const Picture& p : after) addPicture(p);
+}
+
+Node* Loading_Screen::addPicture(const Picture& p) {
+  std::unique_ptr<Node> made;
+  if (p.particle) made = ParticleSystem::create(p.name);
+  else made = Sprite::create(p.name);
+  Node* n = addChild(std::move(made), p.z);
+  n->setPosition(p.place == kCentre ? Vec2{win_.width * 0.5f, win_.height * 0.5f} : at(p.place));
+  n->setScale(sx_, sy_);
+  if (p.invisible) n->setVisible(false);
+  if (p.slot != kNoSlot) slot_[p.slot] = n;
+  if (p.behaviour) (this->*p.behaviour)(n);
+  return n;
+}
+
+// ---- behaviours --------------------------------------------------------------------------------
+
+void Loading_Screen::hideBlackScreen(Node* n) { n->runAction(act::seq(act::delay(1.7), act::hide())); }
+
+void Loading_Screen::showDreamParticle(Node* n) {
+  n->setVisible(false);
+  n->runAction(act::seq(act::delay(1.8), act::show()));
+}
+
+void Loading_Screen::bobClouds(Node* n) {
+  n->runAction(act::repeatForever(act::jumpBy(4, {0, 0}, 15, 2)));
+}
+
+void Loading_Screen::flyRocket(Node* n) {
+  // It flies once; later rounds move it nowhere and it stays hidden.
+  n->runAction(act::repeatForever(
+      act::seq(act::delay(1.9), act::moveTo(2, at({275.18f, 516.99f})), act::hide())));
+}
+
+void Loading_Screen::animateFirstDragon(Node* n) {
+  n->runAction(act::repeatForever(act::animate(
+      {"01_dragon_ani_041.png", "01_dragon_ani_011.png", "01_dragon_ani_021.png",
+       "01_dragon_ani_011.png"},
+      0.15)));
+}
+
+void Loading_Screen::animateSecondDragon(Node* n) {
+  n->runAction(act::repeatForever(act::animate(
+      {"02_dragon_ani_01.png", "02_dragon_ani_02.png", "02_dragon_ani_03.png",
+       "02_dragon_ani_04.png", "02_dragon_ani_05.png", "02_dragon_ani_04.png",
+       "02_dragon_ani_03.png", "02_dragon_ani_02.png", "02_dragon_ani_01.png"},
+      0.1)));
+}
+
+void Loading_Screen::blinkEyesOnce(Node* n) {
+  n->runAction(act::seq(act::delay(0.2), act::show(), act::delay(0.4), act::hide(),
+                        act::delay(0.4), act::show(), act::delay(0.4), act::hide()));
+}
+
+void Loading_Screen::rememberEyeBlink(Node* n) {
+  // It starts blinking with the first twinkle (startEyeBlinking).
+  eyeCloseImagine_ = n;
+}
+
+void Loading_Screen::wobbleAndFlipTitle(Node* n) {
+  n->runAction(act::repeatForever(act::seq(act::rotateTo(0.5, -2), act::rotateTo(0.5, 2))));
+  n->runAction(act::seq(act::delay(4), act::scaleTo(0.5, 1, 1), act::scaleTo(0.5, 0, 1),
+                        act::scaleTo(0.5, 1, 1)));
+}
+
+void Loading_Screen::showRopeAfterDrop(Node* n) { n->runAction(act::seq(act::delay(4), act::show())); }
+
+void Loading_Screen::dropPlayButton(Node* n) {
+  n->runAction(act::seq(act::delay(4), act::moveTo(3, at(kPlayRest))));
+}
+
+void Loading_Screen::dropMoreGamesButton(Node* n) {
+  n->runAction(act::seq(act::delay(4), act::moveTo(3, at(kMoreRest))));
+}
+
+void Loading_Screen::twinkleStars() {
+  // Stars 1 to 5 come and go, stars 5 to 10 go and come; star 5 does both.
+  for (int s = 17; s <= 21; ++s)
+    slot_[s]->runAction(act::repeatForever(
+        act::seq(act::delay(2.5), act::show(), act::delay(2.5), act::hide())));
+  for (int s = 21; s <= 26; ++s)
+    slot_[s]->runAction(act::repeatForever(
+        act::seq(act::delay(2.5), act::hide(), act::delay(2.5), act::show())));
+}
+
+void Loading_Screen::swingPlanets() {
+  slot_[1]->runAction(act::repeatForever(act::seq(act::rotateTo(1, -10), act::rotateTo(1, 10))));
+  slot_[2]->runAction(act::repeatForever(act::rotateBy(3, 360)));
+  slot_[3]->runAction(act::repeatForever(act::seq(act::rotateTo(1, 10), act::rotateTo(1, -10))));
+  slot_[4]->runAction(
+      act::repeatForever(act::seq(act::jumpBy(0.5, {0, 0}, 10, 2), act::delay(0.5))));
+}
+
+void Loading_Screen::startButtonBobbing(float) {
+  auto bob = [this](Node* n, Vec2 low, Vec2 rest) {
+    n->runAction(act::repeatForever(act::seq(act::easeElasticOut(act::moveTo(1, at(low)), 0.3f),
+                                             act::easeElasticIn(act::moveTo(1, at(rest)), 0.3f))));
+  };
+  bob(slot_[kPlayButton], kPlayLow, kPlayRest);
+  bob(slot_[kMoreGamesButton], kMoreLow, kMoreRest);
+}
+
+void Loading_Screen::addTwinkleParticle(float) {
+  // A twinkle whose emission has ended and whose sparks have died is taken away, so the
+  // screen does not pile up empty systems however long the child stays on it.
+  std::erase_if(twinkles_, [](ParticleSystem* p) {
+    if (p->isBusy()) return false;
+    p->removeFromParent();
+    return true;
+  });
+  auto* p = addChild(ParticleSystem::create("motin2.plist"), 10);
+  p->setPosition(at({382.00f, 416.16f}));
+  p->setScale(sx_, sy_);
+  twinkles_.push_back(p);
+  slot_[kLatestTwinkle] = p;
+  startEyeBlinking();
+}
+
+void Loading_Screen::startEyeBlinking() {
+  // Full opacity means it has not started; 254 marks that it has.
+  if (eyeCloseImagine_->opacity() != 255) return;
+  eyeCloseImagine_->setOpacity(254);
+  eyeCloseImagine_->runAction(act::repeatForever(
+      act::seq(act::delay(0.5), act::show(), act::delay(0.4), act::hide(), act::delay(0.4),
+               act::show(), act::delay(0.4), act::hide(), act::delay(0.5))));
+}
+
+// ---- touch -----------------------------------------------------------------------------------
+
+bool Loading_Screen::onTouchBegan(const Touch& touch) {
+  location_ = touch.location;
+  // The buttons are hit where they are now: while they drop, not at their resting place.
+  if (slot_[kPlayButton]->boundingBox().containsPoint(location_)) {
+    Audio::get()->playEffect("button_press.mp3");
+    Pexora::ShowOverlayAD();
+    Director::get()->replaceScene(mainScreen::createScene());
+  }
+  if (slot_[kMoreGamesButton]->boundingBox().containsPoint(location_)) {
+    Audio::get()->playEffect("button_press.mp3");
+    Pexora::showMoreApps();
+  }
+  return true;
+}

@@ -1,0 +1,127 @@
+#include "tools/player/Options.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace player {
+namespace {
+
+bool toInt64(const std::string& s, long long& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool toDouble(const std::string& s, double& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
+}
+
+// "1080x1920": both sides whole, positive and of a sane size.
+bool toDevice(const std::string& s, eng::Size& out) {
+  const auto x = s.find('x');
+  if (x == std::string::npos) return false;
+  long long w = 0, h = 0;
+  if (!toInt64(s.substr(0, x), w) || !toInt64(s.substr(x + 1), h)) return false;
+  if (w <= 0 || h <= 0 || w > 16384 || h > 16384) return false;
+  out = {static_cast<float>(w), static_cast<float>(h)};
+  return true;
+}
+
+}  // namespace
+
+bool parseOptions(const std::vector<std::string>& args, Options& out, std::string& error) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& v) {
+      if (i + 1 >= args.size()) {
+        error = a + " needs a value";
+        return false;
+      }
+      v = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--help" || a == "-h") {
+      out.help = true;
+    } else if (a == "--headless") {
+      out.headless = true;
+    } else if (a == "--trace") {
+      out.trace = true;
+    } else if (a == "--script") {
+      if (!value(v)) return false;
+      out.scriptPath = v;
+    } else if (a == "--seed") {
+      long long seed = 0;
+      if (!value(v)) return false;
+      if (!toInt64(v, seed) || seed < 0) return error = "--seed needs a whole number of 0 or more", false;
+      out.session.seed = static_cast<uint64_t>(seed);
+    } else if (a == "--device") {
+      if (!value(v)) return false;
+      if (!toDevice(v, out.session.device)) return error = "--device needs WxH in pixels, like 1080x1920", false;
+    } else if (a == "--banner") {
+      long long px = 0;
+      if (!value(v)) return false;
+      if (!toInt64(v, px) || px < 0 || px > 16384) return error = "--banner needs pixels, 0 or more", false;
+      out.session.bannerPx = static_cast<int>(px);
+    } else if (a == "--data-dir") {
+      if (!value(v)) return false;
+      if (v.empty()) return error = "--data-dir needs a folder", false;
+      out.session.dataDir = v;
+    } else if (a == "--screenshot") {
+      if (!value(v)) return false;
+      if (v.empty()) return error = "--screenshot needs a file", false;
+      out.screenshotPath = v;
+    } else if (a == "--at") {
+      double t = 0;
+      if (!value(v)) return false;
+      if (!toDouble(v, t) || t < 0) return error = "--at needs a time in seconds, 0 or more", false;
+      out.screenshotAt = t;
+    } else {
+      // --autoplay is handled by the level-chain player (tools/player/Autoplay.h) when present.
+      return error = "unknown option: " + a, false;
+    }
+  }
+  if (out.screenshotAt && !out.screenshotPath) return error = "--at goes with --screenshot", false;
+  return true;
+}
+
+const char* usageText() {
+  return R"(usage: corvalis [options]
+
+  --headless             no window, no sound device, a virtual clock (as fast as it runs)
+  --script FILE|-        feed input from a script (- reads standard input); exits when it ends
+  --trace                print every observable event to standard output, one a line
+  --seed N               seed every random source (default: from the operating system)
+  --device WxH           the simulated device size in pixels (default 768x1024)
+  --banner PX            the ad service's top banner height in device pixels (default 0)
+  --data-dir DIR         where the key-value store lives (default: the user's data folder)
+  --screenshot FILE      save a frame as PNG (works headless)
+  --at T                 ... the frame at simulated time T seconds (default: the last frame);
+                         the run goes on until T if the script ends earlier
+  --help                 this text
+
+The window (running without --headless) is not available in this build yet: without
+--headless the program says so and exits with status 2.
+
+Script commands, one a line, # starts a comment; points are design points of the 768 x 1024
+portrait space (origin bottom-left, y up); time passes in whole frames of 1/60 s:
+  wait S                 advance S seconds
+  tap X Y                touch down, one frame, touch up
+  down X Y | move X Y | up
+  drag X1 Y1 X2 Y2 [S]   down, one move a frame for S seconds (default 0.5) ending at X2 Y2, up
+  rub X Y W H [N]        N moves (default 300), one a frame, row by row over the W x H box
+                         centred at X Y (8 units apart); the finger must already be down
+  key back               the device back key
+  background | foreground  the app leaves / comes back
+  banner PX              the ad service reports a top banner of PX pixels from now on
+  icon on|off            the ad service reports the icon advertisement loaded or not
+  expect scene NAME      the running screen's layer class is NAME, else exit 1
+  expect coins N         the coin total is N, else exit 1
+
+Exit status: 0 when the run ends normally (the script ends, or the game closes itself);
+1 when an expect fails (stderr names the script line); 2 for a bad command line, an
+unreadable or malformed script, or a screenshot that cannot be written.
+)";
+}
+
+}  // namespace player

@@ -1,0 +1,27 @@
+#pragma once
+// The corvalis program's command line.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/player/Session.h"
+
+namespace player {
+
+struct Options {
+  bool help = false;
+  bool headless = false;
+  bool trace = false;
+  std::optional<std::string> scriptPath;  // "-" is standard input
+  std::optional<std::string> screenshotPath;
+  std::optional<double> screenshotAt;  // simulated seconds
+  SessionOptions session;
+};
+
+// Fills `out`; false with a message in `error` for a bad command line.
+bool parseOptions(const std::vector<std::string>& args, Options& out, std::string& error);
+
+// What `corvalis --help` prints.
+const char* usageText();
+
+}  // namespace player

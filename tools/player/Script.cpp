@@ -1,0 +1,259 @@
+#include "tools/player/Script.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+#include "app/Globals.h"
+#include "engine/core/Director.h"
+#include "tools/player/Session.h"
+
+namespace player {
+namespace {
+
+using Op = Command::Op;
+
+constexpr double kDragSeconds = 0.5;
+constexpr int kRubMoves = 300;
+constexpr double kRubStep = 8;
+
+std::vector<std::string> words(std::string_view line) {
+  std::vector<std::string> out;
+  std::istringstream in{std::string(line)};
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
+}
+
+bool number(const std::string& text, double& out) {
+  const char* end = text.data() + text.size();
+  auto [p, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && p == end && std::isfinite(out);
+}
+
+bool wholeNumber(const std::string& text, double& out) {
+  return number(text, out) && out == std::floor(out) && std::fabs(out) < 2e9;
+}
+
+struct Shape {
+  const char* name;
+  Op op;
+  int required, optional;
+  const char* usage;
+};
+constexpr Shape kShapes[] = {
+    {"wait", Op::Wait, 1, 0, "wait S"},
+    {"tap", Op::Tap, 2, 0, "tap X Y"},
+    {"down", Op::Down, 2, 0, "down X Y"},
+    {"move", Op::Move, 2, 0, "move X Y"},
+    {"up", Op::Up, 0, 0, "up"},
+    {"drag", Op::Drag, 4, 1, "drag X1 Y1 X2 Y2 [S]"},
+    {"rub", Op::Rub, 4, 1, "rub X Y W H [N]"},
+    {"background", Op::Background, 0, 0, "background"},
+    {"foreground", Op::Foreground, 0, 0, "foreground"},
+    {"banner", Op::Banner, 1, 0, "banner PX"},
+};
+
+// Parses one line that is not empty; false with a message when it is not a command.
+bool parseLine(const std::vector<std::string>& w, Command& c, std::string& error) {
+  const std::string& name = w[0];
+  const size_t args = w.size() - 1;
+
+  if (name == "key") {
+    if (args != 1 || w[1] != "back") return error = "usage: key back", false;
+    c.op = Op::KeyBack;
+    return true;
+  }
+  if (name == "icon") {
+    if (args != 1 || (w[1] != "on" && w[1] != "off")) return error = "usage: icon on|off", false;
+    c.op = Op::Icon;
+    c.numbers = {w[1] == "on" ? 1.0 : 0.0};
+    return true;
+  }
+  if (name == "expect") {
+    if (args == 2 && w[1] == "scene") {
+      c.op = Op::ExpectScene;
+      c.word = w[2];
+      return true;
+    }
+    double n = 0;
+    if (args == 2 && w[1] == "coins" && wholeNumber(w[2], n)) {
+      c.op = Op::ExpectCoins;
+      c.numbers = {n};
+      return true;
+    }
+    return error = "usage: expect scene NAME | expect coins N", false;
+  }
+
+  for (const Shape& s : kShapes) {
+    if (name != s.name) continue;
+    if (args < static_cast<size_t>(s.required) || args > static_cast<size_t>(s.required + s.optional))
+      return error = std::string("usage: ") + s.usage, false;
+    c.op = s.op;
+    for (size_t i = 1; i < w.size(); ++i) {
+      double v = 0;
+      if (!number(w[i], v)) return error = "not a number: " + w[i], false;
+      c.numbers.push_back(v);
+    }
+    switch (s.op) {
+      case Op::Wait:
+        if (c.numbers[0] < 0) return error = "wait needs a time of 0 or more", false;
+        break;
+      case Op::Drag:
+        if (c.numbers.size() < 5) c.numbers.push_back(kDragSeconds);
+        if (c.numbers[4] < 0) return error = "drag needs a time of 0 or more", false;
+        break;
+      case Op::Rub:
+        if (c.numbers.size() < 5) c.numbers.push_back(kRubMoves);
+        if (c.numbers[2] < 0 || c.numbers[3] < 0) return error = "rub needs a box of 0 or more", false;
+        if (c.numbers[4] < 0 || c.numbers[4] != std::floor(c.numbers[4]))
+          return error = "rub needs a whole number of moves", false;
+        break;
+      case Op::Banner:
+        if (!wholeNumber(w[1], c.numbers[0])) return error = "banner needs whole pixels", false;
+        break;
+      default:
+        break;
+    }
+    return true;
+  }
+  return error = "unknown command: " + name, false;
+}
+
+}  // namespace
+
+ParsedScript parseScript(std::string_view text) {
+  ParsedScript out;
+  std::istringstream in{std::string(text)};
+  int lineNo = 0;
+  for (std::string line; std::getline(in, line);) {
+    ++lineNo;
+    if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+    const auto w = words(line);
+    if (w.empty()) continue;
+    Command c{Op::Up, {}, {}, lineNo};
+    std::string error;
+    if (!parseLine(w, c, error)) {
+      out.errorLine = lineNo;
+      out.error = error;
+      out.commands.clear();
+      return out;
+    }
+    out.commands.push_back(std::move(c));
+  }
+  return out;
+}
+
+std::vector<std::pair<double, double>> rubPath(double x, double y, double w, double h, int moves) {
+  std::vector<std::pair<double, double>> out;
+  if (moves <= 0) return out;
+  const double left = x - w / 2, top = y + h / 2;
+  const int rows = static_cast<int>(std::floor(h / kRubStep + 1e-9)) + 1;
+  const int columns = static_cast<int>(std::floor(w / kRubStep + 1e-9)) + 1;
+  // Down the rows and back up, without sweeping the end rows twice in a row.
+  std::vector<int> rowOrder;
+  for (int r = 0; r < rows; ++r) rowOrder.push_back(r);
+  for (int r = rows - 2; r >= 1; --r) rowOrder.push_back(r);
+  bool leftToRight = true;
+  out.reserve(static_cast<size_t>(moves));
+  for (size_t i = 0;; i = (i + 1) % rowOrder.size()) {
+    const double rowY = top - kRubStep * rowOrder[i];
+    for (int c = 0; c < columns; ++c) {
+      const int col = leftToRight ? c : columns - 1 - c;
+      out.emplace_back(left + kRubStep * col, rowY);
+      if (static_cast<int>(out.size()) == moves) return out;
+    }
+    leftToRight = !leftToRight;
+  }
+}
+
+namespace {
+
+std::string coinsFailure(int expected) {
+  return "expect coins " + std::to_string(expected) + ": the coin total is " +
+         std::to_string(Total_Coin);
+}
+
+}  // namespace
+
+ScriptResult runScript(const std::vector<Command>& commands, Session& session) {
+  ScriptResult result;
+  eng::headless::Runner& run = session.runner();
+  const double frame = eng::Director::get()->animationInterval();
+  for (const Command& c : commands) {
+    if (session.hasEnded()) {
+      result.ended = true;
+      break;
+    }
+    const auto& n = c.numbers;
+    switch (c.op) {
+      case Op::Wait:
+        run.advance(n[0]);
+        break;
+      case Op::Tap:
+        run.tap({float(n[0]), float(n[1])});
+        break;
+      case Op::Down:
+        run.down({float(n[0]), float(n[1])});
+        break;
+      case Op::Move:
+        run.move({float(n[0]), float(n[1])});
+        break;
+      case Op::Up:
+        run.up();
+        break;
+      case Op::Drag: {
+        // One move a frame along the line; the last exactly at the end point.
+        const int steps = std::max(1, static_cast<int>(std::lround(n[4] / frame)));
+        run.down({float(n[0]), float(n[1])});
+        for (int i = 1; i <= steps; ++i) {
+          run.frames(1);
+          const double k = static_cast<double>(i) / steps;
+          const double px = i == steps ? n[2] : n[0] + (n[2] - n[0]) * k;
+          const double py = i == steps ? n[3] : n[1] + (n[3] - n[1]) * k;
+          run.move({float(px), float(py)});
+        }
+        run.up();
+        break;
+      }
+      case Op::Rub:
+        for (auto [px, py] : rubPath(n[0], n[1], n[2], n[3], static_cast<int>(n[4]))) {
+          run.frames(1);
+          run.move({float(px), float(py)});
+        }
+        break;
+      case Op::KeyBack:
+        run.back();
+        break;
+      case Op::Background:
+        run.background();
+        break;
+      case Op::Foreground:
+        run.foreground();
+        break;
+      case Op::Banner:
+        session.ads().setBannerHeight(static_cast<int>(n[0]));
+        break;
+      case Op::Icon:
+        session.ads().setIconLoaded(n[0] != 0);
+        break;
+      case Op::ExpectScene:
+        if (session.sceneName() != c.word) {
+          result = {false, c.line,
+                    "expect scene " + c.word + ": the running scene is " +
+                        (session.sceneName().empty() ? "none" : session.sceneName())};
+          return result;
+        }
+        break;
+      case Op::ExpectCoins:
+        if (Total_Coin != static_cast<int>(n[0])) {
+          result = {false, c.line, coinsFailure(static_cast<int>(n[0]))};
+          return result;
+        }
+        break;
+    }
+  }
+  if (session.hasEnded()) result.ended = true;
+  return result;
+}
+
+}  // namespace player

@@ -1,0 +1,131 @@
+// The corvalis program: plays the game headless from an input script, with a trace of what
+// happens and screenshots. See usageText() in Options.cpp.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/base/Trace.h"
+#include "engine/core/Director.h"
+#include "engine/media/Assets.h"
+#include "engine/render/Renderer.h"
+#include "tools/player/Options.h"
+#include "tools/player/Script.h"
+#include "tools/player/Session.h"
+
+namespace {
+
+constexpr int kOk = 0, kExpectFailed = 1, kBadInput = 2;
+
+int fail(const std::string& message) {
+  std::fprintf(stderr, "corvalis: %s\n", message.c_str());
+  return kBadInput;
+}
+
+bool readScript(const std::string& path, std::string& text) {
+  std::ostringstream buf;
+  if (path == "-") {
+    buf << std::cin.rdbuf();
+    text = buf.str();
+    return !std::cin.bad();
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  buf << in.rdbuf();
+  text = buf.str();
+  return !in.bad();
+}
+
+// $CORVALIS_ASSETS and the folders beside the program come first; a build run from its build
+// folder falls back to the source tree it was built from.
+void findAssets() {
+#ifdef CORVALIS_SOURCE_ASSETS
+  auto path = eng::assets::searchPath();
+  if (std::filesystem::is_directory(CORVALIS_SOURCE_ASSETS)) {
+    path.emplace_back(CORVALIS_SOURCE_ASSETS);
+    eng::assets::setSearchPath(path);
+  }
+#endif
+}
+
+// Saves one frame: the first one at or after `at`, or the last one of the run.
+class Screenshot {
+ public:
+  Screenshot(std::string path, std::optional<double> at) : path_(std::move(path)), at_(at) {}
+  void afterFrame() {
+    if (!taken_ && at_ && eng::Director::get()->time() + 1e-6 >= *at_) take();
+  }
+  bool finish(player::Session& session) {
+    if (taken_) return ok_;
+    if (at_ && !session.hasEnded()) {
+      const double left = *at_ - eng::Director::get()->time();
+      if (left > 0) session.runner().advance(left);
+    }
+    if (!taken_) take();
+    return ok_;
+  }
+
+ private:
+  void take() {
+    taken_ = true;
+    eng::Scene* scene = eng::Director::get()->runningScene();
+    ok_ = scene && eng::render::renderToPNG(scene, path_);
+  }
+  std::string path_;
+  std::optional<double> at_;
+  bool taken_ = false, ok_ = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  player::Options opts;
+  std::string error;
+  if (!player::parseOptions(std::vector<std::string>(argv + 1, argv + argc), opts, error))
+    return fail(error + " (see corvalis --help)");
+  if (opts.help) {
+    std::fputs(player::usageText(), stdout);
+    return kOk;
+  }
+  if (!opts.headless)
+    return fail("the window is not available in this build yet; run with --headless");
+
+  std::string scriptName = "(no script)";
+  player::ParsedScript script;
+  if (opts.scriptPath) {
+    scriptName = *opts.scriptPath == "-" ? "(stdin)" : *opts.scriptPath;
+    std::string text;
+    if (!readScript(*opts.scriptPath, text)) return fail("cannot read the script " + scriptName);
+    script = player::parseScript(text);
+    if (!script.ok())
+      return fail(scriptName + ":" + std::to_string(script.errorLine) + ": " + script.error);
+  }
+
+  findAssets();
+  if (opts.trace) eng::trace::toStream(stdout);
+
+  player::Session session(opts.session);
+  std::optional<Screenshot> shot;
+  if (opts.screenshotPath) {
+    shot.emplace(*opts.screenshotPath, opts.screenshotAt);
+    eng::Director::get()->setAfterFrame([&shot] { shot->afterFrame(); });
+  }
+  if (!session.launch()) return fail("the game did not launch");
+
+  const player::ScriptResult result = player::runScript(script.commands, session);
+
+  int status = kOk;
+  if (!result.ok) {
+    std::fprintf(stderr, "%s:%d: %s\n", scriptName.c_str(), result.line, result.message.c_str());
+    status = kExpectFailed;
+  }
+  if (shot && !shot->finish(session)) {
+    std::fprintf(stderr, "corvalis: cannot write the screenshot %s\n", opts.screenshotPath->c_str());
+    if (status == kOk) status = kBadInput;
+  }
+  eng::trace::setSink({});
+  return status;
+}
