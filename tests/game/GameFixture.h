@@ -67,11 +67,13 @@ class GameFixture : public ::testing::Test {
     EXPECT_TRUE(parsed.ok()) << "line " << parsed.errorLine << ": " << parsed.error;
     return player::runScript(parsed.commands, *session_);
   }
-  // Replaces the running screen with a level of the chain and lets it start.
-  void openLevel(int chainNumber) {
-    eng::Director::get()->replaceScene(::openLevel(chainNumber));
+  // Replaces the running screen (one frame passes, so it runs when this returns).
+  void show(std::unique_ptr<eng::Scene> scene) {
+    eng::Director::get()->replaceScene(std::move(scene));
     frames(1);
   }
+  // A level of the chain, 1 (Spa_View) to 10 (Educational).
+  void openLevel(int chainNumber) { show(::openLevel(chainNumber)); }
 
   // --- looking -----------------------------------------------------------------------------
   player::Session& session() { return *session_; }

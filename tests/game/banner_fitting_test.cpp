@@ -1,0 +1,82 @@
+// Full-screen layers make room for the top banner: squashed once, bottom edge fixed, touches
+// still landing on the squashed buttons; the icon advertisement lines up with the squash; the
+// music comes back if it stops.
+#include "GameFixture.h"
+#include "app/Globals.h"
+#include "engine/media/Audio.h"
+#include "screens/levelScreen.h"
+#include "screens/mainScreen.h"
+
+class BannerFitting : public GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    bootDevice(1080, 1920);
+  }
+};
+
+TEST_F(BannerFitting, SquashesOnceWithinASecondOfTheBannerAndNeverGivesTheRoomBack) {
+  show(mainScreen::createScene());
+  wait(2);
+  EXPECT_EQ(layer()->scaleY(), 1);  // no banner yet: looked at again every second
+  ads().setBannerHeight(90);
+  wait(1.0 + 1.0 / 60);
+  EXPECT_FLOAT_EQ(layer()->scaleY(), 0.953125f);  // 1 - 90 / 1920
+  // The bottom stays put, the top comes down.
+  EXPECT_NEAR(layer()->convertToWorldSpace({384, 0}).y, 0, 1e-3);
+  EXPECT_NEAR(layer()->convertToWorldSpace({384, 1024}).y, 1024 * 0.953125, 1e-3);
+  ads().setBannerHeight(0);
+  wait(3);
+  EXPECT_FLOAT_EQ(layer()->scaleY(), 0.953125f);
+  ads().setBannerHeight(200);
+  wait(3);
+  EXPECT_FLOAT_EQ(layer()->scaleY(), 0.953125f);
+}
+
+TEST_F(BannerFitting, TouchesHitTheButtonsWhereTheSquashHasPutThem) {
+  ads().setBannerHeight(90);
+  show(mainScreen::createScene());
+  const eng::Vec2 play = layerAs<mainScreen>()->playButton()->position();  // (523, 581)
+  // Where the unsquashed button's top edge was there is nothing now.
+  const float top = play.y + layerAs<mainScreen>()->playButton()->contentSize().height / 2;
+  tap(play.x, top - 2);
+  EXPECT_EQ(sceneName(), "mainScreen");
+  tap(play.x, play.y * 0.953125f);
+  EXPECT_EQ(sceneName(), "levelScreen");
+}
+
+TEST_F(BannerFitting, IconAdvertisementLinesUpWithTheSquashedLayer) {
+  struct Case {
+    int banner;
+    bool loaded;
+    bool shown;
+  };
+  for (const Case c : {Case{90, true, true}, Case{20, true, false}, Case{21, true, true},
+                       Case{90, false, false}}) {
+    SCOPED_TRACE(testing::Message() << "banner " << c.banner << " loaded " << c.loaded);
+    ads().setBannerHeight(c.banner);
+    ads().setIconLoaded(c.loaded);
+    clearTrace();
+    show(levelScreen::createScene());
+    EXPECT_EQ(StoreiconadX, 685);
+    EXPECT_EQ(StoreiconadY, 949);
+    EXPECT_EQ(traced("ad showIconAd"), c.shown);
+  }
+  // 90 px on 1920: the centre (685, 949) moves to design y 949 (1 - 90/1920) = 904.5; in window
+  // pixels (top-left origin) the 100 x 100 box is 892, 130, 140, 187.
+  ads().setBannerHeight(90);
+  ads().setIconLoaded(true);
+  clearTrace();
+  show(levelScreen::createScene());
+  EXPECT_EQ(traceWith("ad showIconAd"), std::vector<std::string>{"ad showIconAd 892 130 140 187"});
+}
+
+TEST_F(BannerFitting, MusicThatStopsComesBackWithinASecond) {
+  show(mainScreen::createScene());
+  eng::Audio::get()->stopBackgroundMusic();
+  clearTrace();
+  wait(1.0 + 1.0 / 60);
+  EXPECT_EQ(traceWith("music play"), std::vector<std::string>{"music play \"new_bg_sound.mp3\" loop"});
+  wait(3);
+  EXPECT_EQ(traceWith("music play").size(), 1u);
+}

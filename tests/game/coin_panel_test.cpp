@@ -1,0 +1,135 @@
+// The coin panel over every level: coins per level opened and stored, the menu and next
+// buttons with their press, and the back key's start delay and cool-down.
+#include <fstream>
+#include <sstream>
+
+#include "GameFixture.h"
+#include "app/Globals.h"
+#include "engine/media/Store.h"
+#include "hud/coin_panal.h"
+#include "screens/Exit_PopUp_Ad_View.h"
+
+class CoinPanel : public GameFixture {
+ protected:
+  void tapNode(eng::Node* n) { tap(n->position().x, n->position().y); }
+  std::string storeFile() {
+    std::ifstream in(dataDir() + "/" + eng::Store::kFileName);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  size_t popUpsOpened() { return traceWith("ad showRectangleBanner 1").size(); }
+};
+
+TEST_F(CoinPanel, EveryLevelOpenedAddsTenCoinsAndStoresThem) {
+  openLevel(1);
+  openLevel(5);
+  openLevel(10);
+  EXPECT_EQ(Total_Coin, 130);
+  EXPECT_EQ(traceWith("store TotalGameCoin"),
+            (std::vector<std::string>{"store TotalGameCoin 110", "store TotalGameCoin 120",
+                                      "store TotalGameCoin 130"}));
+  EXPECT_NE(storeFile().find("TotalGameCoin=130"), std::string::npos);
+  EXPECT_EQ(Coin_Panal_Educational->coinLabel()->string(), "130");
+  // Each level keeps its own panel in its pointer.
+  EXPECT_EQ(Coin_Panal_Educational, layer()->children().front());
+}
+
+TEST_F(CoinPanel, BackKeyOpensOnePopUpOnlyAfterOnePointFiveSeconds) {
+  openLevel(2);
+  wait(1.4);
+  back();
+  EXPECT_EQ(open_check, 0);
+  wait(0.15);
+  back();
+  EXPECT_EQ(open_check, 1);
+  EXPECT_TRUE(director().isPaused());
+  back();  // a second press: the pop-up is open and the cool-down runs
+  EXPECT_EQ(popUpsOpened(), 1u);
+  EXPECT_EQ(traceWith("engine pause").size(), 1u);
+  EXPECT_TRUE(traced("sound pauseall"));
+  EXPECT_TRUE(traced("music pause"));
+}
+
+TEST_F(CoinPanel, BackKeyStaysBlockedUntilTwoSecondsAfterThePopUpClosed) {
+  openLevel(2);
+  wait(1.6);
+  back();
+  wait(5);  // paused: the cool-down does not count
+  auto* popup = Coin_MakeUp_View->children().back();
+  ASSERT_EQ(popup->className(), "Exit_PopUp_Ad_View");
+  const eng::Vec2 no = static_cast<Exit_PopUp_Ad_View*>(popup)->noButton()->position();
+  tap(no.x, no.y);
+  EXPECT_FALSE(director().isPaused());
+  wait(1.9);
+  back();
+  EXPECT_EQ(popUpsOpened(), 1u);
+  wait(0.15);
+  back();
+  EXPECT_EQ(popUpsOpened(), 2u);
+}
+
+TEST_F(CoinPanel, MenuButtonOpensThePopUpAfterItsPress) {
+  openLevel(3);
+  tapNode(Coin_Panel_MummyCare_View->menuButton());
+  EXPECT_TRUE(traced("sound play \"tapbutton.mp3\""));
+  wait(0.35);
+  EXPECT_EQ(open_check, 0);
+  wait(0.1);
+  EXPECT_EQ(open_check, 1);
+  // Pressing the menu again while the pop-up is open does nothing more.
+  tapNode(Coin_Panel_MummyCare_View->menuButton());
+  wait(1);
+  EXPECT_EQ(popUpsOpened(), 1u);
+}
+
+TEST_F(CoinPanel, NextButtonComesWhenTheLevelIsDoneAndLeadsToTheNextLevel) {
+  openLevel(10);  // the last level never offers it
+  EXPECT_EQ(Coin_Panal_Educational->nextButton()->position(), eng::Vec2(317, 1200));
+  openLevel(4);  // a stand-in level is done at once
+  coin_panal* panel = Coin_Panal_CheckUp_View;
+  EXPECT_EQ(panel->nextButton()->position(), eng::Vec2(317, 951));
+  EXPECT_EQ(LEVELNO, 4);
+  tapNode(panel->nextButton());
+  // During the press the more-games button does nothing.
+  tapNode(panel->moreGamesButton());
+  EXPECT_FALSE(traced("ad showMoreApps"));
+  wait(0.45);
+  EXPECT_EQ(LEVELNO, 5);
+  EXPECT_EQ(sceneName(), "loading_screen_complete");
+}
+
+TEST_F(CoinPanel, MoreGamesWorksWhileItPulses) {
+  openLevel(6);
+  wait(0.7);  // half way through its pulse
+  tapNode(Coin_Panal_Eating_View->moreGamesButton());
+  EXPECT_EQ(traceWith("ad showMoreApps").size(), 1u);
+  EXPECT_EQ(sceneName(), "Eating_View");
+}
+
+TEST_F(CoinPanel, IconAdvertisementOnlyWithABannerAboveTwentyPixels) {
+  struct Case {
+    int banner;
+    bool loaded;
+    const char* expected;
+  };
+  const Case cases[] = {{90, true, "ad showIconAd"}, {20, true, "ad hideIconAd"},
+                        {90, false, "ad hideIconAd"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    bootDevice(768, 1024, c.banner, c.loaded);
+    clearTrace();
+    openLevel(7);
+    const auto icon = traceWith("ad showIconAd").size() + traceWith("ad hideIconAd").size();
+    EXPECT_EQ(icon, 1u);
+    EXPECT_TRUE(traced(c.expected));
+  }
+}
+
+TEST_F(CoinPanel, RewardAddsFiveHundredAndLogsIt) {
+  openLevel(8);
+  Coin_Panal_Baby_Doctor->onUserEarnedReward();
+  EXPECT_EQ(Total_Coin, 610);
+  EXPECT_TRUE(traced("store TotalGameCoin 610"));
+  EXPECT_TRUE(traced("log \"Total_Coin---610\""));
+}

@@ -1,0 +1,107 @@
+// The exit pop-up pauses the level: yes leaves for level selection with the effects stopped,
+// no lets the level go on exactly where it was.
+#include "GameFixture.h"
+#include "app/Globals.h"
+#include "hud/coin_panal.h"
+#include "screens/Exit_PopUp_Ad_View.h"
+
+class ExitPopUp : public GameFixture {
+ protected:
+  // A level with its pop-up open from the back key.
+  Exit_PopUp_Ad_View* openPopUp(int level = 1) {
+    openLevel(level);
+    wait(1.6);
+    clearTrace();
+    back();
+    return dynamic_cast<Exit_PopUp_Ad_View*>(Coin_Spa_View->children().back());
+  }
+  void tapNode(eng::Node* n) { tap(n->position().x, n->position().y); }
+};
+
+TEST_F(ExitPopUp, OpensOverTheLevelWithTheRectangleBanner) {
+  Exit_PopUp_Ad_View* popup = openPopUp();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(open_check, 1);
+  EXPECT_EQ(popup->localZOrder(), 100);
+  EXPECT_EQ(popup->yesButton()->position(), eng::Vec2(132, 80));
+  EXPECT_EQ(popup->noButton()->position(), eng::Vec2(636, 80));
+  EXPECT_EQ(popup->moreGamesButton()->position(), eng::Vec2(387, 80));
+  EXPECT_EQ(traceWith("ad "), (std::vector<std::string>{"ad hideIconAd 0 1024 0 0", "ad hideBannerAds",
+                                                        "ad showRectangleBanner 1"}));
+}
+
+TEST_F(ExitPopUp, YesStopsTheEffectsAndGoesBackToLevelSelection) {
+  Exit_PopUp_Ad_View* popup = openPopUp();
+  clearTrace();
+  tapNode(popup->yesButton());
+  EXPECT_EQ(open_check, 0);
+  EXPECT_FALSE(director().isPaused());
+  EXPECT_EQ(sceneName(), "levelScreen");
+  const auto body = traceWith("");
+  auto index = [&](std::string_view what) {
+    for (size_t i = 0; i < body.size(); ++i)
+      if (body[i].rfind(what, 0) == 0) return static_cast<int>(i);
+    return -1;
+  };
+  // Stopped before anything resumes, so no effect of the level plays on.
+  ASSERT_GE(index("sound stopall"), 0);
+  EXPECT_LT(index("sound stopall"), index("engine resume"));
+  EXPECT_LT(index("engine resume"), index("ad showBannerAdsTop"));
+  EXPECT_LT(index("ad showBannerAdsTop"), index("ad hideRectangleBanner"));
+  EXPECT_LT(index("ad hideRectangleBanner"), index("sound resumeall"));
+  EXPECT_LT(index("sound resumeall"), index("music resume"));
+  EXPECT_LT(index("music resume"), index("scene levelScreen"));
+}
+
+TEST_F(ExitPopUp, NoResumesTheLevelWhereItWasAndPutsThePopUpAway) {
+  Exit_PopUp_Ad_View* popup = openPopUp();
+  coin_panal* panel = Coin_Spa_View;
+  const float pulse = panel->moreGamesButton()->scale();
+  wait(0.3);  // paused: the level does not move
+  EXPECT_EQ(panel->moreGamesButton()->scale(), pulse);
+  tapNode(popup->noButton());
+  EXPECT_EQ(open_check, 0);
+  EXPECT_FALSE(director().isPaused());
+  EXPECT_EQ(sceneName(), "Spa_View");
+  EXPECT_TRUE(traced("sound resumeall"));
+  EXPECT_TRUE(traced("music resume"));
+  EXPECT_NE(panel->moreGamesButton()->scale(), pulse);
+  EXPECT_EQ(popup->yesButton()->position(), eng::Vec2(10000, 10000));
+  // The level takes touches again: its menu button opens a new pop-up.
+  tapNode(panel->menuButton());
+  wait(0.5);
+  EXPECT_EQ(open_check, 1);
+  EXPECT_NE(panel->children().back(), popup);
+}
+
+TEST_F(ExitPopUp, NoShowsTheIconAgainOnlyWhenLoadedAndTheBannerIsHigh) {
+  struct Case {
+    int banner;
+    bool loaded;
+    bool shown;
+  };
+  for (const Case c : {Case{90, true, true}, Case{20, true, false}, Case{90, false, false}}) {
+    SCOPED_TRACE(testing::Message() << "banner " << c.banner << " loaded " << c.loaded);
+    bootDevice(1080, 1920);
+    Exit_PopUp_Ad_View* popup = openPopUp();
+    ads().setBannerHeight(c.banner);
+    ads().setIconLoaded(c.loaded);
+    StoreiconadX = 685;
+    StoreiconadY = 949;
+    clearTrace();
+    tapNode(popup->noButton());
+    EXPECT_EQ(traced("ad showIconAd"), c.shown);
+  }
+}
+
+TEST_F(ExitPopUp, MoreGamesOpensThePageAndTheLevelStaysPaused) {
+  Exit_PopUp_Ad_View* popup = openPopUp();
+  tapNode(popup->moreGamesButton());
+  EXPECT_TRUE(traced("ad showMoreApps"));
+  EXPECT_TRUE(director().isPaused());
+  EXPECT_EQ(open_check, 1);
+  // Touches elsewhere land on the pop-up's background, not on the level's buttons.
+  tapNode(Coin_Spa_View->nextButton());
+  EXPECT_FALSE(traced("tapbutton"));
+  EXPECT_EQ(sceneName(), "Spa_View");
+}

@@ -1,0 +1,152 @@
+// Level selection: the characters come in, a character brings in its tiles, a tile opens its
+// level once, and home and the back key return to the title.
+#include <cmath>
+
+#include "GameFixture.h"
+#include "app/Globals.h"
+#include "screens/levelScreen.h"
+
+class LevelSelection : public GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    show(levelScreen::createScene());
+  }
+  levelScreen* screen() { return layerAs<levelScreen>(); }
+  void tapNode(eng::Node* n) { tap(n->position().x, n->position().y); }
+  static void expectAt(eng::Node* n, eng::Vec2 p) {
+    EXPECT_NEAR(n->position().x, p.x, 0.01);
+    EXPECT_NEAR(n->position().y, p.y, 0.01);
+  }
+};
+
+TEST_F(LevelSelection, CharactersComeInFromBothSidesWithTheirSound) {
+  expectAt(screen()->mother(), {1086, 703});
+  expectAt(screen()->puppy(), {-314, 234});
+  wait(0.2 + 0.5);
+  expectAt(screen()->mother(), {386, 703});
+  wait(0.2);
+  expectAt(screen()->puppy(), {386, 234});
+  EXPECT_EQ(traceWith("sound play \"Entry_SFX.mp3\"").size(), 2u);
+}
+
+TEST_F(LevelSelection, ResetsTheViewsOfTheBathAndEducationalLevels) {
+  babyCareView = 3;
+  WhichView10 = 2;
+  shapeShadowCome[4] = 1;
+  show(levelScreen::createScene());
+  EXPECT_EQ(babyCareView, 1);
+  EXPECT_EQ(WhichView10, 1);
+  EXPECT_EQ(shapeShadowCome[4], 0);
+}
+
+TEST_F(LevelSelection, ACharacterBringsInItsTilesOneAfterAnother) {
+  struct Case {
+    bool mother;
+    int tiles;
+    eng::Vec2 lastPlace;
+    float finalScale;
+  };
+  for (const Case c : {Case{true, 4, {559, 286}, 1}, Case{false, 6, {555, 155}, 0.9f}}) {
+    SCOPED_TRACE(c.mother ? "mother" : "puppy");
+    show(levelScreen::createScene());
+    wait(1);
+    tapNode(c.mother ? screen()->mother() : screen()->puppy());
+    auto tile = [&](int k) { return c.mother ? screen()->motherTile(k) : screen()->puppyTile(k); };
+    // Both characters leave; the way back to them appears.
+    expectAt(screen()->mother(), {1086, 703});
+    expectAt(screen()->puppy(), {-314, 234});
+    expectAt(screen()->backToCharactersButton(), {317, 951});
+    EXPECT_EQ(tile(1)->scale(), 0);
+    // Tile k lands 0.5 k + 0.5 s after the tap, turned twice, at its final scale; the last
+    // one has not yet landed half a second before.
+    wait(0.5 * c.tiles);
+    EXPECT_GT(std::fabs(tile(c.tiles)->position().y - c.lastPlace.y), 1);
+    wait(0.5);
+    expectAt(tile(c.tiles), c.lastPlace);
+    EXPECT_NEAR(tile(c.tiles)->rotation(), 720, 0.01);
+    EXPECT_NEAR(tile(c.tiles)->scale(), c.finalScale, 0.02);
+    EXPECT_EQ(tile(c.tiles)->localZOrder(), 10);
+    EXPECT_EQ(traceWith("sound play \"button_press.mp3\"").size(), static_cast<size_t>(c.tiles));
+    // Then it pulses.
+    wait(1);
+    EXPECT_NE(tile(c.tiles)->scale(), c.finalScale);
+  }
+}
+
+TEST_F(LevelSelection, ATileOpensItsLevelOnceAfterTheAdvertisement) {
+  struct Case {
+    bool mother;
+    int tile;
+    const char* level;
+  };
+  const Case cases[] = {{true, 1, "Spa_View"},      {true, 4, "CheckUp_View"},
+                        {false, 1, "Baby_Bath_Care"}, {false, 3, "DressUp_View"},
+                        {false, 6, "Educational"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    show(levelScreen::createScene());
+    wait(1);
+    tapNode(c.mother ? screen()->mother() : screen()->puppy());
+    wait(4);
+    clearTrace();
+    eng::Node* tile = c.mother ? screen()->motherTile(c.tile) : screen()->puppyTile(c.tile);
+    tapNode(tile);
+    // A second tile within the 1 s guard is ignored.
+    eng::Node* other = c.mother ? screen()->motherTile(c.tile == 1 ? 2 : 1)
+                                : screen()->puppyTile(c.tile == 1 ? 2 : 1);
+    wait(0.2);
+    tapNode(other);
+    EXPECT_EQ(sceneName(), "levelScreen");
+    wait(0.25);
+    EXPECT_EQ(sceneName(), c.level);
+    EXPECT_EQ(traceWith("scene ").size(), 1u);
+    EXPECT_EQ(traceWith("ad showInterstitialAds").size(), 1u);
+    EXPECT_EQ(traceWith("sound play \"tool_particle.mp3\"").size(), 1u);
+  }
+}
+
+TEST_F(LevelSelection, TilesAreHitWhereTheyAreWhileFlyingButNeverWhenHidden) {
+  wait(1);
+  // Shrunk tiles sit at the middle of the screen with no size.
+  tap(384, 512);
+  wait(1);
+  EXPECT_EQ(sceneName(), "levelScreen");
+  EXPECT_FALSE(traced("tool_particle"));
+
+  tapNode(screen()->puppy());
+  wait(0.5 + 0.3);  // the first tile is on its way
+  eng::Node* flying = screen()->puppyTile(1);
+  ASSERT_GT(flying->scale(), 0.1);
+  tapNode(flying);
+  wait(0.5);
+  EXPECT_EQ(sceneName(), "Baby_Bath_Care");
+}
+
+TEST_F(LevelSelection, BackToCharactersPutsTheTilesAwayAndBringsBothBack) {
+  wait(1);
+  tapNode(screen()->mother());
+  wait(3);
+  tapNode(screen()->backToCharactersButton());
+  for (int k = 1; k <= 4; ++k) {
+    EXPECT_EQ(screen()->motherTile(k)->scale(), 0);
+    EXPECT_EQ(screen()->motherTile(k)->numberOfRunningActions(), 0);
+  }
+  expectAt(screen()->backToCharactersButton(), {2000, 2000});
+  wait(1);
+  expectAt(screen()->mother(), {386, 703});
+  expectAt(screen()->puppy(), {386, 234});
+  // The tiles' old places take no taps.
+  tap(217, 660);
+  wait(1);
+  EXPECT_EQ(sceneName(), "levelScreen");
+}
+
+TEST_F(LevelSelection, HomeAndTheBackKeyReturnToTheTitle) {
+  tapNode(screen()->homeButton());
+  EXPECT_EQ(sceneName(), "mainScreen");
+  show(levelScreen::createScene());
+  back();
+  EXPECT_EQ(sceneName(), "mainScreen");
+  EXPECT_FALSE(session().hasEnded());
+}
