@@ -1,5 +1,7 @@
 // The between-levels screen: the bar fills for about ten seconds, then the next level of the
 // chain opens after an interstitial advertisement.
+#include <algorithm>
+
 #include "GameFixture.h"
 #include "app/Globals.h"
 #include "engine/media/Label.h"
@@ -49,8 +51,11 @@ TEST_F(BetweenLevels, OpensTheNextLevelOfTheChainAfterElevenSeconds) {
     wait(2.0 / 60);
     EXPECT_EQ(sceneName(), c.opens);
     const auto ads = traceWith("ad ");
-    const std::vector<std::string> leaving(ads.end() - 3, ads.end() - 1);
-    EXPECT_EQ(leaving, (std::vector<std::string>{"ad hideRectangleBanner", "ad showInterstitialAds"}));
+    const auto leaving = std::find(ads.begin(), ads.end(), "ad hideRectangleBanner");
+    ASSERT_LE(leaving + 3, ads.end());
+    EXPECT_EQ(std::vector<std::string>(leaving, leaving + 3),
+              (std::vector<std::string>{"ad hideRectangleBanner", "ad showInterstitialAds",
+                                        "ad showBannerAdsTop"}));
   }
 }
 

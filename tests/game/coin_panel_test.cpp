@@ -5,6 +5,7 @@
 
 #include "GameFixture.h"
 #include "app/Globals.h"
+#include "engine/media/Label.h"
 #include "engine/media/Store.h"
 #include "hud/coin_panal.h"
 #include "screens/Exit_PopUp_Ad_View.h"

@@ -16,8 +16,12 @@ TEST_F(Launch, PreloadsEverySoundThenRunsTheLoadingScreenThenAsksForTheBanner) {
     expected.push_back("0.000 sound preload " + eng::trace::quoted(s));
   expected.push_back("0.000 scene Loading_Screen");
   expected.push_back("0.000 ad showBannerAdsTop");
-  ASSERT_GE(lines.size(), expected.size());
-  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + expected.size()), expected);
+  // Missing files are reported in log lines between these; those are not what is looked at.
+  std::vector<std::string> launch;
+  for (const auto& l : lines)
+    if (l.find(" log ") == std::string::npos) launch.push_back(l);
+  ASSERT_GE(launch.size(), expected.size());
+  EXPECT_EQ(std::vector<std::string>(launch.begin(), launch.begin() + expected.size()), expected);
   EXPECT_EQ(GameApp::preloadedSounds().size(), 67u);
   // File names keep their spaces.
   EXPECT_TRUE(traced("sound preload \"Clock Treeing.mp3\""));

@@ -51,6 +51,7 @@ TEST_F(LevelSelection, ACharacterBringsInItsTilesOneAfterAnother) {
     SCOPED_TRACE(c.mother ? "mother" : "puppy");
     show(levelScreen::createScene());
     wait(1);
+    clearTrace();
     tapNode(c.mother ? screen()->mother() : screen()->puppy());
     auto tile = [&](int k) { return c.mother ? screen()->motherTile(k) : screen()->puppyTile(k); };
     // Both characters leave; the way back to them appears.
@@ -112,7 +113,7 @@ TEST_F(LevelSelection, TilesAreHitWhereTheyAreWhileFlyingButNeverWhenHidden) {
   tap(384, 512);
   wait(1);
   EXPECT_EQ(sceneName(), "levelScreen");
-  EXPECT_FALSE(traced("tool_particle"));
+  EXPECT_FALSE(traced("sound play \"tool_particle.mp3\""));
 
   tapNode(screen()->puppy());
   wait(0.5 + 0.3);  // the first tile is on its way

@@ -1,0 +1,182 @@
+// The corvalis program as other people's tests and scripts use it: exit statuses, the trace
+// and its determinism, and the input scripts' commands.
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "GameFixture.h"
+#include "app/Globals.h"
+
+namespace {
+
+struct ProgramRun {
+  int status = -1;
+  std::string out;
+};
+
+std::string tempDir(const std::string& name) {
+  auto dir = std::filesystem::temp_directory_path() /
+             ("corvalis-player-" + std::to_string(::getpid())) / name;
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir.string();
+}
+
+// Runs the program with these arguments; stdout is kept, stderr goes to a file.
+ProgramRun corvalis(const std::string& args, const std::string& stdinText = "") {
+  const std::string dir = tempDir("run");
+  const std::string in = dir + "/stdin.txt";
+  std::ofstream(in) << stdinText;
+  const std::string cmd = std::string(CORVALIS_BINARY_DIR) + "/corvalis " + args + " <" + in +
+                          " 2>" + dir + "/stderr.txt";
+  ProgramRun r;
+  FILE* p = ::popen(cmd.c_str(), "r");
+  if (!p) return r;
+  char buf[4096];
+  for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) r.out.append(buf, n);
+  const int raw = ::pclose(p);
+  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  std::ifstream err(dir + "/stderr.txt");
+  std::string line, all;
+  while (std::getline(err, line)) all += line + "\n";
+  r.out += "\n--stderr--\n" + all;
+  return r;
+}
+
+std::string script(const std::string& name, const std::string& text) {
+  const std::string path = tempDir(name) + "/script.txt";
+  std::ofstream(path) << text;
+  return path;
+}
+
+const std::string kNavigation = std::string(CORVALIS_SOURCE_DIR) + "/qa/navigation.txt";
+
+}  // namespace
+
+TEST(Player, ExitStatusSaysHowTheRunEnded) {
+  struct Case {
+    std::string args;
+    int status;
+    std::string inOutput;
+  };
+  const std::string failing = script("failing", "wait 1\n# a comment\nexpect scene mainScreen\nwait 1\n");
+  const Case cases[] = {
+      {"--headless --script " + kNavigation, 0, ""},
+      {"--headless --script -", 0, ""},  // an empty script from stdin
+      {"--headless --script " + failing, 1, "script.txt:3: expect scene mainScreen"},
+      {"--headless --script /no/such/script", 2, "cannot read"},
+      {"--headless --script " + script("bad", "wait 1\njump 3 4\n"), 2, ":2: unknown command"},
+      {"--headless --seed x", 2, "--seed"},
+      {"--headless --device 1080", 2, "--device"},
+      {"--headless --frobnicate", 2, "unknown option"},
+      {"--headless --at 3", 2, "--screenshot"},
+      {"", 2, "--headless"},
+      {"--help", 0, "--script FILE|-"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const ProgramRun r = corvalis(c.args + " --data-dir " + tempDir("data"));
+    EXPECT_EQ(r.status, c.status) << r.out;
+    EXPECT_NE(r.out.find(c.inOutput), std::string::npos) << r.out;
+  }
+}
+
+TEST(Player, SameScriptAndSeedGiveTheSameTraceByteForByte) {
+  const std::string args = "--headless --trace --seed 42 --script " + kNavigation + " --data-dir ";
+  const ProgramRun a = corvalis(args + tempDir("a"));
+  const ProgramRun b = corvalis(args + tempDir("b"));
+  ASSERT_EQ(a.status, 0) << a.out;
+  EXPECT_EQ(a.out, b.out);
+  EXPECT_NE(a.out.find("scene Baby_Bath_Care"), std::string::npos);
+  // Every line starts with its simulated time.
+  EXPECT_EQ(a.out.rfind("0.000 sound preload \"bring2.mp3\"", 0), 0u);
+}
+
+TEST(Player, DeviceAndBannerOptionsReachTheGame) {
+  const std::string s = script("icon", "icon on\nwait 7.5\ntap 660 335\nwait 0.1\ntap 523 581\n");
+  const ProgramRun r = corvalis("--headless --trace --device 1080x1920 --banner 90 --script " + s +
+                         " --data-dir " + tempDir("d"));
+  ASSERT_EQ(r.status, 0) << r.out;
+  // Level selection places the icon for a 90 px banner on a 1080 x 1920 device.
+  EXPECT_NE(r.out.find("ad showIconAd 892 130 140 187"), std::string::npos) << r.out;
+}
+
+class Scripts : public GameFixture {};
+
+TEST_F(Scripts, NavigationPlaysThroughInProcessToo) {
+  std::ifstream in(kNavigation);
+  std::stringstream text;
+  text << in.rdbuf();
+  const player::ScriptResult r = play(text.str());
+  EXPECT_TRUE(r.ok) << "line " << r.line << ": " << r.message;
+  EXPECT_EQ(sceneName(), "Baby_Bath_Care");
+  EXPECT_EQ(Total_Coin, 120);
+}
+
+TEST_F(Scripts, ParseErrorsNameTheirLine) {
+  struct Case {
+    const char* text;
+    int line;
+  };
+  const Case cases[] = {{"wait", 1},           {"tap 1", 1},        {"tap 1 2 3", 1},
+                        {"\n\nwait -1", 3},      {"key home", 1},     {"icon maybe", 1},
+                        {"expect coins 1.5", 1}, {"expect level 3", 1}, {"rub 1 2 3 4 2.5", 1},
+                        {"drag 1 2 3 4 x", 1},  {"banner 9.5", 1},   {"wait 1 # fine\nup now", 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto parsed = player::parseScript(c.text);
+    EXPECT_EQ(parsed.errorLine, c.line) << parsed.error;
+    EXPECT_TRUE(parsed.commands.empty());
+  }
+  const auto ok = player::parseScript("# only\n\n  wait 1  # trailing\r\ndrag 1 2 3 4\nrub 1 2 3 4\n");
+  ASSERT_TRUE(ok.ok()) << ok.error;
+  ASSERT_EQ(ok.commands.size(), 3u);
+  EXPECT_EQ(ok.commands[1].numbers.back(), 0.5);  // default drag time
+  EXPECT_EQ(ok.commands[2].numbers.back(), 300);  // default rub moves
+  EXPECT_EQ(ok.commands[2].line, 5);
+}
+
+TEST_F(Scripts, RubSweepsRowsDownAndBackUp) {
+  // A 16 x 16 box: three rows of three points, from the top down and back up.
+  const auto path = player::rubPath(100, 100, 16, 16, 15);
+  const std::vector<std::pair<double, double>> expected{
+      {92, 108}, {100, 108}, {108, 108},  // top row, left to right
+      {108, 100}, {100, 100}, {92, 100},  // right to left
+      {92, 92},   {100, 92},  {108, 92},  // bottom row
+      {108, 100}, {100, 100}, {92, 100},  // back up
+      {92, 108},  {100, 108}, {108, 108},  // and round again
+  };
+  EXPECT_EQ(path, expected);
+}
+
+TEST_F(Scripts, DragMovesOncePerFrameAndEndsExactlyAtItsPoint) {
+  std::vector<eng::Vec2> seen;
+  eng::TouchListener l;
+  l.onBegan = [&](const eng::Touch& t) { return seen.push_back(t.location), true; };
+  l.onMoved = [&](const eng::Touch& t) { seen.push_back(t.location); };
+  l.onEnded = [&](const eng::Touch& t) { seen.push_back(t.location); };
+  director().input().addTouchListener(layer(), l);
+  const double start = now();
+  play("drag 100 100 200 300 0.5");
+  EXPECT_NEAR(now() - start, 0.5, 1e-6);
+  ASSERT_EQ(seen.size(), 1u + 30u + 1u);  // down, 30 moves, up
+  EXPECT_NEAR(seen[1].x, 100 + 100.0 / 30, 1e-3);
+  EXPECT_EQ(seen[30], eng::Vec2(200, 300));
+  EXPECT_EQ(seen[31], eng::Vec2(200, 300));
+}
+
+TEST_F(Scripts, AdCommandsAndExpectsSpeakToTheRunningGame) {
+  auto r = play("banner 90\nicon on\nexpect coins 100\nexpect scene Loading_Screen\n");
+  EXPECT_TRUE(r.ok) << r.message;
+  EXPECT_EQ(Pexora::getBannerHeight(), 90);
+  EXPECT_TRUE(Pexora::isIconADLoaded());
+  r = play("wait 1\nexpect coins 110\nwait 1\n");
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.line, 2);
+  EXPECT_EQ(r.message, "expect coins 110: the coin total is 100");
+  EXPECT_NEAR(now(), 1, 1e-6);  // the run stopped at the failed line
+}
