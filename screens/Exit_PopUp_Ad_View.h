@@ -17,6 +17,7 @@ class Exit_PopUp_Ad_View : public eng::Layer {
   void No_touchEvent(eng::Button* sender, eng::Button::TouchEvent type);
   void More_touchEvent(eng::Button* sender, eng::Button::TouchEvent type);
 
+  eng::Button* backgroundButton() const { return background_; }
   eng::Button* yesButton() const { return yes_; }
   eng::Button* noButton() const { return no_; }
   eng::Button* moreGamesButton() const { return more_; }
