@@ -54,7 +54,8 @@ class Fonts {
     return {};
   }
   ~Fonts() {
-    // Fonts are let go at exit without TTF_CloseFont: the library may be gone already.
+    for (auto& [key, font] : open_)
+      if (font) TTF_CloseFont(font);
   }
   std::map<std::pair<std::string, int>, TTF_Font*> open_;
   std::set<std::string> reported_;

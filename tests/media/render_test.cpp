@@ -1,5 +1,6 @@
 #include "MediaFixture.h"
 #include "RenderProbe.h"
+#include "engine/core/Action.h"
 #include "engine/media/Sprite.h"
 
 using namespace eng;
@@ -136,4 +137,18 @@ TEST_F(RenderTest, AMissingPictureShowsAsAPlaceholderOfFixedSize) {
   ASSERT_TRUE(probe.ok());
   EXPECT_NE(probe.colourAt(384 - 28, 512 + 28), 'k');
   EXPECT_EQ(probe.colourAt(384 - 34, 512), 'k');
+}
+
+TEST_F(RenderTest, AFrameAnimationSwapsPicturesAndWithThemTheSize) {
+  auto* s = add(Sprite::create("rb.png"));
+  s->runAction(act::animate({"green.png", "rb.png", "missing_frame.png"}, 0.1));
+  EXPECT_EQ(s->contentSize(), (Size{40, 20}));
+  frames(2);  // an action starts stepping on the frame after it was run
+  EXPECT_EQ(s->pictureName(), "green.png");
+  EXPECT_EQ(s->contentSize(), (Size{30, 30}));
+  frames(6);
+  EXPECT_EQ(s->contentSize(), (Size{40, 20}));
+  frames(6);
+  EXPECT_EQ(s->contentSize(), (Size{64, 64}));  // a missing frame shows the placeholder
+  EXPECT_EQ(logLinesContaining("missing_frame.png"), 1);
 }
