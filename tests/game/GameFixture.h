@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -61,6 +62,13 @@ class GameFixture : public ::testing::Test {
   void move(float x, float y) { runner().move({x, y}); }
   void up() { runner().up(); }
   void back() { runner().back(); }
+  // The script commands of the same names (a drag of `seconds`, a rub of `moves`).
+  void drag(float x1, float y1, float x2, float y2, double seconds = 0.5) {
+    play(format("drag %.9g %.9g %.9g %.9g %.9g", x1, y1, x2, y2, seconds));
+  }
+  void rub(float x, float y, float w, float h, int moves = 300) {
+    play(format("rub %.9g %.9g %.9g %.9g %d", x, y, w, h, moves));
+  }
   // Any script text: "drag 1 2 3 4 0.5\nrub ...". Fails the test on a parse error.
   player::ScriptResult play(std::string_view script) {
     auto parsed = player::parseScript(script);
@@ -113,6 +121,12 @@ class GameFixture : public ::testing::Test {
   std::vector<std::string> lines;  // the whole trace, time stamps included
 
  private:
+  template <class... A>
+  static std::string format(const char* fmt, A... a) {
+    char buf[160];
+    std::snprintf(buf, sizeof buf, fmt, a...);
+    return buf;
+  }
   std::string freshDataDir() {
     namespace fs = std::filesystem;
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();

@@ -161,7 +161,7 @@ TEST_F(Scripts, DragMovesOncePerFrameAndEndsExactlyAtItsPoint) {
   l.onEnded = [&](const eng::Touch& t) { seen.push_back(t.location); };
   director().input().addTouchListener(layer(), l);
   const double start = now();
-  play("drag 100 100 200 300 0.5");
+  drag(100, 100, 200, 300);
   EXPECT_NEAR(now() - start, 0.5, 1e-6);
   ASSERT_EQ(seen.size(), 1u + 30u + 1u);  // down, 30 moves, up
   EXPECT_NEAR(seen[1].x, 100 + 100.0 / 30, 1e-3);
