@@ -1,0 +1,188 @@
+#include "engine/backends/sdl/FrameLoop.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/backends/sdl/Window.h"
+#include "engine/base/Log.h"
+#include "engine/core/Application.h"
+#include "engine/core/Director.h"
+#include "engine/media/Assets.h"
+#include "engine/media/Label.h"
+
+namespace eng::sdl {
+namespace {
+
+double seconds() {
+  static const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  return static_cast<double>(SDL_GetPerformanceCounter()) / freq;
+}
+
+void sleepUntil(double when) {
+  double left = when - seconds();
+  // SDL_Delay is coarse; sleep most of the way, then the last millisecond in small steps.
+  if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
+  while (seconds() < when) SDL_Delay(0);
+}
+
+// Frames further behind than this are given up on, not raced through (a stall, a debugger).
+constexpr double kGiveUpBehind = 0.25;
+// Frames skipped in a row at most to catch up before one is drawn anyway.
+constexpr int kMaxSkipped = 4;
+// While the game is in the background the window is only redrawn now and then (it may be
+// uncovered), one frame in this many.
+constexpr uint64_t kIdleRedrawEvery = 6;
+
+}  // namespace
+
+std::string overlayFontFile() {
+  if (auto p = assets::find(Label::defaultFontFile())) return *p;
+  for (const char* f : {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+                        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"})
+    if (std::filesystem::exists(f)) return f;
+  return Label::defaultFontFile();
+}
+
+FrameLoop::FrameLoop(Window& window, LoopOptions options)
+    : window_(window), options_(std::move(options)), overlay_(Node::create()) {
+  if (options_.showFps) {
+    Size dev = window_.device();
+    auto label = Label::createWithTTF(" ", overlayFontFile(), dev.height / 40);
+    label->setAnchorPoint({0, 1});
+    label->setPosition(dev.width / 100, dev.height - dev.height / 100);
+    label->setTextColor({255, 255, 0, 255});
+    label->enableOutline({0, 0, 0, 255}, 2);
+    fps_ = overlay_->addChild(std::move(label), 1000);
+  }
+}
+
+FrameLoop::~FrameLoop() { Director::get()->setAfterFrame(nullptr); }
+
+bool FrameLoop::launch(Application& app) {
+  app_ = &app;
+  Director* d = Director::get();
+  d->setFrameSize(window_.device());
+  ContextAttributes attrs;
+  app.initContextAttributes(attrs);
+  d->setAfterFrame([this] { afterFrame(true); });
+  start_ = base_ = lastShown_ = frameStart_ = seconds();
+  frameNo_ = 0;
+  return app.applicationDidFinishLaunching();
+}
+
+void FrameLoop::run() {
+  Director* d = Director::get();
+  while (!quit_ && !d->hasEnded()) {
+    hookRan_ = false;
+    d->runFrame();
+    // A stopped director (the app in the background) draws nothing: keep time and the window
+    // going here instead.
+    if (!hookRan_) afterFrame(false);
+  }
+}
+
+void FrameLoop::afterFrame(bool live) {
+  hookRan_ = true;
+  Director* d = Director::get();
+  const double interval = d->animationInterval();
+  ++frameNo_;
+  double now = seconds();
+  double due = base_ + frameNo_ * interval;  // when this frame should be on screen
+  if (now > due + kGiveUpBehind) {
+    base_ = now - frameNo_ * interval;
+    due = now;
+  }
+  bool shoot = !options_.screenshotPath.empty() && !shotTaken_ &&
+               d->time() + 1e-9 >= options_.screenshotAt;
+  bool behind = now > due + interval;
+  bool draw = live ? (!behind || skipped_ >= kMaxSkipped) : frameNo_ % kIdleRedrawEvery == 0;
+  if (draw || shoot) {
+    if (tick_) tick_(now - lastShown_);
+    updateFpsLabel(now);
+    window_.draw(d->runningScene(), overlay_.get());
+    if (shoot) {
+      shotTaken_ = true;
+      if (!window_.saveScreenshot(options_.screenshotPath))
+        log("screenshot %s could not be saved", options_.screenshotPath.c_str());
+    }
+    double work = seconds() - frameStart_;
+    workMs_ = shown_ ? workMs_ * 0.95 + work * 1000 * 0.05 : work * 1000;
+    sleepUntil(due - 0.001);
+    window_.present();
+    double shownAt = seconds();
+    if (shown_) frameMs_ = frameMs_ * 0.95 + (shownAt - lastShown_) * 1000 * 0.05;
+    else frameMs_ = interval * 1000;
+    lastShown_ = shownAt;
+    ++shown_;
+    skipped_ = 0;
+  } else {
+    ++skipped_;
+    if (!live) sleepUntil(due);
+  }
+  pollEvents();
+  if (options_.quitAfter > 0 && seconds() - start_ >= options_.quitAfter) quit();
+  frameStart_ = seconds();
+}
+
+void FrameLoop::updateFpsLabel(double now) {
+  if (!fps_ || now - fpsShownAt_ < 0.5) return;
+  fpsShownAt_ = now;
+  char text[64];
+  std::snprintf(text, sizeof text, "%.0f fps  %.1f ms", frameMs_ > 0 ? 1000 / frameMs_ : 0.0,
+                workMs_);
+  fps_->setString(text);
+}
+
+void FrameLoop::pollEvents() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e))
+    for (const InputEvent& in : mapper_.translate(e, window_.mapping())) apply(in);
+}
+
+void FrameLoop::apply(const InputEvent& e) {
+  using K = InputEvent::Kind;
+  Director* d = Director::get();
+  switch (e.kind) {
+    case K::Quit: quit(); return;
+    case K::ToggleFullscreen: window_.toggleFullscreen(); return;
+    default: break;
+  }
+  if (!options_.humanInput) return;
+  switch (e.kind) {
+    case K::Down:
+      filtering_ = filter_ && filter_(e);
+      if (!filtering_) d->touchDown(e.device);
+      return;
+    case K::Move:
+      if (filtering_) filter_(e);
+      else d->touchMove(e.device);
+      return;
+    case K::Up:
+      if (filtering_) filter_(e);
+      else d->touchUp(e.device);
+      filtering_ = false;
+      return;
+    case K::Cancel:
+      if (!filtering_) d->touchCancel();
+      filtering_ = false;
+      return;
+    case K::Back: d->key(KeyCode::Back); return;
+    case K::Background:
+      if (app_) app_->applicationDidEnterBackground();
+      return;
+    case K::Foreground:
+      if (app_) app_->applicationWillEnterForeground();
+      return;
+    default: return;
+  }
+}
+
+void FrameLoop::quit() {
+  if (quit_) return;
+  quit_ = true;
+  Director::get()->end();
+}
+
+}  // namespace eng::sdl

@@ -1,0 +1,89 @@
+#pragma once
+// The desktop frame loop: the director's frames at real speed (1/60 s each), each one drawn
+// into the window with an overlay on top, then the window's events turned into the game's
+// input. It hooks in after every director frame, so whoever runs the frames (this loop, or a
+// script player stepping the headless runner) gets a window that keeps up with real time.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/backends/sdl/InputMapper.h"
+#include "engine/core/Geometry.h"
+
+namespace eng {
+class Application;
+class Label;
+class Node;
+}
+
+namespace eng::sdl {
+
+class Window;
+
+struct LoopOptions {
+  bool showFps = false;     // frame rate and frame time in the top-left corner
+  double quitAfter = 0;     // end the run after this many real seconds (0: never)
+  bool humanInput = true;   // false while a script plays the game: the mouse, keys and focus
+                            // are left out, only closing, F11 and resizing still work
+  std::string screenshotPath;  // save the window's frame at simulated time screenshotAt
+  double screenshotAt = 0;
+};
+
+class FrameLoop {
+ public:
+  FrameLoop(Window& window, LoopOptions options);
+  ~FrameLoop();
+  FrameLoop(const FrameLoop&) = delete;
+  FrameLoop& operator=(const FrameLoop&) = delete;
+
+  // Sees every touch before the game does; returning true keeps it (and the rest of that
+  // touch) from the game, as an advertisement shown over the game takes the taps on it.
+  void setTouchFilter(std::function<bool(const InputEvent&)> filter) { filter_ = std::move(filter); }
+  // Called before each drawn frame with the real seconds since the previous one.
+  void setTick(std::function<void(double)> tick) { tick_ = std::move(tick); }
+  // Drawn over the game in device pixels (origin bottom-left, y up); add nodes to it.
+  Node* overlay() { return overlay_.get(); }
+
+  // Gives the director the device size, launches the app and hooks into the director.
+  bool launch(Application& app);
+  // Runs frames until the game ends itself or the window is closed.
+  void run();
+  // The window was closed or the time ran out (the director has been ended).
+  bool quitRequested() const { return quit_; }
+
+  uint64_t framesShown() const { return shown_; }
+  double averageFrameMs() const { return frameMs_; }  // between two shown frames
+  double averageWorkMs() const { return workMs_; }    // game update plus drawing, per frame
+
+ private:
+  void afterFrame(bool live);
+  void pollEvents();
+  void apply(const InputEvent& e);
+  void quit();
+  void updateFpsLabel(double now);
+
+  Window& window_;
+  LoopOptions options_;
+  Application* app_ = nullptr;
+  InputMapper mapper_;
+  std::function<bool(const InputEvent&)> filter_;
+  std::function<void(double)> tick_;
+  std::unique_ptr<Node> overlay_;
+  Label* fps_ = nullptr;
+
+  bool quit_ = false;
+  bool filtering_ = false;  // the current touch was taken by the filter
+  bool hookRan_ = false;
+  bool shotTaken_ = false;
+  double start_ = 0, base_ = 0, lastShown_ = 0, frameStart_ = 0, fpsShownAt_ = 0;
+  uint64_t frameNo_ = 0, shown_ = 0;
+  int skipped_ = 0;
+  double frameMs_ = 0, workMs_ = 0;
+};
+
+// A font for text the engine draws itself (the frame rate, the simulated advertisements): the
+// game's bundled default when it is there, else a system font.
+std::string overlayFontFile();
+
+}  // namespace eng::sdl
