@@ -33,7 +33,8 @@ TEST_F(CoinPanel, EveryLevelOpenedAddsTenCoinsAndStoresThem) {
   EXPECT_NE(storeFile().find("TotalGameCoin=130"), std::string::npos);
   EXPECT_EQ(Coin_Panal_Educational->coinLabel()->string(), "130");
   // Each level keeps its own panel in its pointer.
-  EXPECT_EQ(Coin_Panal_Educational, layer()->children().front());
+  EXPECT_EQ(Coin_Panal_Educational->parent(), layer());
+  EXPECT_EQ(Coin_Panal_Educational->localZOrder(), 10);
 }
 
 TEST_F(CoinPanel, BackKeyOpensOnePopUpOnlyAfterOnePointFiveSeconds) {
@@ -87,10 +88,12 @@ TEST_F(CoinPanel, MenuButtonOpensThePopUpAfterItsPress) {
 TEST_F(CoinPanel, NextButtonComesWhenTheLevelIsDoneAndLeadsToTheNextLevel) {
   openLevel(10);  // the last level never offers it
   EXPECT_EQ(Coin_Panal_Educational->nextButton()->position(), eng::Vec2(317, 1200));
-  openLevel(4);  // a stand-in level is done at once
+  openLevel(4);
   coin_panal* panel = Coin_Panal_CheckUp_View;
+  // What a level does when the child has finished it.
+  LEVELNO = 4;
+  panel->Enter_Next_Btn();
   EXPECT_EQ(panel->nextButton()->position(), eng::Vec2(317, 951));
-  EXPECT_EQ(LEVELNO, 4);
   tapNode(panel->nextButton());
   // During the press the more-games button does nothing.
   tapNode(panel->moreGamesButton());

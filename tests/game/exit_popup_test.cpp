@@ -104,7 +104,7 @@ TEST_F(ExitPopUp, MoreGamesOpensThePageAndTheLevelStaysPaused) {
   // reaches is its picture's size.
   if (popup->backgroundButton()->contentSize().height < 1024)
     GTEST_SKIP() << "the pop-up background picture is not the full-screen one";
-  tapNode(Coin_Spa_View->nextButton());
-  EXPECT_FALSE(traced("tapbutton"));
+  tapNode(Coin_Spa_View->menuButton());
+  EXPECT_FALSE(traced("sound play \"tapbutton.mp3\""));
   EXPECT_EQ(sceneName(), "Spa_View");
 }

@@ -100,6 +100,8 @@ const char* usageText() {
                          the run goes on until T if the script ends earlier
   --help                 this text
 
+Without --script the run ends right after the launch (or at --at, for a screenshot).
+
 The window (running without --headless) is not available in this build yet: without
 --headless the program says so and exits with status 2.
 
