@@ -66,6 +66,29 @@ bool ClippingNode::passes(Vec2 world) const {
   return stencilPasses(stencil_, local, threshold_) != inverted_;
 }
 
+bool ClippingNode::MaskKey::operator==(const MaskKey& o) const {
+  const AffineTransform& a = toPixels;
+  const AffineTransform& b = o.toPixels;
+  return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty &&
+         x0 == o.x0 && y0 == o.y0 && w == o.w && h == o.h && texture == o.texture &&
+         version == o.version && size == o.size && threshold == o.threshold &&
+         inverted == o.inverted && visible == o.visible && flipX == o.flipX && flipY == o.flipY;
+}
+
+const std::vector<uint8_t>& ClippingNode::mask(const MaskKey& key) {
+  if (key == maskKey_ && mask_.size() == static_cast<size_t>(key.w) * key.h) return mask_;
+  maskKey_ = key;
+  mask_.assign(static_cast<size_t>(key.w) * key.h, 0);
+  const AffineTransform toStencil = key.toPixels.inverse();
+  for (int y = 0; y < key.h; ++y)
+    for (int x = 0; x < key.w; ++x) {
+      Vec2 local = toStencil.apply({key.x0 + x + 0.5f, key.y0 + y + 0.5f});
+      bool pass = (key.visible && stencilPasses(stencil_, local, key.threshold)) != key.inverted;
+      mask_[static_cast<size_t>(y) * key.w + x] = pass ? 1 : 0;
+    }
+  return mask_;
+}
+
 void ClippingNode::draw(DrawContext& ctx, const AffineTransform&, uint8_t) {
   if (!stencil_) {
     ctx.drawChildrenOf(this);
@@ -108,21 +131,28 @@ void ClippingNode::draw(DrawContext& ctx, const AffineTransform&, uint8_t) {
 
   // ... keep it only where the stencil passes. Blending into a transparent target leaves
   // colours multiplied by their alpha; undo that so the copy below blends normally.
-  const AffineTransform toStencil = toPixels.inverse();
-  const bool visible = stencil_->isVisible();
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      uint8_t* p = px.data() + (static_cast<size_t>(y) * w + x) * 4;
-      if (p[3] == 0) continue;
-      Vec2 local = toStencil.apply({bx0 + x + 0.5f, by0 + y + 0.5f});
-      bool pass = (visible && stencilPasses(stencil_, local, threshold_)) != inverted_;
-      if (!pass) {
-        p[0] = p[1] = p[2] = p[3] = 0;
-        continue;
-      }
-      if (p[3] < 255) {
-        for (int k = 0; k < 3; ++k) p[k] = static_cast<uint8_t>(std::min(255, p[k] * 255 / p[3]));
-      }
+  MaskKey key;
+  key.toPixels = toPixels;
+  key.x0 = bx0;
+  key.y0 = by0;
+  key.w = w;
+  key.h = h;
+  key.texture = stencil_->texture() ? stencil_->texture()->id() : 0;
+  key.version = stencil_->texture() ? stencil_->texture()->version() : 0;
+  key.size = stencil_->contentSize();
+  key.threshold = threshold_;
+  key.inverted = inverted_;
+  key.visible = stencil_->isVisible();
+  key.flipX = stencil_->isFlippedX();
+  key.flipY = stencil_->isFlippedY();
+  const std::vector<uint8_t>& pass = mask(key);
+  for (size_t i = 0, n = static_cast<size_t>(w) * h; i < n; ++i) {
+    uint8_t* p = px.data() + i * 4;
+    if (p[3] == 0) continue;
+    if (!pass[i]) {
+      p[0] = p[1] = p[2] = p[3] = 0;
+    } else if (p[3] < 255) {
+      for (int k = 0; k < 3; ++k) p[k] = static_cast<uint8_t>(std::min(255, p[k] * 255 / p[3]));
     }
   }
   SDL_Texture* masked =

@@ -4,6 +4,7 @@
 // is either owned (placed in the clipping node's own space, not drawn) or any sprite of the
 // scene (for instance a child of this node, which is then also drawn as content).
 #include <memory>
+#include <vector>
 
 #include "engine/core/Node.h"
 #include "engine/media/Sprite.h"
@@ -36,6 +37,20 @@ class ClippingNode : public Node {
  private:
   AffineTransform stencilToWorld() const;
 
+  // Which pixels of the stencil's box pass, kept while nothing that decides them changes.
+  struct MaskKey {
+    AffineTransform toPixels;
+    int x0 = 0, y0 = 0, w = 0, h = 0;
+    uint64_t texture = 0, version = 0;
+    Size size;
+    float threshold = 0;
+    bool inverted = false, visible = false, flipX = false, flipY = false;
+    bool operator==(const MaskKey&) const;
+  };
+  const std::vector<uint8_t>& mask(const MaskKey& key);
+
+  MaskKey maskKey_;
+  std::vector<uint8_t> mask_;
   std::unique_ptr<Sprite> owned_;
   Sprite* stencil_ = nullptr;
   float threshold_ = 1;

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
 #include "engine/media/Assets.h"
 
 namespace eng {
@@ -47,6 +48,10 @@ TexturePtr makePlaceholderTexture(const std::string& name) {
 }
 
 TexturePtr TextureCache::addImage(const std::string& name) {
+  if (const void* scene = Director::get()->runningScene(); scene != lastScene_) {
+    lastScene_ = scene;
+    removeUnusedTextures();
+  }
   if (auto it = cache_.find(name); it != cache_.end()) return it->second;
   TexturePtr t;
   std::string error;
@@ -69,6 +74,10 @@ TexturePtr TextureCache::find(const std::string& name) const {
 }
 
 void TextureCache::removeTexture(const std::string& name) { cache_.erase(name); }
+
+void TextureCache::removeUnusedTextures() {
+  std::erase_if(cache_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
 
 void TextureCache::removeAll() {
   cache_.clear();

@@ -22,6 +22,9 @@ class TextureCache {
   TexturePtr find(const std::string& name) const;
   bool contains(const std::string& name) const { return find(name) != nullptr; }
   void removeTexture(const std::string& name);
+  // Drops every picture nothing else holds. Runs by itself on the first load after the running
+  // scene changed, so the pictures of a finished screen do not pile up.
+  void removeUnusedTextures();
   // Forgets every picture and every "already reported" mark.
   void removeAll();
   size_t size() const { return cache_.size(); }
@@ -33,6 +36,7 @@ class TextureCache {
  private:
   std::unordered_map<std::string, TexturePtr> cache_;
   std::unordered_set<std::string> reported_;
+  const void* lastScene_ = nullptr;
 };
 
 // Decodes a file (PNG or anything SDL_image reads) into a texture; null and a message in

@@ -72,6 +72,16 @@ TEST_F(ClipTest, PaintLandsOnlyWhereTheStencilIsOpaqueEnough) {
   EXPECT_EQ(probe.colourAt(425, 500), 'k');  // the faint half passes neither paint nor itself
   EXPECT_EQ(probe.colourAt(300, 500), 'k');  // outside the picture
   EXPECT_EQ(probe.colourAt(500, 500), 'k');
+
+  // A new painting: the stencil gets another picture, opaque on the right, in the same place.
+  writePng("stencil2.png", 100, 100, [](int x, int) {
+    return SDL_Color{0, 0, 255, static_cast<uint8_t>(x >= 50 ? 255 : 0)};
+  });
+  stencil->setTexture("stencil2.png");
+  RenderProbe again(path("repainted.png"));
+  ASSERT_TRUE(again.ok());
+  EXPECT_EQ(again.colourAt(375, 500), 'k');
+  EXPECT_EQ(again.colourAt(425, 500), 'r');
 }
 
 TEST_F(ClipTest, AnOwnedStencilFollowsTheClippingNodeAndIsNotDrawn) {

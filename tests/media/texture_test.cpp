@@ -1,4 +1,5 @@
 #include "MediaFixture.h"
+#include "engine/media/Sprite.h"
 
 using namespace eng;
 
@@ -45,4 +46,21 @@ TEST_F(MediaTest, TheSearchPathFindsTheFirstFolderThatHasTheFile) {
   EXPECT_EQ(TextureCache::get()->addImage("y.png")->width(), 4);
   EXPECT_FALSE(assets::find("z.png"));
   EXPECT_EQ(*assets::find(path("b/x.png")), path("b/x.png"));
+}
+
+TEST_F(MediaTest, PicturesOfAFinishedScreenAreLetGo) {
+  writePng("kept.png", 2, 2);
+  writePng("old.png", 3, 3);
+  writePng("new.png", 4, 4);
+  auto* s = scene_->addChild(Sprite::create("old.png"));
+  (void)s;
+  TexturePtr held = TextureCache::get()->addImage("kept.png");
+  frames(1);
+  EXPECT_TRUE(TextureCache::get()->contains("old.png"));
+  director().replaceScene(Scene::create());
+  frames(1);
+  TextureCache::get()->addImage("new.png");
+  EXPECT_FALSE(TextureCache::get()->contains("old.png"));
+  EXPECT_TRUE(TextureCache::get()->contains("kept.png"));  // still in use
+  EXPECT_TRUE(TextureCache::get()->contains("new.png"));
 }
