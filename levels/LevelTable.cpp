@@ -2,16 +2,16 @@
 
 #include <array>
 
-#include "levels/placeholders/Spa_View.h"
-#include "levels/placeholders/MakeUp_View.h"
-#include "levels/placeholders/MummyCare_View.h"
-#include "levels/placeholders/CheckUp_View.h"
 #include "levels/placeholders/Baby_Bath_Care.h"
-#include "levels/placeholders/Eating_View.h"
-#include "levels/placeholders/DressUp_View.h"
 #include "levels/placeholders/Baby_Doctor.h"
 #include "levels/placeholders/Baby_Sleeping_View.h"
+#include "levels/placeholders/CheckUp_View.h"
+#include "levels/placeholders/DressUp_View.h"
+#include "levels/placeholders/Eating_View.h"
 #include "levels/placeholders/Educational.h"
+#include "levels/placeholders/MakeUp_View.h"
+#include "levels/placeholders/MummyCare_View.h"
+#include "levels/placeholders/Spa_View.h"
 
 namespace {
 

@@ -25,7 +25,8 @@ class Exit_PopUp_Ad_View : public eng::Layer {
  private:
   void addPictures();
   eng::Button* addButton(const char* picture, eng::Vec2 place,
-                         void (Exit_PopUp_Ad_View::*onTouch)(eng::Button*, eng::Button::TouchEvent));
+                         void (Exit_PopUp_Ad_View::*onTouch)(eng::Button*,
+                                                             eng::Button::TouchEvent));
   void putAway();
 
   eng::Size win_;

@@ -21,20 +21,10 @@ constexpr Vec2 kPlayRest{660.55f, 341.28f}, kPlayLow{660.55f, 321.28f};
 constexpr Vec2 kMoreRest{102.46f, 347.27f}, kMoreLow{102.46f, 327.27f};
 constexpr float kDropStart = 1100;
 
-constexpr std::array<Vec2, 10> kSmallStars{{{383.00f, 201.51f}, {365.03f, 352.26f},
-                                            {380.01f, 465.08f}, {424.93f, 439.12f},
-                                            {357.04f, 450.10f}, {331.09f, 400.18f},
-                                            {299.14f, 368.24f}, {403.97f, 368.24f},
-                                            {489.83f, 383.21f}, {331.09f, 246.44f}}};
-constexpr std::array<Vec2, 5> kPlanets{{{465.87f, 386.21f}, {290.15f, 285.37f},
-                                        {621.61f, 274.39f}, {658.55f, 220.48f},
-                                        {340.07f, 271.40f}}};
-constexpr std::array<Vec2, 3> kBigStars{{{343.07f, 374.23f}, {449.89f, 347.27f},
-                                         {532.76f, 350.27f}}};
 }  // namespace
 
 struct Loading_Screen::Picture {
-  const char* name;
+  const char* name;  // a picture, or a particle file
   Vec2 place;
   int z = 0;
   int slot = kNoSlot;
@@ -70,66 +60,100 @@ bool Loading_Screen::init() {
 
 // ---- what the screen places, in the order it is added ---------------------------------------
 
+// Every picture in the order it is added (later ones are drawn over earlier ones), with the
+// behaviour each starts. Slots: planets 1-5, rocket 6, falling stars 7 and 9, clouds 8, small
+// stars 11-13 and 17-26, the ropes and buttons 31-34.
+using L = Loading_Screen;
+const Loading_Screen::Picture Loading_Screen::kPictures[] = {
+    {.name = "bg_imagine.png", .place = kCentre},
+    {.name = "black_screen.png", .place = kCentre, .z = 12, .behaviour = &L::hideBlackScreen},
+    {.name = "motin.plist",
+     .place = {354.05f, 910.35f},
+     .particle = true,
+     .behaviour = &L::showDreamParticle},
+    {.name = "kambal_back_path.png", .place = kCentre},
+    {.name = "character_body.png", .place = kCentre},
+    {.name = "clouds.png", .place = {534.75f, 288.37f}, .slot = kCloud, .behaviour = &L::bobClouds},
+    {.name = "book.png", .place = kCentre},
+    {.name = "star_down_ani_02.png", .place = {430.92f, 375.22f}, .slot = 9},
+    {.name = "star_01.png", .place = {383, 201.51f}, .slot = 17},
+    {.name = "star_01.png", .place = {365.03f, 352.26f}, .slot = 18},
+    {.name = "star_01.png", .place = {380.01f, 465.08f}, .slot = 19},
+    {.name = "star_01.png", .place = {424.93f, 439.12f}, .slot = 20},
+    {.name = "star_01.png", .place = {357.04f, 450.1f}, .slot = 21},
+    {.name = "star_01.png", .place = {331.09f, 400.18f}, .slot = 22},
+    {.name = "star_01.png", .place = {299.14f, 368.24f}, .slot = 23},
+    {.name = "star_01.png", .place = {403.97f, 368.24f}, .slot = 24},
+    {.name = "star_01.png", .place = {489.83f, 383.21f}, .slot = 25},
+    {.name = "star_01.png", .place = {331.09f, 246.44f}, .slot = 26},
+    {.name = "planet_01.png", .place = {465.87f, 386.21f}, .slot = 1},
+    {.name = "planet_02.png", .place = {290.15f, 285.37f}, .slot = 2},
+    {.name = "planet_03.png", .place = {621.61f, 274.39f}, .slot = 3},
+    {.name = "planet_04.png", .place = {658.55f, 220.48f}, .slot = 4},
+    {.name = "planet_05.png", .place = {340.07f, 271.4f}, .slot = 5},
+    {.name = "rocket.png", .place = {900, -30}, .slot = kRocket, .behaviour = &L::flyRocket},
+    {.name = "01_dragon_ani_011.png",
+     .place = {282.17f, 199.51f},
+     .behaviour = &L::animateFirstDragon},
+    {.name = "kambal_top_path.png", .place = kCentre},
+    {.name = "character_face.png", .place = kCentre},
+    {.name = "black_screen_character_eye.png", .place = kCentre, .z = 15},
+    {.name = "black_screen_character_eye_close.png",
+     .place = kCentre,
+     .z = 15,
+     .invisible = true,
+     .behaviour = &L::blinkEyesOnce},
+    {.name = "eyeclose_imagine.png",
+     .place = kCentre,
+     .z = 15,
+     .invisible = true,
+     .behaviour = &L::rememberEyeBlink},
+    {.name = "light.png", .place = {294.15f, 509}},
+    {.name = "light_on.png", .place = {476.85f, 240.45f}},
+    {.name = "light_hand.png", .place = kCentre},
+    {.name = "Loding_screen_Title_01.png",
+     .place = {458.88f, 316.32f},
+     .behaviour = &L::wobbleAndFlipTitle},
+    {.name = "Loding_screen_Title_02.png",
+     .place = {445.9f, 262.41f},
+     .behaviour = &L::wobbleAndFlipTitle},
+    {.name = "star_01.png", .place = {343.07f, 374.23f}, .slot = 11},
+    {.name = "star_02.png", .place = {449.89f, 347.27f}, .slot = 12},
+    {.name = "star_03.png", .place = {532.76f, 350.27f}, .slot = 13},
+    {.name = "star_down_ani_01.png", .place = {549.73f, 294.36f}, .slot = 7},
+    {.name = "02_dragon_ani_01.png",
+     .place = {582.67f, 174.55f},
+     .behaviour = &L::animateSecondDragon},
+    {.name = "spider_roop_moregames_button.png",
+     .place = {102.46f, 672.74f},
+     .slot = kMoreGamesRope,
+     .invisible = true,
+     .behaviour = &L::showRopeAfterDrop},
+    {.name = "more_games_button_.png",
+     .place = {kMoreRest.x, kDropStart},
+     .slot = kMoreGamesButton,
+     .behaviour = &L::dropMoreGamesButton},
+    {.name = "spider_roop.png",
+     .place = {660.55f, 666.75f},
+     .slot = kPlayRope,
+     .invisible = true,
+     .behaviour = &L::showRopeAfterDrop},
+    {.name = "spider_play_button.png",
+     .place = {kPlayRest.x, kDropStart},
+     .slot = kPlayButton,
+     .behaviour = &L::dropPlayButton},
+};
+
 void Loading_Screen::addPictures() {
-  using L = Loading_Screen;
-  const Picture before[] = {
-      {"bg_imagine.png", kCentre},
-      {"black_screen.png", kCentre, 12, kNoSlot, false, false, &L::hideBlackScreen},
-      {"motin.plist", {354.05f, 910.35f}, 0, kNoSlot, true, false, &L::showDreamParticle},
-      {"kambal_back_path.png", kCentre},
-      {"character_body.png", kCentre},
-      {"clouds.png", {534.75f, 288.37f}, 0, kCloud, false, false, &L::bobClouds},
-      {"book.png", kCentre},
-      {"star_down_ani_02.png", {430.92f, 375.22f}, 0, 9},
-  };
-  for (const Picture& p : before) addPicture(p);
-  for (int i = 0; i < 10; ++i) addPicture({"star_01.png", kSmallStars[i], 0, 17 + i});
-  for (int i = 0; i < 5; ++i) {
-    const std::string name = "planet_0" + std::to_string(i + 1) + ".png";
-    addPicture({name.c_str(), kPlanets[i], 0, 1 + i});
-  }
-  const Picture middle[] = {
-      {"rocket.png", {900, -30}, 0, kRocket, false, false, &L::flyRocket},
-      {"01_dragon_ani_011.png", {282.17f, 199.51f}, 0, kNoSlot, false, false,
-       &L::animateFirstDragon},
-      {"kambal_top_path.png", kCentre},
-      {"character_face.png", kCentre},
-      {"black_screen_character_eye.png", kCentre, 15},
-      {"black_screen_character_eye_close.png", kCentre, 15, kNoSlot, false, true,
-       &L::blinkEyesOnce},
-      {"eyeclose_imagine.png", kCentre, 15, kNoSlot, false, true, &L::rememberEyeBlink},
-      {"light.png", {294.15f, 509.00f}},
-      {"light_on.png", {476.85f, 240.45f}},
-      {"light_hand.png", kCentre},
-      {"Loding_screen_Title_01.png", {458.88f, 316.32f}, 0, kNoSlot, false, false,
-       &L::wobbleAndFlipTitle},
-      {"Loding_screen_Title_02.png", {445.90f, 262.41f}, 0, kNoSlot, false, false,
-       &L::wobbleAndFlipTitle},
-  };
-  for (const Picture& p : middle) addPicture(p);
-  for (int i = 0; i < 3; ++i) {
-    const std::string name = "star_0" + std::to_string(i + 1) + ".png";
-    addPicture({name.c_str(), kBigStars[i], 0, 11 + i});
-  }
-  const Picture after[] = {
-      {"star_down_ani_01.png", {549.73f, 294.36f}, 0, 7},
-      {"02_dragon_ani_01.png", {582.67f, 174.55f}, 0, kNoSlot, false, false,
-       &L::animateSecondDragon},
-      {"spider_roop_moregames_button.png", {102.46f, 672.74f}, 0, kMoreGamesRope, false, true,
-       &L::showRopeAfterDrop},
-      {"more_games_button_.png", {kMoreRest.x, kDropStart}, 0, kMoreGamesButton, false, false,
-       &L::dropMoreGamesButton},
-      {"spider_roop.png", {660.55f, 666.75f}, 0, kPlayRope, false, true, &L::showRopeAfterDrop},
-      {"spider_play_button.png", {kPlayRest.x, kDropStart}, 0, kPlayButton, false, false,
-       &L::dropPlayButton},
-  };
-  for (const Picture& p : after) addPicture(p);
+  for (const Picture& p : kPictures) addPicture(p);
 }
 
 Node* Loading_Screen::addPicture(const Picture& p) {
   std::unique_ptr<Node> made;
-  if (p.particle) made = ParticleSystem::create(p.name);
-  else made = Sprite::create(p.name);
+  if (p.particle)
+    made = ParticleSystem::create(p.name);
+  else
+    made = Sprite::create(p.name);
   Node* n = addChild(std::move(made), p.z);
   n->setPosition(p.place == kCentre ? Vec2{win_.width * 0.5f, win_.height * 0.5f} : at(p.place));
   n->setScale(sx_, sy_);
@@ -141,7 +165,9 @@ Node* Loading_Screen::addPicture(const Picture& p) {
 
 // ---- behaviours --------------------------------------------------------------------------------
 
-void Loading_Screen::hideBlackScreen(Node* n) { n->runAction(act::seq(act::delay(1.7), act::hide())); }
+void Loading_Screen::hideBlackScreen(Node* n) {
+  n->runAction(act::seq(act::delay(1.7), act::hide()));
+}
 
 void Loading_Screen::showDreamParticle(Node* n) {
   n->setVisible(false);
@@ -159,23 +185,22 @@ void Loading_Screen::flyRocket(Node* n) {
 }
 
 void Loading_Screen::animateFirstDragon(Node* n) {
-  n->runAction(act::repeatForever(act::animate(
-      {"01_dragon_ani_041.png", "01_dragon_ani_011.png", "01_dragon_ani_021.png",
-       "01_dragon_ani_011.png"},
-      0.15)));
+  n->runAction(act::repeatForever(act::animate({"01_dragon_ani_041.png", "01_dragon_ani_011.png",
+                                                "01_dragon_ani_021.png", "01_dragon_ani_011.png"},
+                                               0.15)));
 }
 
 void Loading_Screen::animateSecondDragon(Node* n) {
-  n->runAction(act::repeatForever(act::animate(
-      {"02_dragon_ani_01.png", "02_dragon_ani_02.png", "02_dragon_ani_03.png",
-       "02_dragon_ani_04.png", "02_dragon_ani_05.png", "02_dragon_ani_04.png",
-       "02_dragon_ani_03.png", "02_dragon_ani_02.png", "02_dragon_ani_01.png"},
-      0.1)));
+  n->runAction(act::repeatForever(
+      act::animate({"02_dragon_ani_01.png", "02_dragon_ani_02.png", "02_dragon_ani_03.png",
+                    "02_dragon_ani_04.png", "02_dragon_ani_05.png", "02_dragon_ani_04.png",
+                    "02_dragon_ani_03.png", "02_dragon_ani_02.png", "02_dragon_ani_01.png"},
+                   0.1)));
 }
 
 void Loading_Screen::blinkEyesOnce(Node* n) {
-  n->runAction(act::seq(act::delay(0.2), act::show(), act::delay(0.4), act::hide(),
-                        act::delay(0.4), act::show(), act::delay(0.4), act::hide()));
+  n->runAction(act::seq(act::delay(0.2), act::show(), act::delay(0.4), act::hide(), act::delay(0.4),
+                        act::show(), act::delay(0.4), act::hide()));
 }
 
 void Loading_Screen::rememberEyeBlink(Node* n) {
@@ -189,7 +214,9 @@ void Loading_Screen::wobbleAndFlipTitle(Node* n) {
                         act::scaleTo(0.5, 1, 1)));
 }
 
-void Loading_Screen::showRopeAfterDrop(Node* n) { n->runAction(act::seq(act::delay(4), act::show())); }
+void Loading_Screen::showRopeAfterDrop(Node* n) {
+  n->runAction(act::seq(act::delay(4), act::show()));
+}
 
 void Loading_Screen::dropPlayButton(Node* n) {
   n->runAction(act::seq(act::delay(4), act::moveTo(3, at(kPlayRest))));
@@ -202,11 +229,11 @@ void Loading_Screen::dropMoreGamesButton(Node* n) {
 void Loading_Screen::twinkleStars() {
   // Stars 1 to 5 come and go, stars 5 to 10 go and come; star 5 does both.
   for (int s = 17; s <= 21; ++s)
-    slot_[s]->runAction(act::repeatForever(
-        act::seq(act::delay(2.5), act::show(), act::delay(2.5), act::hide())));
+    slot_[s]->runAction(
+        act::repeatForever(act::seq(act::delay(2.5), act::show(), act::delay(2.5), act::hide())));
   for (int s = 21; s <= 26; ++s)
-    slot_[s]->runAction(act::repeatForever(
-        act::seq(act::delay(2.5), act::hide(), act::delay(2.5), act::show())));
+    slot_[s]->runAction(
+        act::repeatForever(act::seq(act::delay(2.5), act::hide(), act::delay(2.5), act::show())));
 }
 
 void Loading_Screen::swingPlanets() {

@@ -27,6 +27,7 @@ class Loading_Screen : public eng::Layer {
 
  private:
   struct Picture;
+  static const Picture kPictures[];
   void addPictures();
   eng::Node* addPicture(const Picture& p);
 

@@ -29,12 +29,14 @@ struct Tile {
   float finalScale;
 };
 // Mother tiles 1..4 in slots 0..3, puppy tiles 1..6 in slots 5..10.
-constexpr std::array<Tile, 4> kMotherTiles{{{{217, 660}, 1}, {{554, 660}, 1},
-                                            {{213, 286}, 1}, {{559, 286}, 1}}};
-constexpr std::array<Tile, 6> kPuppyTiles{{{{207, 747}, 0.9f}, {{555, 747}, 0.9f},
-                                           {{207, 453}, 0.9f}, {{555, 453}, 0.9f},
-                                           {{207, 155}, 0.9f}, {{555, 155}, 0.9f}}};
-constexpr int kFirstPuppySlot = 5;
+constexpr std::array<Tile, 4> kMotherTiles{
+    {{{217, 660}, 1}, {{554, 660}, 1}, {{213, 286}, 1}, {{559, 286}, 1}}};
+constexpr std::array<Tile, 6> kPuppyTiles{{{{207, 747}, 0.9f},
+                                           {{555, 747}, 0.9f},
+                                           {{207, 453}, 0.9f},
+                                           {{555, 453}, 0.9f},
+                                           {{207, 155}, 0.9f},
+                                           {{555, 155}, 0.9f}}};
 
 // A tile shrunk to nothing has a box of no size; it must never take a tap, not even one
 // exactly on its centre.
@@ -129,13 +131,14 @@ void levelScreen::enterCharacter(Character who) {
   // The pause between bobs is drawn once per entrance: 2 s or 3 s for the whole sequence.
   const int d = randomInt(2, 3);
   n->setPosition(characterStart(who));
-  n->runAction(act::seq(
-      act::delay(0.2 * i),
-      act::together(act::moveTo(0.5, place),
-                    act::call([] { Audio::get()->playEffect("Entry_SFX.mp3"); })),
-      act::repeat(act::seq(act::delay(d), act::jumpBy(0.5, {0, 5}, 5, 1),
-                           act::jumpBy(0.5, {0, 5}, -5, 1), act::moveTo(0.5, place)),
-                  4294967295u)));
+  auto arrive = act::together(act::moveTo(0.5, place), act::call([] {
+    Audio::get()->playEffect("Entry_SFX.mp3");
+  }));
+  auto bob = act::seq(act::delay(d), act::jumpBy(0.5, {0, 5}, 5, 1),
+                      act::jumpBy(0.5, {0, 5}, -5, 1), act::moveTo(0.5, place));
+  // 4294967295 rounds: for ever, in effect.
+  n->runAction(act::seq(act::delay(0.2 * i), std::move(arrive),
+                        act::repeat(std::move(bob), 4294967295u)));
 }
 
 void levelScreen::showIconAd() {
@@ -223,8 +226,7 @@ void levelScreen::flyInTiles(Character who) {
                         t->setLocalZOrder(10);
                       }),
                       act::jumpBy(0.5, {0, 0}, 200, 1), act::rotateTo(0.5, 720),
-                      act::moveBy(0.5, at(look.place) - start),
-                      act::scaleTo(0.5, look.finalScale)),
+                      act::moveBy(0.5, at(look.place) - start), act::scaleTo(0.5, look.finalScale)),
         act::callN([mom](Node* t) { t->runAction(tilePulse(mom)); })));
   }
 }

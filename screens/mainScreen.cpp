@@ -55,9 +55,9 @@ void mainScreen::pulseMoreGames() {
 }
 
 void mainScreen::pulsePlay() {
-  play_->runAction(act::repeatForever(act::seq(act::easeElasticIn(act::scaleTo(1, 0.9f), 0.3f),
-                                               act::easeElasticOut(act::scaleTo(1, 1), 0.3f),
-                                               act::delay(0.5))));
+  play_->runAction(
+      act::repeatForever(act::seq(act::easeElasticIn(act::scaleTo(1, 0.9f), 0.3f),
+                                  act::easeElasticOut(act::scaleTo(1, 1), 0.3f), act::delay(0.5))));
 }
 
 void mainScreen::breatheTitle() {
@@ -67,17 +67,15 @@ void mainScreen::breatheTitle() {
 }
 
 void mainScreen::breatheCharacters() {
-  mom_->runAction(
-      act::repeatForever(act::seq(act::scaleTo(1.5, 0.69f), act::scaleTo(1.5, 0.7f))));
-  puppy_->runAction(
-      act::repeatForever(act::seq(act::scaleTo(1.5, 0.99f), act::scaleTo(1.5, 1))));
+  mom_->runAction(act::repeatForever(act::seq(act::scaleTo(1.5, 0.69f), act::scaleTo(1.5, 0.7f))));
+  puppy_->runAction(act::repeatForever(act::seq(act::scaleTo(1.5, 0.99f), act::scaleTo(1.5, 1))));
 }
 
 void mainScreen::blinkPuppy() {
   // The closed eyes lie over the open ones; they show for a second every three.
   puppyEyeBlink_->setVisible(false);
-  puppyEyeBlink_->runAction(act::repeatForever(
-      act::seq(act::delay(2), act::show(), act::delay(1), act::hide())));
+  puppyEyeBlink_->runAction(
+      act::repeatForever(act::seq(act::delay(2), act::show(), act::delay(1), act::hide())));
 }
 
 void mainScreen::listen() {

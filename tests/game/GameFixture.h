@@ -6,7 +6,6 @@
 //   class Bath : public GameFixture {};
 //   TEST_F(Bath, ...) { openLevel(5); tap(629, 89); wait(1); EXPECT_TRUE(traced("sound play")); }
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdio>
@@ -91,7 +90,9 @@ class GameFixture : public ::testing::Test {
   std::string sceneName() const { return session_->sceneName(); }
   eng::Layer* layer() const { return session_->runningLayer(); }
   template <class T>
-  T* layerAs() const { return dynamic_cast<T*>(layer()); }
+  T* layerAs() const {
+    return dynamic_cast<T*>(layer());
+  }
   double now() const { return eng::Director::get()->time(); }
   const std::string& dataDir() const { return dataDir_; }
 
@@ -133,7 +134,8 @@ class GameFixture : public ::testing::Test {
     std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "game";
     for (char& c : name)
       if (c == '/') c = '_';
-    fs::path dir = fs::temp_directory_path() / ("corvalis-test-" + std::to_string(::getpid())) / name;
+    fs::path dir =
+        fs::temp_directory_path() / ("corvalis-test-" + std::to_string(::getpid())) / name;
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir.string();

@@ -76,7 +76,8 @@ TEST_F(BannerFitting, MusicThatStopsComesBackWithinASecond) {
   eng::Audio::get()->stopBackgroundMusic();
   clearTrace();
   wait(1.0 + 1.0 / 60);
-  EXPECT_EQ(traceWith("music play"), std::vector<std::string>{"music play \"new_bg_sound.mp3\" loop"});
+  EXPECT_EQ(traceWith("music play"),
+            std::vector<std::string>{"music play \"new_bg_sound.mp3\" loop"});
   wait(3);
   EXPECT_EQ(traceWith("music play").size(), 1u);
 }

@@ -20,8 +20,9 @@ class BetweenLevels : public GameFixture {
 
 TEST_F(BetweenLevels, SwapsTheBannersAndFillsTheBarTickByTick) {
   showWithLevelNumber(2);
-  EXPECT_EQ(traceWith("ad "), (std::vector<std::string>{"ad hideIconAd 0 1024 0 0", "ad hideBannerAds",
-                                                        "ad showRectangleBanner 1"}));
+  EXPECT_EQ(traceWith("ad "),
+            (std::vector<std::string>{"ad hideIconAd 0 1024 0 0", "ad hideBannerAds",
+                                      "ad showRectangleBanner 1"}));
   EXPECT_EQ(screen()->percentLabel()->string(), "0%");
   // First tick 0.7 + 0.1 s after building.
   wait(0.8 - 2.0 / 60);
@@ -41,7 +42,8 @@ TEST_F(BetweenLevels, OpensTheNextLevelOfTheChainAfterElevenSeconds) {
     int levelNo;
     const char* opens;
   };
-  for (const Case c : {Case{2, "MakeUp_View"}, Case{5, "Baby_Bath_Care"}, Case{10, "Educational"}}) {
+  for (const Case c :
+       {Case{2, "MakeUp_View"}, Case{5, "Baby_Bath_Care"}, Case{10, "Educational"}}) {
     SCOPED_TRACE(c.opens);
     showWithLevelNumber(c.levelNo);
     // 0.7 s to start, 100 ticks to fill, one more to notice, then 0.5 s.

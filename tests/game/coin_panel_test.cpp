@@ -117,8 +117,8 @@ TEST_F(CoinPanel, IconAdvertisementOnlyWithABannerAboveTwentyPixels) {
     bool loaded;
     const char* expected;
   };
-  const Case cases[] = {{90, true, "ad showIconAd"}, {20, true, "ad hideIconAd"},
-                        {90, false, "ad hideIconAd"}};
+  const Case cases[] = {
+      {90, true, "ad showIconAd"}, {20, true, "ad hideIconAd"}, {90, false, "ad hideIconAd"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);
     bootDevice(768, 1024, c.banner, c.loaded);

@@ -26,8 +26,9 @@ TEST_F(ExitPopUp, OpensOverTheLevelWithTheRectangleBanner) {
   EXPECT_EQ(popup->yesButton()->position(), eng::Vec2(132, 80));
   EXPECT_EQ(popup->noButton()->position(), eng::Vec2(636, 80));
   EXPECT_EQ(popup->moreGamesButton()->position(), eng::Vec2(387, 80));
-  EXPECT_EQ(traceWith("ad "), (std::vector<std::string>{"ad hideIconAd 0 1024 0 0", "ad hideBannerAds",
-                                                        "ad showRectangleBanner 1"}));
+  EXPECT_EQ(traceWith("ad "),
+            (std::vector<std::string>{"ad hideIconAd 0 1024 0 0", "ad hideBannerAds",
+                                      "ad showRectangleBanner 1"}));
 }
 
 TEST_F(ExitPopUp, YesStopsTheEffectsAndGoesBackToLevelSelection) {

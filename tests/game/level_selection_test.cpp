@@ -81,8 +81,10 @@ TEST_F(LevelSelection, ATileOpensItsLevelOnceAfterTheAdvertisement) {
     int tile;
     const char* level;
   };
-  const Case cases[] = {{true, 1, "Spa_View"},      {true, 4, "CheckUp_View"},
-                        {false, 1, "Baby_Bath_Care"}, {false, 3, "DressUp_View"},
+  const Case cases[] = {{true, 1, "Spa_View"},
+                        {true, 4, "CheckUp_View"},
+                        {false, 1, "Baby_Bath_Care"},
+                        {false, 3, "DressUp_View"},
                         {false, 6, "Educational"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);

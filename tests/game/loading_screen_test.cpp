@@ -1,6 +1,7 @@
 // The loading screen's two buttons drop in on threads; they are hit where they are.
-#include "GameFixture.h"
 #include "screens/Loading_Screen.h"
+
+#include "GameFixture.h"
 
 class LoadingScreen : public GameFixture {
  protected:
@@ -10,15 +11,15 @@ class LoadingScreen : public GameFixture {
 
 TEST_F(LoadingScreen, PlayButtonOnlyWorksWhereItIsNow) {
   struct Case {
-    double at;        // seconds after launch
+    double at;         // seconds after launch
     bool atRestPlace;  // tap the resting place (else where the button is now)
     bool opensTitle;
   };
   const Case cases[] = {
-      {2.0, true, false},   // not dropped yet: its place is empty
-      {5.5, true, false},   // half way down: still above its place
-      {5.5, false, true},   // on the falling button itself
-      {7.5, true, true},    // arrived
+      {2.0, true, false},  // not dropped yet: its place is empty
+      {5.5, true, false},  // half way down: still above its place
+      {5.5, false, true},  // on the falling button itself
+      {7.5, true, true},   // arrived
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "at " << c.at << (c.atRestPlace ? " rest" : " falling"));

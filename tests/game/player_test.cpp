@@ -63,7 +63,8 @@ TEST(Player, ExitStatusSaysHowTheRunEnded) {
     int status;
     std::string inOutput;
   };
-  const std::string failing = script("failing", "wait 1\n# a comment\nexpect scene mainScreen\nwait 1\n");
+  const std::string failing =
+      script("failing", "wait 1\n# a comment\nexpect scene mainScreen\nwait 1\n");
   const Case cases[] = {
       {"--headless --script " + kNavigation, 0, ""},
       {"--headless --script -", 0, ""},  // an empty script from stdin
@@ -99,7 +100,7 @@ TEST(Player, SameScriptAndSeedGiveTheSameTraceByteForByte) {
 TEST(Player, DeviceAndBannerOptionsReachTheGame) {
   const std::string s = script("icon", "icon on\nwait 7.5\ntap 660 335\nwait 0.1\ntap 523 581\n");
   const ProgramRun r = corvalis("--headless --trace --device 1080x1920 --banner 90 --script " + s +
-                         " --data-dir " + tempDir("d"));
+                                " --data-dir " + tempDir("d"));
   ASSERT_EQ(r.status, 0) << r.out;
   // Level selection places the icon for a 90 px banner on a 1080 x 1920 device.
   EXPECT_NE(r.out.find("ad showIconAd 892 130 140 187"), std::string::npos) << r.out;
@@ -122,17 +123,26 @@ TEST_F(Scripts, ParseErrorsNameTheirLine) {
     const char* text;
     int line;
   };
-  const Case cases[] = {{"wait", 1},           {"tap 1", 1},        {"tap 1 2 3", 1},
-                        {"\n\nwait -1", 3},      {"key home", 1},     {"icon maybe", 1},
-                        {"expect coins 1.5", 1}, {"expect level 3", 1}, {"rub 1 2 3 4 2.5", 1},
-                        {"drag 1 2 3 4 x", 1},  {"banner 9.5", 1},   {"wait 1 # fine\nup now", 2}};
+  const Case cases[] = {{"wait", 1},
+                        {"tap 1", 1},
+                        {"tap 1 2 3", 1},
+                        {"\n\nwait -1", 3},
+                        {"key home", 1},
+                        {"icon maybe", 1},
+                        {"expect coins 1.5", 1},
+                        {"expect level 3", 1},
+                        {"rub 1 2 3 4 2.5", 1},
+                        {"drag 1 2 3 4 x", 1},
+                        {"banner 9.5", 1},
+                        {"wait 1 # fine\nup now", 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     const auto parsed = player::parseScript(c.text);
     EXPECT_EQ(parsed.errorLine, c.line) << parsed.error;
     EXPECT_TRUE(parsed.commands.empty());
   }
-  const auto ok = player::parseScript("# only\n\n  wait 1  # trailing\r\ndrag 1 2 3 4\nrub 1 2 3 4\n");
+  const auto ok =
+      player::parseScript("# only\n\n  wait 1  # trailing\r\ndrag 1 2 3 4\nrub 1 2 3 4\n");
   ASSERT_TRUE(ok.ok()) << ok.error;
   ASSERT_EQ(ok.commands.size(), 3u);
   EXPECT_EQ(ok.commands[1].numbers.back(), 0.5);  // default drag time
@@ -144,10 +154,10 @@ TEST_F(Scripts, RubSweepsRowsDownAndBackUp) {
   // A 16 x 16 box: three rows of three points, from the top down and back up.
   const auto path = player::rubPath(100, 100, 16, 16, 15);
   const std::vector<std::pair<double, double>> expected{
-      {92, 108}, {100, 108}, {108, 108},  // top row, left to right
-      {108, 100}, {100, 100}, {92, 100},  // right to left
-      {92, 92},   {100, 92},  {108, 92},  // bottom row
-      {108, 100}, {100, 100}, {92, 100},  // back up
+      {92, 108},  {100, 108}, {108, 108},  // top row, left to right
+      {108, 100}, {100, 100}, {92, 100},   // right to left
+      {92, 92},   {100, 92},  {108, 92},   // bottom row
+      {108, 100}, {100, 100}, {92, 100},   // back up
       {92, 108},  {100, 108}, {108, 108},  // and round again
   };
   EXPECT_EQ(path, expected);

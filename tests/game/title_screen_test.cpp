@@ -13,8 +13,8 @@ class TitleScreen : public GameFixture {
 };
 
 TEST_F(TitleScreen, StartsTheMusicAndHidesTheIcon) {
-  EXPECT_EQ(traceWith("music"), (std::vector<std::string>{"music play \"new_bg_sound.mp3\" loop",
-                                                          "music volume 0.4"}));
+  EXPECT_EQ(traceWith("music"),
+            (std::vector<std::string>{"music play \"new_bg_sound.mp3\" loop", "music volume 0.4"}));
   EXPECT_TRUE(traced("sound volume 1.2"));
   EXPECT_TRUE(traced("ad hideIconAd"));
 }

@@ -53,15 +53,18 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
     } else if (a == "--seed") {
       long long seed = 0;
       if (!value(v)) return false;
-      if (!toInt64(v, seed) || seed < 0) return error = "--seed needs a whole number of 0 or more", false;
+      if (!toInt64(v, seed) || seed < 0)
+        return error = "--seed needs a whole number of 0 or more", false;
       out.session.seed = static_cast<uint64_t>(seed);
     } else if (a == "--device") {
       if (!value(v)) return false;
-      if (!toDevice(v, out.session.device)) return error = "--device needs WxH in pixels, like 1080x1920", false;
+      if (!toDevice(v, out.session.device))
+        return error = "--device needs WxH in pixels, like 1080x1920", false;
     } else if (a == "--banner") {
       long long px = 0;
       if (!value(v)) return false;
-      if (!toInt64(v, px) || px < 0 || px > 16384) return error = "--banner needs pixels, 0 or more", false;
+      if (!toInt64(v, px) || px < 0 || px > 16384)
+        return error = "--banner needs pixels, 0 or more", false;
       out.session.bannerPx = static_cast<int>(px);
     } else if (a == "--data-dir") {
       if (!value(v)) return false;

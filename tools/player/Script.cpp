@@ -86,7 +86,8 @@ bool parseLine(const std::vector<std::string>& w, Command& c, std::string& error
 
   for (const Shape& s : kShapes) {
     if (name != s.name) continue;
-    if (args < static_cast<size_t>(s.required) || args > static_cast<size_t>(s.required + s.optional))
+    if (args < static_cast<size_t>(s.required) ||
+        args > static_cast<size_t>(s.required + s.optional))
       return error = std::string("usage: ") + s.usage, false;
     c.op = s.op;
     for (size_t i = 1; i < w.size(); ++i) {
@@ -104,7 +105,8 @@ bool parseLine(const std::vector<std::string>& w, Command& c, std::string& error
         break;
       case Op::Rub:
         if (c.numbers.size() < 5) c.numbers.push_back(kRubMoves);
-        if (c.numbers[2] < 0 || c.numbers[3] < 0) return error = "rub needs a box of 0 or more", false;
+        if (c.numbers[2] < 0 || c.numbers[3] < 0)
+          return error = "rub needs a box of 0 or more", false;
         if (c.numbers[4] < 0 || c.numbers[4] != std::floor(c.numbers[4]))
           return error = "rub needs a whole number of moves", false;
         break;

@@ -45,8 +45,8 @@ struct ParsedScript {
 ParsedScript parseScript(std::string_view text);
 
 struct ScriptResult {
-  bool ok = true;    // false when an expect failed
-  int line = 0;      // the failing line
+  bool ok = true;  // false when an expect failed
+  int line = 0;    // the failing line
   std::string message;
   bool ended = false;  // the game ended itself (title back key) before the script did
 };

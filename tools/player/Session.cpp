@@ -14,8 +14,10 @@ Session::Session(SessionOptions options) : options_(std::move(options)) {
   eng::Audio::reset();
   eng::Store::get()->reset();
   if (!options_.dataDir.empty()) eng::Store::get()->setDirectory(options_.dataDir);
-  if (options_.seed) eng::seedRandom(*options_.seed);
-  else eng::unseedRandom();
+  if (options_.seed)
+    eng::seedRandom(*options_.seed);
+  else
+    eng::unseedRandom();
   resetSharedGlobals();
 
   ads_.setBannerHeight(options_.bannerPx);

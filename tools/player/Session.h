@@ -19,11 +19,11 @@ class Layer;
 namespace player {
 
 struct SessionOptions {
-  eng::Size device{768, 1024};       // device pixels
-  int bannerPx = 0;                  // the top banner height the ad service reports
-  bool iconLoaded = false;           // whether it reports the icon advertisement loaded
-  std::optional<uint64_t> seed;      // none: the operating system's random source
-  std::string dataDir;               // where the store lives; empty: the user's data folder
+  eng::Size device{768, 1024};   // device pixels
+  int bannerPx = 0;              // the top banner height the ad service reports
+  bool iconLoaded = false;       // whether it reports the icon advertisement loaded
+  std::optional<uint64_t> seed;  // none: the operating system's random source
+  std::string dataDir;           // where the store lives; empty: the user's data folder
 };
 
 class Session {

@@ -123,7 +123,8 @@ int main(int argc, char** argv) {
     status = kExpectFailed;
   }
   if (shot && !shot->finish(session)) {
-    std::fprintf(stderr, "corvalis: cannot write the screenshot %s\n", opts.screenshotPath->c_str());
+    std::fprintf(stderr, "corvalis: cannot write the screenshot %s\n",
+                 opts.screenshotPath->c_str());
     if (status == kOk) status = kBadInput;
   }
   eng::trace::setSink({});
