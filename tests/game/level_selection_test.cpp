@@ -1,6 +1,7 @@
 // Level selection: the characters come in, a character brings in its tiles, a tile opens its
 // level once, and home and the back key return to the title.
 #include <cmath>
+#include <set>
 
 #include "GameFixture.h"
 #include "app/Globals.h"
@@ -152,4 +153,32 @@ TEST_F(LevelSelection, HomeAndTheBackKeyReturnToTheTitle) {
   back();
   EXPECT_EQ(sceneName(), "mainScreen");
   EXPECT_FALSE(session().hasEnded());
+}
+
+TEST_F(LevelSelection, EachCharacterBobsWithOnePauseOfTwoOrThreeSeconds) {
+  // A bob (two half-second jumps and a half-second settle) follows each pause, so the bobs
+  // start 3.5 s or 4.5 s apart, the same every time within one entrance.
+  std::set<long> periodsSeen;
+  for (uint64_t seed : {1, 2, 3, 4, 5, 6}) {
+    player::SessionOptions o;
+    o.seed = seed;
+    boot(o);
+    show(levelScreen::createScene());
+    std::vector<long> starts;  // frames at which the mother leaves her place
+    bool resting = false;
+    for (long f = 0; f < 60 * 20; ++f) {
+      frames(1);
+      const bool atPlace = std::fabs(screen()->mother()->position().y - 703) < 1e-3 &&
+                           std::fabs(screen()->mother()->position().x - 386) < 1e-3;
+      if (resting && !atPlace) starts.push_back(f);
+      resting = atPlace;
+    }
+    ASSERT_GE(starts.size(), 3u);
+    const long period = starts[1] - starts[0];
+    EXPECT_TRUE(std::labs(period - 210) <= 1 || std::labs(period - 270) <= 1) << period;
+    for (size_t i = 2; i < starts.size(); ++i)
+      EXPECT_LE(std::labs(starts[i] - starts[i - 1] - period), 1);
+    periodsSeen.insert(period > 240 ? 270 : 210);
+  }
+  EXPECT_EQ(periodsSeen.size(), 2u);  // both pauses come up across seeds
 }
