@@ -190,3 +190,18 @@ TEST_F(Scripts, AdCommandsAndExpectsSpeakToTheRunningGame) {
   EXPECT_EQ(r.message, "expect coins 110: the coin total is 100");
   EXPECT_NEAR(now(), 1, 1e-6);  // the run stopped at the failed line
 }
+
+TEST(Player, ScreenshotIsSavedAsPngOrTheRunSaysItCannot) {
+  const std::string dir = tempDir("shot");
+  // The script ends at 1 s; the run goes on to 5 s for the picture.
+  const ProgramRun r = corvalis("--headless --trace --script " + script("s", "wait 1\n") +
+                                " --screenshot " + dir + "/x.png --at 5 --data-dir " + dir);
+  ASSERT_EQ(r.status, 0) << r.out;
+  std::ifstream png(dir + "/x.png", std::ios::binary);
+  char magic[8] = {};
+  png.read(magic, 8);
+  EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+  const ProgramRun bad = corvalis("--headless --screenshot /no/such/dir/x.png --at 1");
+  EXPECT_EQ(bad.status, 2) << bad.out;
+  EXPECT_NE(bad.out.find("cannot write the screenshot"), std::string::npos);
+}
