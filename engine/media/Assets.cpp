@@ -17,10 +17,16 @@ std::vector<std::string> defaultPath() {
     if (!p.empty() && fs::is_directory(p, ec)) dirs.push_back(p.string());
   };
   if (const char* env = std::getenv("CORVALIS_ASSETS"); env && *env) add(env);
+  // Beside the program, or in a folder above it: a program run from its build folder
+  // (build/tools/player/corvalis) still finds the checkout's assets.
   std::string exe = programDir();
   if (!exe.empty()) {
-    add(fs::path(exe) / "assets");
-    add(fs::path(exe) / ".." / "assets");
+    fs::path dir = exe;
+    for (int up = 0; up < 4 && !dir.empty(); ++up) {
+      add(dir / "assets");
+      if (dir == dir.parent_path()) break;
+      dir = dir.parent_path();
+    }
   }
   add(fs::path("assets"));
   return dirs;

@@ -1,8 +1,8 @@
 #pragma once
 // Where asset files are found. Every picture, sound, particle file and font is loaded by its
 // bare name ("bath_bg.png"); the search path turns the name into a file. By default it holds,
-// in order: $CORVALIS_ASSETS, "assets/" beside the program, "../assets/" beside the program,
-// and "assets/" in the working directory (those that exist).
+// in order: $CORVALIS_ASSETS, "assets/" beside the program or in one of the three folders
+// above it, and "assets/" in the working directory (those that exist).
 #include <optional>
 #include <string>
 #include <string_view>
