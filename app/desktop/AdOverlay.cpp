@@ -33,8 +33,11 @@ AdOverlay::AdOverlay(const SimulatedAdService& service, eng::Node* parent)
 }
 
 void AdOverlay::sync() {
-  if (drawn_ == service_.version()) return;
+  // The banner's height can change without a call (a script's `banner` command).
+  const int banner = service_.bannerPx();
+  if (drawn_ == service_.version() && drawnBanner_ == banner) return;
   drawn_ = service_.version();
+  drawnBanner_ = banner;
   rebuild();
 }
 

@@ -22,6 +22,7 @@ class AdOverlay {
   const SimulatedAdService& service_;
   eng::Node* root_;
   unsigned drawn_ = ~0u;
+  int drawnBanner_ = -1;
 };
 
 // The colours a person (and the tests) can tell apart.

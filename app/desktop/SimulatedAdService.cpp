@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/ads/AdReply.h"
+
 namespace ads {
 
 const char* cardTitle(SimulatedAdService::Card c) {
@@ -19,6 +21,7 @@ SimulatedAdService::SimulatedAdService(eng::Size device, int bannerPx)
     : device_(device), bannerPx_(std::max(0, bannerPx)) {}
 
 std::optional<std::string> SimulatedAdService::ask(const AdCall& call) {
+  if (answers_) return answers_->ask(call);
   switch (call.op) {
     case AdOp::isIconADLoaded:
     case AdOp::isOverlayADLoaded:
@@ -30,8 +33,14 @@ std::optional<std::string> SimulatedAdService::ask(const AdCall& call) {
   }
 }
 
+int SimulatedAdService::bannerPx() const {
+  if (!answers_) return bannerPx_;
+  return std::max(0, replyAsInt(answers_->ask(adCall(AdOp::getBannerHeight))));
+}
+
 void SimulatedAdService::tell(const AdCall& call, std::span<const int> args) {
-  traceAdCall(call, args);
+  if (answers_) answers_->tell(call, args);
+  else traceAdCall(call, args);
   auto arg = [&](std::size_t i) { return i < args.size() ? args[i] : 0; };
   switch (call.op) {
     case AdOp::showBannerAdsTop: bannerTop_ = true; break;
@@ -82,8 +91,10 @@ bool SimulatedAdService::touchDown(eng::Vec2 p) {
 
 std::optional<PixelRect> SimulatedAdService::bannerRect() const {
   int w = static_cast<int>(device_.width), h = static_cast<int>(device_.height);
-  if (bannerTop_) return PixelRect{0, 0, w, bannerPx_};
-  if (bannerBottom_) return PixelRect{0, h - bannerPx_, w, bannerPx_};
+  int px = bannerPx();
+  if (px <= 0) return std::nullopt;
+  if (bannerTop_) return PixelRect{0, 0, w, px};
+  if (bannerBottom_) return PixelRect{0, h - px, w, px};
   return std::nullopt;
 }
 
@@ -93,7 +104,7 @@ std::optional<PixelRect> SimulatedAdService::rectangleBannerRect() const {
   int w = static_cast<int>(device_.width * 0.6f), h = w * 250 / 300;
   int left = (static_cast<int>(device_.width) - w) / 2;
   int top = (static_cast<int>(device_.height) - h) / 2;
-  if (*rectangle_ == 0) top = bannerTop_ ? bannerPx_ : 0;
+  if (*rectangle_ == 0) top = bannerTop_ ? bannerPx() : 0;
   if (*rectangle_ == 2) top = static_cast<int>(device_.height) - h;
   return PixelRect{left, top, w, h};
 }

@@ -36,6 +36,11 @@ class SimulatedAdService : public AdService {
   // `device` is the device's screen in pixels; `bannerPx` the top banner's height on it.
   explicit SimulatedAdService(eng::Size device, int bannerPx = 90);
 
+  // Lets another service answer the questions and hear (and trace) every call, this one only
+  // drawing: a script played in the window then meets the same service it meets headless,
+  // with its `banner` and `icon` commands. Null goes back to answering itself.
+  void answerWith(AdService* answers) { answers_ = answers; }
+
   std::optional<std::string> ask(const AdCall& call) override;
   void tell(const AdCall& call, std::span<const int> args) override;
 
@@ -46,7 +51,8 @@ class SimulatedAdService : public AdService {
   bool touchDown(eng::Vec2 devicePx);
 
   eng::Size device() const { return device_; }
-  int bannerPx() const { return bannerPx_; }
+  // The top banner's height as the service reports it (0 while it is not shown).
+  int bannerPx() const;
   bool bannerTopShown() const { return bannerTop_; }
   bool bannerBottomShown() const { return bannerBottom_; }
   std::optional<PixelRect> bannerRect() const;
@@ -63,6 +69,7 @@ class SimulatedAdService : public AdService {
 
   eng::Size device_;
   int bannerPx_;
+  AdService* answers_ = nullptr;
   bool bannerTop_ = false, bannerBottom_ = false;
   std::optional<PixelRect> icon_;
   std::optional<int> rectangle_;  // its position while it is shown

@@ -75,7 +75,7 @@ TEST(Player, ExitStatusSaysHowTheRunEnded) {
       {"--headless --device 1080", 2, "--device"},
       {"--headless --frobnicate", 2, "unknown option"},
       {"--headless --at 3", 2, "--screenshot"},
-      {"", 2, "--headless"},
+      {"--quit-after 0", 2, "--quit-after"},
       {"--help", 0, "--script FILE|-"},
   };
   for (const Case& c : cases) {

@@ -103,10 +103,8 @@ const char* usageText() {
                          the run goes on until T if the script ends earlier
   --help                 this text
 
-Without --script the run ends right after the launch (or at --at, for a screenshot).
-
-The window (running without --headless) is not available in this build yet: without
---headless the program says so and exits with status 2.
+Headless without --script, the run ends right after the launch (or at --at, for a
+screenshot).
 
 Script commands, one a line, # starts a comment; points are design points of the 768 x 1024
 portrait space (origin bottom-left, y up); time passes in whole frames of 1/60 s:

@@ -15,6 +15,7 @@
 #include "tools/player/Options.h"
 #include "tools/player/Script.h"
 #include "tools/player/Session.h"
+#include "tools/player/Windowed.h"
 
 namespace {
 
@@ -84,14 +85,16 @@ class Screenshot {
 int main(int argc, char** argv) {
   player::Options opts;
   std::string error;
-  if (!player::parseOptions(std::vector<std::string>(argv + 1, argv + argc), opts, error))
+  std::vector<std::string> args(argv + 1, argv + argc);
+  player::WindowedOptions windowed;
+  if (!player::takeWindowedOptions(args, windowed, error) ||
+      !player::parseOptions(args, opts, error))
     return fail(error + " (see corvalis --help)");
   if (opts.help) {
     std::fputs(player::usageText(), stdout);
+    std::fputs(player::windowedUsageText(), stdout);
     return kOk;
   }
-  if (!opts.headless)
-    return fail("the window is not available in this build yet; run with --headless");
 
   std::string scriptName = "(no script)";
   player::ParsedScript script;
@@ -106,6 +109,9 @@ int main(int argc, char** argv) {
 
   findAssets();
   if (opts.trace) eng::trace::toStream(stdout);
+  if (!opts.headless)
+    return player::runWindowed(
+        opts, windowed, opts.scriptPath ? player::playScript(script.commands, scriptName) : nullptr);
 
   player::Session session(opts.session);
   std::optional<Screenshot> shot;

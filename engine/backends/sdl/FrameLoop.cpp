@@ -60,15 +60,18 @@ FrameLoop::FrameLoop(Window& window, LoopOptions options)
 
 FrameLoop::~FrameLoop() { Director::get()->setAfterFrame(nullptr); }
 
-bool FrameLoop::launch(Application& app) {
-  app_ = &app;
-  Director* d = Director::get();
-  d->setFrameSize(window_.device());
-  ContextAttributes attrs;
-  app.initContextAttributes(attrs);
-  d->setAfterFrame([this] { afterFrame(true); });
+void FrameLoop::attach(Application* app) {
+  app_ = app;
+  Director::get()->setAfterFrame([this] { afterFrame(true); });
   start_ = base_ = lastShown_ = frameStart_ = seconds();
   frameNo_ = 0;
+}
+
+bool FrameLoop::launch(Application& app) {
+  Director::get()->setFrameSize(window_.device());
+  ContextAttributes attrs;
+  app.initContextAttributes(attrs);
+  attach(&app);
   return app.applicationDidFinishLaunching();
 }
 
@@ -104,14 +107,19 @@ void FrameLoop::afterFrame(bool live) {
     window_.draw(d->runningScene(), overlay_.get());
     if (shoot) {
       shotTaken_ = true;
-      if (!window_.saveScreenshot(options_.screenshotPath))
+      shotSaved_ = window_.saveScreenshot(options_.screenshotPath);
+      if (!shotSaved_)
         log("screenshot %s could not be saved", options_.screenshotPath.c_str());
     }
-    double work = seconds() - frameStart_;
-    workMs_ = shown_ ? workMs_ * 0.95 + work * 1000 * 0.05 : work * 1000;
+    double sleptFrom = seconds();
     sleepUntil(due - 0.001);
+    double slept = seconds() - sleptFrom;
     window_.present();
     double shownAt = seconds();
+    // Drawing is queued until the present, so the work is everything but the sleep (and the
+    // wait for the display's refresh, which is counted in: it is what vsync costs).
+    double work = shownAt - frameStart_ - slept;
+    workMs_ = shown_ ? workMs_ * 0.95 + work * 1000 * 0.05 : work * 1000;
     if (shown_) frameMs_ = frameMs_ * 0.95 + (shownAt - lastShown_) * 1000 * 0.05;
     else frameMs_ = interval * 1000;
     lastShown_ = shownAt;

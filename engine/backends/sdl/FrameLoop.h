@@ -45,8 +45,13 @@ class FrameLoop {
   // Drawn over the game in device pixels (origin bottom-left, y up); add nodes to it.
   Node* overlay() { return overlay_.get(); }
 
-  // Gives the director the device size, launches the app and hooks into the director.
+  // Hooks into the director: from now on every frame it runs is drawn and paced, whoever runs
+  // it. `app` hears of the window going to the background and coming back.
+  void attach(Application* app);
+  // Gives the director the device size, attaches and launches the app.
   bool launch(Application& app);
+  // Whether the frame at `screenshotAt` was saved (false also when none was asked for).
+  bool screenshotSaved() const { return shotSaved_; }
   // Runs frames until the game ends itself or the window is closed.
   void run();
   // The window was closed or the time ran out (the director has been ended).
@@ -75,7 +80,7 @@ class FrameLoop {
   bool quit_ = false;
   bool filtering_ = false;  // the current touch was taken by the filter
   bool hookRan_ = false;
-  bool shotTaken_ = false;
+  bool shotTaken_ = false, shotSaved_ = false;
   double start_ = 0, base_ = 0, lastShown_ = 0, frameStart_ = 0, fpsShownAt_ = 0;
   uint64_t frameNo_ = 0, shown_ = 0;
   int skipped_ = 0;

@@ -1,0 +1,128 @@
+#include "tools/player/Windowed.h"
+
+#include <SDL_video.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "app/Pexora.h"
+#include "app/desktop/AdOverlay.h"
+#include "app/desktop/SimulatedAdService.h"
+#include "engine/backends/sdl/FrameLoop.h"
+#include "engine/backends/sdl/MixerAudio.h"
+#include "engine/backends/sdl/Window.h"
+#include "engine/core/Director.h"
+#include "engine/media/Audio.h"
+#include "tools/player/Session.h"
+
+namespace player {
+
+bool takeWindowedOptions(std::vector<std::string>& args, WindowedOptions& out, std::string& error) {
+  std::vector<std::string> rest;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--fps") {
+      out.fps = true;
+    } else if (a == "--quit-after") {
+      if (i + 1 >= args.size()) return error = "--quit-after needs a value", false;
+      const std::string& v = args[++i];
+      double s = 0;
+      auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), s);
+      if (ec != std::errc() || p != v.data() + v.size() || !std::isfinite(s) || s <= 0)
+        return error = "--quit-after needs a time in seconds, more than 0", false;
+      out.quitAfter = s;
+    } else {
+      // A value is never taken for an option name ("--banner --fps" leaves --fps alone).
+      if (a == "--banner") out.bannerGiven = true;
+      rest.push_back(a);
+    }
+  }
+  args = std::move(rest);
+  return true;
+}
+
+const char* windowedUsageText() {
+  return R"(
+In a window (without --headless): the mouse or a touch screen is the finger, Escape or
+Backspace the back key, F11 full screen; the window is resizable and the game is stretched
+over it. The simulated ad service draws what the game asks of it: a 90-pixel top banner
+unless --banner says otherwise. --script and --autoplay play at real speed and meet the ad
+service the headless run meets (the --banner height, 0 unless given).
+  --fps                  show the frame rate and frame time
+  --quit-after S         end the run after S seconds
+)";
+}
+
+std::function<int(Session&)> playScript(const std::vector<Command>& commands,
+                                        const std::string& scriptName) {
+  return [&commands, scriptName](Session& session) {
+    ScriptResult r = runScript(commands, session);
+    if (r.ok) return 0;
+    std::fprintf(stderr, "%s:%d: %s\n", scriptName.c_str(), r.line, r.message.c_str());
+    return 1;
+  };
+}
+
+int runWindowed(const Options& options, const WindowedOptions& window,
+                const std::function<int(Session&)>& play) {
+  // A person playing sees a banner; a script meets the service it meets headless.
+  SessionOptions sessionOptions = options.session;
+  if (!play && !window.bannerGiven) sessionOptions.bannerPx = kWindowBannerPx;
+  Session session(sessionOptions);
+
+  std::string error;
+  auto win = eng::sdl::Window::open({"corvalis", sessionOptions.device, true}, &error);
+  if (!win) {
+    std::fprintf(stderr, "corvalis: %s (run with --headless where there is no display)\n",
+                 error.c_str());
+    return 2;
+  }
+  eng::Audio::setBackend(std::make_unique<eng::sdl::MixerAudio>());
+  ads::SimulatedAdService service(sessionOptions.device, sessionOptions.bannerPx);
+  if (play) service.answerWith(&session.ads());
+  Pexora::setService(&service);
+
+  eng::sdl::LoopOptions loopOptions;
+  loopOptions.showFps = window.fps;
+  loopOptions.quitAfter = window.quitAfter;
+  loopOptions.humanInput = !play;
+  if (options.screenshotPath) {
+    loopOptions.screenshotPath = *options.screenshotPath;
+    loopOptions.screenshotAt = options.screenshotAt.value_or(0);
+  }
+  int status = 0;
+  {
+    eng::sdl::FrameLoop loop(*win, loopOptions);
+    ads::AdOverlay overlay(service, loop.overlay());
+    loop.setTick([&](double seconds) {
+      service.update(seconds);
+      overlay.sync();
+    });
+    // The advertisements lie over the game and take the taps that land on them.
+    loop.setTouchFilter([&](const eng::sdl::InputEvent& e) {
+      return e.kind != eng::sdl::InputEvent::Kind::Down || service.touchDown(e.device);
+    });
+    loop.attach(&session.app());
+    if (!session.launch()) {
+      std::fprintf(stderr, "corvalis: the game did not launch\n");
+      status = 2;
+    } else {
+      const std::string& title = eng::Director::get()->title();
+      if (!title.empty()) SDL_SetWindowTitle(win->sdlWindow(), title.c_str());
+      if (play) status = play(session);
+      else loop.run();
+      if (status == 0 && options.screenshotPath && !loop.screenshotSaved()) {
+        std::fprintf(stderr, "corvalis: cannot write the screenshot %s\n",
+                     options.screenshotPath->c_str());
+        status = 2;
+      }
+    }
+  }
+  Pexora::setService(nullptr);
+  eng::Audio::setBackend(nullptr);
+  return status;
+}
+
+}  // namespace player
