@@ -85,6 +85,8 @@ SDL_Texture* Renderer::upload(Texture* texture) {
       uploads_.erase(texture->id());
       return nullptr;
     }
+    // Pictures are scaled from the design size to the window: smooth them.
+    SDL_SetTextureScaleMode(u.texture, SDL_ScaleModeLinear);
     u.w = texture->width();
     u.h = texture->height();
     u.version = 0;
