@@ -1,0 +1,250 @@
+#pragma once
+// What every mini-game shares, written once: the hint hand, the hopping arrows, the rings, the
+// three bursts, the end celebration, the praise voice, the tool tray with its ToolCome /
+// ToolBack step tables, tool pick-up and missed drops, the progress bar, the timer node, the
+// touch and key listeners and the build skeleton. A level derives from MiniGameLayer, fills
+// in a KitStyle (what differs from level to level) and its step tables, and writes one short
+// method per step of its story. kit/README.md shows how.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Action.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Input.h"
+#include "engine/core/Node.h"
+
+namespace eng {
+class Sprite;
+class ParticleSystem;
+class ProgressTimer;
+}  // namespace eng
+class coin_panal;
+
+// Fixed places of the tray, in design points.
+namespace tray {
+inline constexpr eng::Vec2 kSlot{629, 89};
+inline constexpr eng::Vec2 kOffTray{1200, 89};
+inline constexpr eng::Vec2 kBarBuilt{1200, 510};
+inline constexpr eng::Vec2 kBarAway{1200, 324};
+inline constexpr eng::Vec2 kBarShown{716, 510};
+// Where hidden kit pictures wait.
+inline constexpr eng::Vec2 kParked{2000, 2000};
+inline constexpr eng::Vec2 kHandBuilt{1200, 1200};
+}  // namespace tray
+
+struct HintPath {
+  eng::Vec2 from, to;
+};
+
+// What differs between levels in the kit. A level fills one in before it builds.
+struct KitStyle {
+  std::map<int, HintPath> hints;    // the types of HandOneWay
+  std::map<int, eng::Vec2> arrows;  // the types of ArrowCome (where arrow 1 hops)
+  std::string largeBurst = "All_tool_final_pa.plist";
+  std::string ringPicture = "round-indicator_quor.png";
+  int burstZ = 0;        // z-order of the three bursts
+  int endBurstZ = 0;     // z-order of the celebration
+  float arrowGlobalZ = 0;
+  const char* praiseLog = nullptr;  // a debug line written before each praise voice
+  // ToolCome's "plate_Come.mp3" comes this long after the call.
+  float plateComeDelay = 0.6f;
+  // Hand-over at the end: LEVELNO and the coin panel whose next button comes up. A level with
+  // another ending overrides HandOver().
+  int levelNumber = 0;
+  coin_panal** coinPanel = nullptr;
+  // Touch-lock levels shut touches out with one lock instead of parking values: a pick-up sets
+  // it, TouchManage clears it this long after each ToolCome and after a missed drop.
+  bool touchLock = false;
+  float unlockAfterToolCome = 0;
+  float unlockAfterRelease = 0.6f;
+};
+
+// A hint to start: a hint-hand path or an arrow, by the level's type number.
+struct Hint {
+  enum Kind { None, Hand, Arrow } kind = None;
+  int type = 0;
+  static Hint hand(int t) { return {Hand, t}; }
+  static Hint arrow(int t) { return {Arrow, t}; }
+};
+
+// One row of a level's ToolCome table.
+struct ToolComeStep {
+  int step = 0;
+  eng::Node* button = nullptr;  // slides into the tray slot (1.0 s, ease)
+  Hint hint;                    // started with a delay of 1.0 s
+  std::function<void()> extra;  // whatever else the step brings
+  bool plateSound = true;
+  bool ends = false;            // the celebration follows 1.0 s later
+  eng::Vec2 slot = tray::kSlot;
+};
+
+// One row of a level's ToolBack table (the step number has already moved on).
+struct ToolBackStep {
+  enum Then { NextTool, End, Nothing };
+  int step = 0;
+  eng::Node* button = nullptr;  // the finished tool's button slides off the tray
+  bool barLeaves = false;       // the bar slides away and empties when it arrives
+  std::function<void()> extra;
+  Then then = NextTool;
+  float thenDelay = 1.0f;
+  bool plateSound = true;
+};
+
+// A tool of the tray: its button, the picture that follows the finger, and its state.
+struct Tool {
+  eng::Node* button = nullptr;  // null or the in-hand picture itself: a tool that is its own button
+  eng::Node* inHand = nullptr;
+  int state = 0;
+  int ready = 0;       // the state in which the button can be picked up
+  int held = 1;        // the state while it is in the child's hand
+  int parking = 100;   // while a missed tool flies home
+  int hint = 0;        // HandOneWay type restarted after a miss
+  bool usesBar = false;
+  bool placeAtButton = true;  // the in-hand picture starts on the button, else it waits for the finger
+  bool hidesOnReturn = true;
+  bool arrowOnTool = false;   // arrow 1 pointed at it: hidden on pick-up
+  eng::Vec2 dragOffset;       // added to the finger (window units)
+  std::function<void()> onPickUp;  // sounds that start with the tool in hand
+  std::function<void()> onMiss;    // stop what the tool started
+
+  bool selfButton() const { return button == nullptr || button == inHand; }
+};
+
+class MiniGameLayer : public eng::Layer {
+ public:
+  MiniGameLayer();
+  ~MiniGameLayer() override;
+
+  // ---- hint hand ---------------------------------------------------------------------------
+  void HandOneWayRun(eng::Vec2 from, eng::Vec2 to);
+  void HandOneWay(int type, float delay);
+  void HandHide();
+  void CallHandpointer(float);
+  // ---- arrows and rings --------------------------------------------------------------------
+  void ArrowCome(int type, float delay, int angle);
+  void ArrowHide(int n);
+  virtual void RingIndicatorCome(int type) {}
+  void RingIndicatorHide(int n);
+  // ---- rewards -----------------------------------------------------------------------------
+  eng::ParticleSystem* GenralParticleLarge(eng::Vec2 p);
+  eng::ParticleSystem* GenralParticleSmall(eng::Vec2 p);
+  eng::ParticleSystem* RoundParticle(eng::Vec2 p);
+  void ViewCompleteParticle(float);
+  void AppreciationSound(float);
+  // Five levels name the praise voice this way; both play the same ten voices.
+  void appreciationSound(float f) { AppreciationSound(f); }
+  // ---- tray --------------------------------------------------------------------------------
+  virtual void ToolCome(float);
+  virtual void ToolBack(float);
+  void TouchManage(float) { touchLock = 0; }
+
+  // The ten praise voices, in the order of the draw.
+  static const std::vector<std::string>& praiseVoices();
+
+  // Read by tests and tools.
+  int step() const { return stepNumber; }
+  eng::Node* hintHand() const { return handPointer; }
+  eng::Node* arrowNode(int n) const { return arrow[n]; }
+  eng::Node* ringNode(int n) const { return ring[n]; }
+  eng::Node* timer() const { return timerNode; }
+  eng::ProgressTimer* progressBar() const { return bar; }
+  eng::Node* progressBarBack() const { return barBack; }
+  eng::Node* blankTraySlot() const { return blankSlot; }
+  eng::ParticleSystem* lastLargeBurst() const { return largeBurst; }
+  eng::ParticleSystem* lastSmallBurst() const { return smallBurst; }
+  eng::ParticleSystem* lastRoundBurst() const { return roundBurst; }
+  eng::ParticleSystem* celebrationBurst() const { return endBurst; }
+  eng::Vec2 lastTouchPoint() const { return touchPoint; }
+
+ protected:
+  // ---- build skeleton, in the order a level calls them ------------------------------------
+  coin_panal* BuildCoinPanel(coin_panal*& global);
+  eng::Node* BuildBlankSlot();
+  void BuildProgressBar();
+  void BuildKitPictures();
+  void ApplyViewScale();
+  void RegisterListeners();
+
+  // Layout helpers: a picture or a particle system placed on a parent (the layer by default).
+  eng::Sprite* AddPicture(const std::string& name, eng::Vec2 p, int z = 0, eng::Node* parent = nullptr);
+  eng::ParticleSystem* AddParticles(const std::string& plist, eng::Vec2 p, float duration,
+                                    int z = 0, eng::Node* parent = nullptr);
+
+  // ---- the level's story -------------------------------------------------------------------
+  // Called with touchPoint already in the layer's own space. In touch-lock levels the moved
+  // and ended handlers are called only while the lock is set, began only while it is not.
+  virtual void TouchBegan() {}
+  virtual void TouchMoved() {}
+  virtual void TouchEnded() {}
+  virtual void KeyReleased(eng::KeyCode) {}
+  // After the celebration's burst and cheer; by default LEVELNO and the coin panel's next button.
+  virtual void HandOver();
+
+  // ---- tray helpers ------------------------------------------------------------------------
+  // Touch began: picks the tool up when it is ready and the touch is on its button.
+  bool TryPickUp(Tool& t);
+  void PickUp(Tool& t);
+  // Touch moved: the in-hand picture follows the finger and the hint hides. False when the
+  // tool is not in hand.
+  bool Drag(Tool& t);
+  // Touch ended with the tool still in hand: it flies home and can be taken again in 0.5 s.
+  bool MissedDrop(Tool& t);
+  // After a success: the tool flies home and hides, its button comes back after 0.5 s.
+  void ReturnHome(Tool& t);
+  // Bounding boxes of two pictures overlap.
+  static bool Touches(const eng::Node* a, const eng::Node* b);
+  bool TouchIsOn(const eng::Node* n) const;
+
+  void StartHint(const Hint& h, float delay);
+  void BarCome();
+  void BarLeave();
+  void AddToBar(float percent);
+  // The timer node as a busy flag: true (and busy for `interval`) when it was idle.
+  bool Paced(float interval);
+  void StopPacing();
+
+  // Sounds: not looping, pitch 1, pan 0, gain 1 unless said.
+  static unsigned Play(const std::string& name, bool loop = false);
+  static void Stop(unsigned id);
+  // Plays `name` after `delay` through an action of the layer.
+  void PlayAfter(float delay, const std::string& name);
+  // Runs `fn` after `delay` through an action of the layer.
+  void After(float delay, std::function<void()> fn);
+
+  // One-shot timer callbacks of the layer; scheduling one that is pending again replaces it.
+  void ScheduleToolCome(float delay);
+  void ScheduleToolBack(float delay);
+  void SchedulePraise(float delay);
+  void ScheduleEnd(float delay);
+
+  KitStyle style;
+  std::vector<ToolComeStep> toolComes;
+  std::vector<ToolBackStep> toolBacks;
+
+  // ---- kit members -------------------------------------------------------------------------
+  eng::Node* handPointer = nullptr;
+  eng::Node* arrow[11] = {};
+  eng::Node* ring[21] = {};
+  eng::Node* timerNode = nullptr;
+  eng::Vec2 handStart, handEnd;
+  eng::ParticleSystem* largeBurst = nullptr;
+  eng::ParticleSystem* smallBurst = nullptr;
+  eng::ParticleSystem* roundBurst = nullptr;
+  eng::ParticleSystem* endBurst = nullptr;
+
+  int stepNumber = 1;
+  int touchLock = 0;
+  eng::Vec2 toolHome;
+  eng::Vec2 touchPoint;
+  eng::Node* blankSlot = nullptr;
+  eng::Node* barBack = nullptr;
+  eng::ProgressTimer* bar = nullptr;
+
+ private:
+  eng::ParticleSystem* Burst(const std::string& plist, eng::Vec2 p, float duration,
+                             const std::string& sound);
+  void Touched(const eng::Touch& t);
+};
