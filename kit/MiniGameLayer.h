@@ -74,8 +74,8 @@ struct Hint {
 struct ToolComeStep {
   int step = 0;
   eng::Node* button = nullptr;  // slides into the tray slot (1.0 s, ease)
-  Hint hint;                    // started with a delay of 1.0 s
-  std::function<void()> extra;  // whatever else the step brings
+  Hint hint = {};               // started with a delay of 1.0 s
+  std::function<void()> extra = {};  // whatever else the step brings
   bool plateSound = true;
   bool ends = false;            // the celebration follows 1.0 s later
   eng::Vec2 slot = tray::kSlot;
@@ -87,7 +87,7 @@ struct ToolBackStep {
   int step = 0;
   eng::Node* button = nullptr;  // the finished tool's button slides off the tray
   bool barLeaves = false;       // the bar slides away and empties when it arrives
-  std::function<void()> extra;
+  std::function<void()> extra = {};
   Then then = NextTool;
   float thenDelay = 1.0f;
   bool plateSound = true;
@@ -106,9 +106,9 @@ struct Tool {
   bool placeAtButton = true;  // the in-hand picture starts on the button, else it waits for the finger
   bool hidesOnReturn = true;
   bool arrowOnTool = false;   // arrow 1 pointed at it: hidden on pick-up
-  eng::Vec2 dragOffset;       // added to the finger (window units)
-  std::function<void()> onPickUp;  // sounds that start with the tool in hand
-  std::function<void()> onMiss;    // stop what the tool started
+  eng::Vec2 dragOffset = {};  // added to the finger (window units)
+  std::function<void()> onPickUp = {}; // sounds that start with the tool in hand
+  std::function<void()> onMiss = {}; // stop what the tool started
 
   bool selfButton() const { return button == nullptr || button == inHand; }
 };

@@ -1,0 +1,127 @@
+#pragma once
+// A tiny level on the kit (one comb in the tray, one target) on a fresh engine, with the trace
+// collected, so that kit behaviour is seen the way a child and the trace see it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Trace.h"
+#include "engine/core/Director.h"
+#include "engine/media/Audio.h"
+#include "engine/media/Random.h"
+#include "engine/media/Sprite.h"
+#include "kit/MiniGameLayer.h"
+
+class KitLevel : public MiniGameLayer {
+ public:
+  static constexpr eng::Vec2 kFrom{667, 54}, kTo{431, 677}, kArrow{686, 455};
+  static constexpr eng::Vec2 kTarget{400, 591};
+
+  Tool comb;
+  eng::Node* target = nullptr;
+  int hits = 0;
+
+  explicit KitLevel(KitStyle s = {}) {
+    style = std::move(s);
+    if (style.hints.empty()) style.hints = {{1, {kFrom, kTo}}};
+    if (style.arrows.empty()) style.arrows = {{1, kArrow}};
+    BuildBlankSlot();
+    comb.button = AddPicture("1_Comb.png", tray::kOffTray);
+    comb.inHand = AddPicture("2_Comb.png", tray::kHandBuilt);
+    comb.inHand->setVisible(false);
+    comb.hint = 1;
+    comb.usesBar = true;
+    target = AddPicture("round-indicator_quor.png", kTarget);
+    target->setVisible(false);
+    BuildProgressBar();
+    BuildKitPictures();
+    toolComes = {{.step = 1, .button = comb.button, .hint = Hint::hand(1)},
+                 {.step = 3, .ends = true}};
+    toolBacks = {{.step = 2, .button = comb.button, .barLeaves = true}};
+    RegisterListeners();
+  }
+
+  // Reaching the target finishes the step: the comb goes home and the next step begins.
+  void TouchBegan() override { TryPickUp(comb); }
+  void TouchMoved() override {
+    if (!Drag(comb) || !Touches(comb.inHand, target)) return;
+    comb.state = 2;
+    ++hits;
+    ReturnHome(comb);
+    stepNumber = 2;
+    ScheduleToolBack(1.0f);
+  }
+  void TouchEnded() override { MissedDrop(comb); }
+
+  using MiniGameLayer::AddToBar;
+  using MiniGameLayer::Paced;
+  using MiniGameLayer::stepNumber;
+  using MiniGameLayer::style;
+  using MiniGameLayer::touchLock;
+};
+
+class KitTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    eng::Director::reset();
+    eng::Audio::reset();
+    eng::seedRandom(7);
+    eng::trace::setSink([this](std::string_view l) { lines.emplace_back(l); });
+    auto* d = eng::Director::get();
+    d->setFrameSize({768, 1024});
+    d->setDesignResolution({768, 1024}, eng::ResolutionPolicy::ExactFit);
+    auto scene = eng::Scene::create();
+    scene_ = scene.get();
+    d->runWithScene(std::move(scene));
+    frames(1);
+  }
+  void TearDown() override {
+    eng::trace::setSink({});
+    eng::Director::reset();
+    eng::unseedRandom();
+  }
+
+  KitLevel* build(KitStyle s = {}) {
+    level = scene_->addChild(std::make_unique<KitLevel>(std::move(s)));
+    return level;
+  }
+
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) eng::Director::get()->runFrame();
+  }
+  void wait(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
+  eng::Vec2 px(eng::Vec2 design) { return eng::Director::get()->convertToView(design); }
+  void down(eng::Vec2 p) { eng::Director::get()->touchDown(px(last_ = p)); }
+  void move(eng::Vec2 p) { eng::Director::get()->touchMove(px(last_ = p)); }
+  void up() { eng::Director::get()->touchUp(px(last_)); }
+  void tap(eng::Vec2 p) {
+    down(p);
+    frames(1);
+    up();
+  }
+
+  // The sounds played so far, by name, in order.
+  std::vector<std::string> played() const {
+    std::vector<std::string> out;
+    for (const auto& l : lines) {
+      auto at = l.find("sound play \"");
+      if (at == std::string::npos) continue;
+      auto start = at + 12;
+      out.push_back(l.substr(start, l.find('"', start) - start));
+    }
+    return out;
+  }
+  int playedCount(const std::string& name) const {
+    auto p = played();
+    return static_cast<int>(std::count(p.begin(), p.end(), name));
+  }
+
+  std::vector<std::string> lines;
+  eng::Scene* scene_ = nullptr;
+  KitLevel* level = nullptr;
+  eng::Vec2 last_;
+};

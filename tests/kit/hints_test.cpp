@@ -1,0 +1,88 @@
+// The hint hand and the arrows: what the child sees, frame by frame.
+#include "KitFixture.h"
+
+using eng::Vec2;
+
+namespace {
+void expectAt(const eng::Node* n, Vec2 p) {
+  EXPECT_NEAR(n->position().x, p.x, 0.5f);
+  EXPECT_NEAR(n->position().y, p.y, 0.5f);
+}
+}  // namespace
+
+TEST_F(KitTest, HintHandWaitsThenLoopsFromToolToTarget) {
+  build();
+  level->HandOneWay(1, 1.0f);
+  wait(0.95);
+  EXPECT_FALSE(level->hintHand()->isVisible());
+  wait(0.1);  // the delay is over: the gesture starts at the tool
+  EXPECT_TRUE(level->hintHand()->isVisible());
+  wait(0.95);  // one second of travel
+  expectAt(level->hintHand(), KitLevel::kTo);
+  wait(1.0);  // one second of rest at the target, then hidden on the way back
+  EXPECT_FALSE(level->hintHand()->isVisible());
+  wait(0.15);  // a cycle is 2.1 s: the next one has started
+  EXPECT_TRUE(level->hintHand()->isVisible());
+  EXPECT_LT(level->hintHand()->position().y, 200);
+}
+
+TEST_F(KitTest, AHideDuringTheHintsDelayCancelsItForGood) {
+  build();
+  level->HandOneWay(1, 1.0f);
+  wait(0.5);
+  level->HandHide();
+  for (int i = 0; i < 240; ++i) {
+    frames(1);
+    ASSERT_FALSE(level->hintHand()->isVisible()) << "frame " << i;
+  }
+  EXPECT_EQ(level->hintHand()->numberOfRunningActions(), 0);
+}
+
+TEST_F(KitTest, ArrowShowsAfterItsDelayAndHopsOnItsPoint) {
+  build();
+  level->ArrowCome(1, 1.0f, 0);
+  eng::Node* a = level->arrowNode(1);
+  expectAt(a, KitLevel::kArrow);  // placed at once, still hidden
+  wait(0.95);
+  EXPECT_FALSE(a->isVisible());
+  wait(0.1);
+  EXPECT_TRUE(a->isVisible());
+  wait(0.2);  // in the air
+  EXPECT_GT(a->position().y, KitLevel::kArrow.y + 1);
+  wait(0.3);  // landed on the same point
+  expectAt(a, KitLevel::kArrow);
+  level->ArrowHide(1);
+  EXPECT_FALSE(a->isVisible());
+  expectAt(a, tray::kParked);
+  wait(1);
+  EXPECT_FALSE(a->isVisible());
+}
+
+TEST_F(KitTest, ArrowHiddenDuringItsWaitNeverShows) {
+  build();
+  level->ArrowCome(1, 1.0f, 0);
+  wait(0.5);
+  level->ArrowHide(1);
+  wait(2);
+  EXPECT_FALSE(level->arrowNode(1)->isVisible());
+  EXPECT_EQ(level->arrowNode(1)->numberOfRunningActions(), 0);
+}
+
+TEST_F(KitTest, UndefinedHintAndArrowTypesChangeNothing) {
+  KitStyle none;
+  none.hints = {{1, {KitLevel::kFrom, KitLevel::kTo}}};
+  none.arrows = {{1, KitLevel::kArrow}};
+  build(none);
+  for (int type : {0, 2, 7, -1}) {
+    SCOPED_TRACE(type);
+    level->HandOneWay(type, 0);
+    level->ArrowCome(type, 0, 0);
+    wait(1);
+    for (eng::Node* n : {level->hintHand(), level->arrowNode(1)}) {
+      EXPECT_FALSE(n->isVisible());
+      EXPECT_EQ(n->numberOfRunningActions(), 0);
+    }
+    expectAt(level->hintHand(), tray::kHandBuilt);
+    expectAt(level->arrowNode(1), tray::kParked);
+  }
+}

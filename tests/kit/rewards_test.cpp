@@ -1,0 +1,89 @@
+// Bursts, the praise voice and the end celebration.
+#include <set>
+
+#include "KitFixture.h"
+#include "app/Globals.h"
+#include "engine/media/ParticleSystem.h"
+
+namespace {
+std::vector<eng::ParticleSystem*> burstsOf(eng::Node* layer) {
+  std::vector<eng::ParticleSystem*> out;
+  for (eng::Node* c : layer->children())
+    if (auto* p = dynamic_cast<eng::ParticleSystem*>(c)) out.push_back(p);
+  return out;
+}
+}  // namespace
+
+TEST_F(KitTest, TwoBurstsInARowBothStayAndTheMemberNamesTheSecond) {
+  struct Case {
+    const char* what;
+    eng::ParticleSystem* (MiniGameLayer::*burst)(eng::Vec2);
+    eng::ParticleSystem* (MiniGameLayer::*last)() const;
+    const char* sound;
+  };
+  const Case cases[] = {
+      {"large", &MiniGameLayer::GenralParticleLarge, &MiniGameLayer::lastLargeBurst, "particals_large.mp3"},
+      {"small", &MiniGameLayer::GenralParticleSmall, &MiniGameLayer::lastSmallBurst, "particle_Small.mp3"},
+      {"round", &MiniGameLayer::RoundParticle, &MiniGameLayer::lastRoundBurst, "particals_large.mp3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    lines.clear();
+    build();
+    auto* first = (level->*c.burst)({100, 200});
+    auto* second = (level->*c.burst)({300, 400});
+    wait(0.1);
+    auto all = burstsOf(level);
+    EXPECT_EQ(all.size(), 2u);
+    EXPECT_NE(first, second);
+    EXPECT_EQ((level->*c.last)(), second);
+    EXPECT_FLOAT_EQ(second->position().x, 300);
+    EXPECT_EQ(playedCount(c.sound), 2);
+    // Left in the layer after they stop emitting.
+    wait(5);
+    EXPECT_EQ(burstsOf(level).size(), 2u);
+    level->removeFromParent();
+    frames(1);
+  }
+}
+
+TEST_F(KitTest, BurstFileAndOrderComeFromTheLevelsStyle) {
+  KitStyle s;
+  s.largeBurst = "completeParticles.plist";
+  s.burstZ = 100;
+  s.endBurstZ = 101;
+  build(s);
+  auto* large = level->GenralParticleLarge({10, 10});
+  EXPECT_EQ(large->localZOrder(), 100);
+  EXPECT_FLOAT_EQ(large->duration(), 0.2f);
+  level->ViewCompleteParticle(0);
+  EXPECT_EQ(level->celebrationBurst()->localZOrder(), 101);
+  EXPECT_FLOAT_EQ(level->celebrationBurst()->duration(), 2.0f);
+}
+
+TEST_F(KitTest, PraiseVoiceDrawsFromTheTenVoicesWithoutMemory) {
+  build();
+  const auto& voices = MiniGameLayer::praiseVoices();
+  ASSERT_EQ(voices.size(), 10u);
+  for (int i = 0; i < 300; ++i) level->AppreciationSound(0);
+  auto p = played();
+  ASSERT_EQ(p.size(), 300u);
+  std::set<std::string> heard(p.begin(), p.end());
+  EXPECT_EQ(heard, std::set<std::string>(voices.begin(), voices.end()));
+  EXPECT_NE(std::adjacent_find(p.begin(), p.end()), p.end()) << "no voice ever came twice in a row";
+  // The lower-case spelling plays the same voices.
+  level->appreciationSound(0);
+  EXPECT_TRUE(heard.count(played().back()));
+}
+
+TEST_F(KitTest, CelebrationCheersAtTheCentreAndHandsOverTheLevelNumber) {
+  KitStyle s;
+  s.levelNumber = 6;
+  build(s);
+  LEVELNO = 0;
+  level->ViewCompleteParticle(0);
+  EXPECT_EQ(LEVELNO, 6);
+  EXPECT_EQ(playedCount("cheer.mp3"), 1);
+  EXPECT_FLOAT_EQ(level->celebrationBurst()->position().x, 384);
+  EXPECT_FLOAT_EQ(level->celebrationBurst()->position().y, 512);
+}

@@ -1,0 +1,157 @@
+// The tray: tools coming and going, pick-up, drag, missed drops, the bar, the touch lock.
+#include "KitFixture.h"
+#include "engine/media/ProgressTimer.h"
+
+using eng::Vec2;
+
+namespace {
+constexpr Vec2 kAway{100, 1000};  // far from the tray and from the target
+
+void expectAt(const eng::Node* n, Vec2 p) {
+  EXPECT_NEAR(n->position().x, p.x, 0.5f);
+  EXPECT_NEAR(n->position().y, p.y, 0.5f);
+}
+}  // namespace
+
+class Tray : public KitTest {
+ protected:
+  // The comb in the tray with its hint running.
+  void combInTray() {
+    build();
+    level->ToolCome(0);
+    wait(1.1);
+    expectAt(level->comb.button, tray::kSlot);
+    lines.clear();
+  }
+};
+
+TEST_F(Tray, ToolComeSlidesTheButtonInWithItsSoundAndHint) {
+  build();
+  level->ToolCome(0);
+  wait(0.55);
+  EXPECT_EQ(playedCount("plate_Come.mp3"), 0);
+  wait(0.1);
+  EXPECT_EQ(playedCount("plate_Come.mp3"), 1);
+  wait(0.4);
+  expectAt(level->comb.button, tray::kSlot);
+  wait(0.1);  // the hint starts a second after the call
+  EXPECT_TRUE(level->hintHand()->isVisible());
+}
+
+TEST_F(Tray, MissedDropFliesHomeInHalfASecondAndTheSlotWaits) {
+  combInTray();
+  down(tray::kSlot);
+  EXPECT_EQ(playedCount("toolPickUp.mp3"), 1);
+  EXPECT_FALSE(level->comb.button->isVisible());
+  EXPECT_TRUE(level->blankTraySlot()->isVisible());
+  move(kAway);
+  frames(1);
+  up();
+  EXPECT_EQ(playedCount("general_tools_back.mp3"), 1);
+  // Touching the slot while the comb is on its way home does nothing.
+  wait(0.2);
+  tap(tray::kSlot);
+  wait(0.2);
+  tap(tray::kSlot);
+  EXPECT_EQ(playedCount("toolPickUp.mp3"), 1);
+  EXPECT_FALSE(level->comb.button->isVisible());
+  wait(0.15);  // 0.5 s after the release: home, hidden, the button back, the slot free
+  expectAt(level->comb.inHand, tray::kSlot);
+  EXPECT_FALSE(level->comb.inHand->isVisible());
+  EXPECT_TRUE(level->comb.button->isVisible());
+  EXPECT_FALSE(level->blankTraySlot()->isVisible());
+  EXPECT_EQ(level->comb.state, 0);
+  // The hint has come back on its own.
+  EXPECT_TRUE(level->hintHand()->isVisible());
+  tap(tray::kSlot);
+  EXPECT_EQ(playedCount("toolPickUp.mp3"), 2);
+}
+
+TEST_F(Tray, DraggingHidesTheHintAtOnceAlsoWhileItsDelayRuns) {
+  combInTray();
+  ASSERT_TRUE(level->hintHand()->isVisible());
+  down(tray::kSlot);
+  move({600, 300});
+  EXPECT_FALSE(level->hintHand()->isVisible());
+  // A hint still waiting for its delay is cancelled by the drag too.
+  level->HandOneWay(1, 0.3f);
+  move({590, 320});
+  for (int i = 0; i < 60; ++i) {
+    frames(1);
+    ASSERT_FALSE(level->hintHand()->isVisible()) << "frame " << i;
+  }
+  expectAt(level->comb.inHand, {590, 320});
+}
+
+TEST_F(Tray, ReachingTheTargetEndsTheStepAndToolBackBringsTheNext) {
+  combInTray();
+  down(tray::kSlot);
+  level->AddToBar(40);
+  move(KitLevel::kTarget);
+  EXPECT_EQ(level->hits, 1);
+  move({500, 500});  // further moves leave a finished tool alone
+  up();
+  EXPECT_EQ(playedCount("general_tools_back.mp3"), 0);
+  wait(1.0);  // ToolBack: the comb leaves, the bar leaves and empties when it arrives
+  wait(0.5);
+  EXPECT_EQ(playedCount("plate_Come.mp3"), 1);
+  EXPECT_FLOAT_EQ(level->progressBar()->percentage(), 40);
+  EXPECT_TRUE(level->isScheduled("ToolCome"));
+  wait(0.55);
+  expectAt(level->comb.button, tray::kOffTray);
+  expectAt(level->progressBarBack(), tray::kBarAway);
+  EXPECT_FLOAT_EQ(level->progressBar()->percentage(), 0);
+}
+
+TEST_F(Tray, ToolBackForAStepItDoesNotListLeavesTheTrayAlone) {
+  combInTray();
+  level->stepNumber = 42;
+  level->ToolBack(0);
+  wait(3);
+  expectAt(level->comb.button, tray::kSlot);
+  EXPECT_FALSE(level->isScheduled("ToolCome"));
+  EXPECT_FALSE(level->isScheduled("ViewCompleteParticle"));
+  EXPECT_EQ(playedCount("plate_Come.mp3"), 1);
+}
+
+TEST_F(Tray, AnEndingStepSchedulesTheCelebration) {
+  build();
+  level->stepNumber = 3;
+  level->ToolCome(0);
+  wait(0.95);
+  EXPECT_EQ(playedCount("cheer.mp3"), 0);
+  wait(0.1);
+  EXPECT_EQ(playedCount("cheer.mp3"), 1);
+}
+
+TEST_F(Tray, PacingLetsASoundThroughOncePerInterval) {
+  build();
+  int allowed = 0;
+  for (int f = 0; f < 60; ++f) {  // one second of moves, one a frame
+    if (level->Paced(0.42f)) ++allowed;
+    frames(1);
+  }
+  EXPECT_EQ(allowed, 3);  // at 0, 0.42 and 0.84 s
+}
+
+TEST_F(Tray, TouchLockShutsTouchesOutUntilTouchManage) {
+  KitStyle s;
+  s.touchLock = true;
+  s.unlockAfterToolCome = 1.1f;
+  build(s);
+  level->ToolCome(0);
+  wait(1.1);
+  down(tray::kSlot);
+  EXPECT_EQ(level->touchLock, 1);
+  move(kAway);
+  up();
+  // The state goes straight back; the lock keeps the comb from being taken again at once.
+  EXPECT_EQ(level->comb.state, 0);
+  wait(0.5);
+  tap(tray::kSlot);
+  EXPECT_EQ(playedCount("toolPickUp.mp3"), 1);
+  wait(0.2);  // TouchManage 0.6 s after the release
+  EXPECT_EQ(level->touchLock, 0);
+  tap(tray::kSlot);
+  EXPECT_EQ(playedCount("toolPickUp.mp3"), 2);
+}
