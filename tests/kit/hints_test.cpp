@@ -47,10 +47,16 @@ TEST_F(KitTest, ArrowShowsAfterItsDelayAndHopsOnItsPoint) {
   EXPECT_FALSE(a->isVisible());
   wait(0.1);
   EXPECT_TRUE(a->isVisible());
-  wait(0.2);  // in the air
-  EXPECT_GT(a->position().y, KitLevel::kArrow.y + 1);
-  wait(0.3);  // landed on the same point
-  expectAt(a, KitLevel::kArrow);
+  // Hops 10 high on the spot, twice a second.
+  float low = 1e9f, high = -1e9f;
+  for (int f = 0; f < 60; ++f) {
+    frames(1);
+    EXPECT_NEAR(a->position().x, KitLevel::kArrow.x, 0.5f);
+    low = std::min(low, a->position().y);
+    high = std::max(high, a->position().y);
+  }
+  EXPECT_NEAR(low, KitLevel::kArrow.y, 0.5f);
+  EXPECT_NEAR(high, KitLevel::kArrow.y + 10, 0.5f);
   level->ArrowHide(1);
   EXPECT_FALSE(a->isVisible());
   expectAt(a, tray::kParked);
