@@ -262,7 +262,7 @@ bool MiniGameLayer::TryPickUp(Tool& t) {
 void MiniGameLayer::PickUp(Tool& t) {
   t.state = t.held;
   if (style.touchLock) touchLock = 1;
-  Play("toolPickUp.mp3");
+  Play(t.pickUpSound);
   if (t.selfButton()) {
     toolHome = t.inHand->position();
   } else {
@@ -270,7 +270,7 @@ void MiniGameLayer::PickUp(Tool& t) {
     if (t.placeAtButton) t.inHand->setPosition(toolHome);
     t.inHand->setVisible(true);
     t.button->setVisible(false);
-    if (blankSlot) blankSlot->setVisible(true);
+    if (Node* b = t.slotOf(blankSlot)) b->setVisible(true);
   }
   if (t.usesBar) BarCome();
   if (t.arrowOnTool) ArrowHide(1);
@@ -304,7 +304,7 @@ bool MiniGameLayer::MissedDrop(Tool& t) {
     else
       t.inHand->runAction(easeBackInOut(moveTo(0.5, toolHome)));
     t.button->runAction(seq(delay(0.5), show(), call(restore)));
-    if (blankSlot) blankSlot->runAction(seq(delay(0.5), hide()));
+    if (Node* b = t.slotOf(blankSlot)) b->runAction(seq(delay(0.5), hide()));
   }
   HandOneWay(t.hint, 0.5f);
   if (style.touchLock)
@@ -313,9 +313,13 @@ bool MiniGameLayer::MissedDrop(Tool& t) {
 }
 
 void MiniGameLayer::ReturnHome(Tool& t) {
+  if (t.selfButton()) {  // back into the tray, still in sight
+    t.inHand->runAction(easeBackInOut(moveTo(0.5, toolHome)));
+    return;
+  }
   t.inHand->runAction(seq(easeBackInOut(moveTo(0.5, toolHome)), hide()));
-  if (!t.selfButton()) t.button->runAction(seq(delay(0.5), show()));
-  if (blankSlot) blankSlot->runAction(seq(delay(0.5), hide()));
+  t.button->runAction(seq(delay(0.5), show()));
+  if (Node* b = t.slotOf(blankSlot)) b->runAction(seq(delay(0.5), hide()));
 }
 
 bool MiniGameLayer::Touches(const Node* a, const Node* b) {

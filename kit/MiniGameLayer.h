@@ -107,10 +107,13 @@ struct Tool {
   bool hidesOnReturn = true;
   bool arrowOnTool = false;   // arrow 1 pointed at it: hidden on pick-up
   eng::Vec2 dragOffset = {};  // added to the finger (window units)
+  const char* pickUpSound = "toolPickUp.mp3";
+  eng::Node* blank = nullptr;  // its own blank tray slot; null: the layer's
   std::function<void()> onPickUp = {}; // sounds that start with the tool in hand
   std::function<void()> onMiss = {}; // stop what the tool started
 
   bool selfButton() const { return button == nullptr || button == inHand; }
+  eng::Node* slotOf(eng::Node* layerBlank) const { return blank ? blank : layerBlank; }
 };
 
 class MiniGameLayer : public eng::Layer {
@@ -192,7 +195,8 @@ class MiniGameLayer : public eng::Layer {
   bool Drag(Tool& t);
   // Touch ended with the tool still in hand: it flies home and can be taken again in 0.5 s.
   bool MissedDrop(Tool& t);
-  // After a success: the tool flies home and hides, its button comes back after 0.5 s.
+  // After a success: the tool flies home and hides, its button comes back after 0.5 s (a
+  // tool that is its own button flies home and stays in sight).
   void ReturnHome(Tool& t);
   // Bounding boxes of two pictures overlap.
   static bool Touches(const eng::Node* a, const eng::Node* b);

@@ -422,7 +422,7 @@ void Baby_Bath_Care::RubSoap() {
   Stop(rubbingSound);
   GenralParticleLarge(kRewardOnHead);
   SchedulePraise(0);
-  hand->runAction(slide(0.5, toolHome));  // back to the tray, still in sight
+  ReturnHome(soap);
   stepNumber = 2;
   ScheduleToolBack(1.0f);
 }
