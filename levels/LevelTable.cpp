@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "levels/placeholders/Baby_Bath_Care.h"
+#include "levels/bath/Baby_Bath_Care.h"
 #include "levels/placeholders/Baby_Doctor.h"
 #include "levels/placeholders/Baby_Sleeping_View.h"
 #include "levels/placeholders/CheckUp_View.h"

@@ -39,10 +39,12 @@ class Bath : public GameFixture {
     play("drag 629 89 403 783 0.5");
     wait(7);
   }
+  // Rubs the whole fur, pass after pass, until the soap step is over (as a child would).
   void rubSoap() {
     down(kSlotX, kSlotY);
-    play("rub 385 490 330 300 " + std::to_string(kSoapMoves));
+    for (int pass = 0; pass < 10 && bath()->step() == 1; ++pass) play("rub 385 490 330 300 3200");
     up();
+    ASSERT_EQ(bath()->step(), 2) << "the soap step did not end";
     wait(3);
   }
   // Moves on the spot over a target, alternating between two points a unit apart.
@@ -85,7 +87,4 @@ class Bath : public GameFixture {
     play("drag 629 89 392 323 0.5");
     wait(8.5);
   }
-
-  // Enough strokes of the soap hand to fill every bubble (the solution script uses the same).
-  static constexpr int kSoapMoves = 2400;
 };

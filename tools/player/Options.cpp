@@ -45,6 +45,8 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
       out.help = true;
     } else if (a == "--headless") {
       out.headless = true;
+    } else if (a == "--autoplay") {
+      out.autoplay = true;
     } else if (a == "--trace") {
       out.trace = true;
     } else if (a == "--script") {
@@ -80,17 +82,19 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
       if (!toDouble(v, t) || t < 0) return error = "--at needs a time in seconds, 0 or more", false;
       out.screenshotAt = t;
     } else {
-      // --autoplay is handled by the level-chain player (tools/player/Autoplay.h) when present.
       return error = "unknown option: " + a, false;
     }
   }
   if (out.screenshotAt && !out.screenshotPath) return error = "--at goes with --screenshot", false;
+  if (out.autoplay && out.scriptPath) return error = "--autoplay plays its own scripts; leave out --script", false;
   return true;
 }
 
 const char* usageText() {
   return R"(usage: corvalis [options]
 
+  --autoplay             play the whole game from launch, every level with a solution script
+                         in qa/, through the level chain (in the window unless --headless)
   --headless             no window, no sound device, a virtual clock (as fast as it runs)
   --script FILE|-        feed input from a script (- reads standard input); exits when it ends
   --trace                print every observable event to standard output, one a line

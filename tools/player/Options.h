@@ -12,6 +12,7 @@ struct Options {
   bool help = false;
   bool headless = false;
   bool trace = false;
+  bool autoplay = false;  // play the whole game (tools/player/Autoplay.h)
   std::optional<std::string> scriptPath;  // "-" is standard input
   std::optional<std::string> screenshotPath;
   std::optional<double> screenshotAt;  // simulated seconds

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/core/Director.h"
 #include "engine/media/Assets.h"
 #include "engine/render/Renderer.h"
+#include "tools/player/Autoplay.h"
 #include "tools/player/Options.h"
 #include "tools/player/Script.h"
 #include "tools/player/Session.h"
@@ -109,9 +111,12 @@ int main(int argc, char** argv) {
 
   findAssets();
   if (opts.trace) eng::trace::toStream(stdout);
-  if (!opts.headless)
-    return player::runWindowed(
-        opts, windowed, opts.scriptPath ? player::playScript(script.commands, scriptName) : nullptr);
+  std::function<int(player::Session&)> play;
+  if (opts.autoplay)
+    play = [](player::Session& s) { return player::runAutoplay(s, player::findQaDir(), std::cerr); };
+  else if (opts.scriptPath)
+    play = player::playScript(script.commands, scriptName);
+  if (!opts.headless) return player::runWindowed(opts, windowed, play);
 
   player::Session session(opts.session);
   std::optional<Screenshot> shot;
@@ -121,6 +126,12 @@ int main(int argc, char** argv) {
   }
   if (!session.launch()) return fail("the game did not launch");
 
+  if (opts.autoplay) {
+    int status = play(session);
+    if (shot && !shot->finish(session) && status == kOk) status = kBadInput;
+    eng::trace::setSink({});
+    return status;
+  }
   const player::ScriptResult result = player::runScript(script.commands, session);
 
   int status = kOk;
