@@ -108,17 +108,20 @@ TEST_F(StoreTest, AKilledWriterNeverLeavesATornFile) {
       }
     }
     close(fds[1]);
-    std::this_thread::sleep_for(std::chrono::microseconds(500 + 700 * (round % 7)));
+    // Wait for one completed flush so every round makes progress even on a slow disk, then
+    // kill at a moment that lands somewhere in the following writes.
+    int v = 0;
+    ASSERT_EQ(read(fds[0], &v, sizeof v), static_cast<ssize_t>(sizeof v));
+    lastAcked = v;
+    std::this_thread::sleep_for(std::chrono::microseconds(100 + 450 * (round % 7)));
     kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);
-    int v = 0;
     while (read(fds[0], &v, sizeof v) == sizeof v) lastAcked = v;
     close(fds[0]);
 
     std::ifstream in(dir + "/store.txt", std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), {});
-    if (text.empty() && lastAcked == 0) continue;  // killed before the first flush
     std::map<std::string, int> values;
     ASSERT_TRUE(Store::parse(text, values)) << "round " << round;
     int stored = values["TotalGameCoin"];
