@@ -59,6 +59,9 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string* 
     w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   }
   w->renderer_ = std::make_unique<render::Renderer>(w->sdl_);
+  // Making the renderer may hide and show the window again; that is not the app leaving.
+  SDL_PumpEvents();
+  SDL_FlushEvent(SDL_WINDOWEVENT);
   return w;
 }
 
