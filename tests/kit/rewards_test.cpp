@@ -1,4 +1,5 @@
 // Bursts, the praise voice and the end celebration.
+#include <functional>
 #include <set>
 
 #include "KitFixture.h"
@@ -15,28 +16,33 @@ std::vector<eng::ParticleSystem*> burstsOf(eng::Node* layer) {
 }  // namespace
 
 TEST_F(KitTest, TwoBurstsInARowBothStayAndTheMemberNamesTheSecond) {
+  using Burst = std::function<eng::ParticleSystem*(MiniGameLayer*, eng::Vec2)>;
+  using Last = std::function<eng::ParticleSystem*(MiniGameLayer*)>;
   struct Case {
     const char* what;
-    eng::ParticleSystem* (MiniGameLayer::*burst)(eng::Vec2);
-    eng::ParticleSystem* (MiniGameLayer::*last)() const;
+    Burst burst;
+    Last last;
     const char* sound;
   };
   const Case cases[] = {
-      {"large", &MiniGameLayer::GenralParticleLarge, &MiniGameLayer::lastLargeBurst, "particals_large.mp3"},
-      {"small", &MiniGameLayer::GenralParticleSmall, &MiniGameLayer::lastSmallBurst, "particle_Small.mp3"},
-      {"round", &MiniGameLayer::RoundParticle, &MiniGameLayer::lastRoundBurst, "particals_large.mp3"},
+      {"large", [](MiniGameLayer* l, eng::Vec2 p) { return l->GenralParticleLarge(p); },
+       [](MiniGameLayer* l) { return l->lastLargeBurst(); }, "particals_large.mp3"},
+      {"small", [](MiniGameLayer* l, eng::Vec2 p) { return l->GenralParticleSmall(p); },
+       [](MiniGameLayer* l) { return l->lastSmallBurst(); }, "particle_Small.mp3"},
+      {"round", [](MiniGameLayer* l, eng::Vec2 p) { return l->RoundParticle(p); },
+       [](MiniGameLayer* l) { return l->lastRoundBurst(); }, "particals_large.mp3"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     lines.clear();
     build();
-    auto* first = (level->*c.burst)({100, 200});
-    auto* second = (level->*c.burst)({300, 400});
+    auto* first = c.burst(level, {100, 200});
+    auto* second = c.burst(level, {300, 400});
     wait(0.1);
     auto all = burstsOf(level);
     EXPECT_EQ(all.size(), 2u);
     EXPECT_NE(first, second);
-    EXPECT_EQ((level->*c.last)(), second);
+    EXPECT_EQ(c.last(level), second);
     EXPECT_FLOAT_EQ(second->position().x, 300);
     EXPECT_EQ(playedCount(c.sound), 2);
     // Left in the layer after they stop emitting.
