@@ -175,7 +175,9 @@ TEST_F(Eating, EachStepKeepsItsTimings) {
     for (const auto& r : rows) {
       double t = timeOf(r.part);
       EXPECT_GE(t, 0) << r.part;
-      if (t >= 0) EXPECT_NEAR(t - t0, r.offset, 1.5 * kFrame) << r.part;
+      if (t >= 0) {
+        EXPECT_NEAR(t - t0, r.offset, 1.5 * kFrame) << r.part;
+      }
     }
   };
 
@@ -238,8 +240,11 @@ TEST_F(Eating, EachStepKeepsItsTimings) {
 }
 
 TEST_F(Eating, TheMilkReactionSwapsTheExpressionAndTheSteps) {
-  play("drag 629 89 398 456 0.5");  // towel skipped: the bottle is not in the tray yet
+  // Straight to the mouth with what is in the tray: that is the towel, not the bottle.
+  play("drag 629 89 398 456 0.5");
   EXPECT_EQ(eat()->milkState(), 0);
+  EXPECT_EQ(eat()->step(), 1);
+  wait(0.6);  // the towel is back in the tray
   wipeSpots();
   EXPECT_EQ(eat()->step(), 2);
   down(kSlotX, kSlotY);
