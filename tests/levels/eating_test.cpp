@@ -89,7 +89,7 @@ class Eating : public GameFixture {
     wait(3.1);
   }
   void giveMilk() {
-    play("drag 629 89 398 456 0.5");
+    drag(kSlotX, kSlotY, 398, 456);
     wait(8);
   }
   void openJuice() {
@@ -112,15 +112,15 @@ class Eating : public GameFixture {
     wait(4.6);
   }
   void giveGlass() {
-    play("drag 629 89 401 568 0.5");
+    drag(kSlotX, kSlotY, 401, 568);
     wait(4.6);
   }
   void pourFood() {
-    play("drag 629 89 160 110 0.5");
+    drag(kSlotX, kSlotY, 160, 110);
     wait(4.1);
   }
   void feedBowl() {
-    play("drag 135 82 401 468 0.5");
+    drag(135, 82, 401, 468);
     wait(5.2);
   }
   void reachJuice() {
@@ -224,7 +224,7 @@ TEST_F(Eating, EachStepKeepsItsTimings) {
   EXPECT_EQ(count("plate_Come.mp3"), 2);  // the glass leaves, the food comes
 
   clearTrace();
-  play("drag 629 89 160 110 0.5");
+  drag(kSlotX, kSlotY, 160, 110);
   const double poured = timeOf("pour_seeds.mp3");
   ASSERT_GE(poured, 0);
   waitUntil(poured + 4 - 2 * kFrame);
@@ -241,7 +241,7 @@ TEST_F(Eating, EachStepKeepsItsTimings) {
 
 TEST_F(Eating, TheMilkReactionSwapsTheExpressionAndTheSteps) {
   // Straight to the mouth with what is in the tray: that is the towel, not the bottle.
-  play("drag 629 89 398 456 0.5");
+  drag(kSlotX, kSlotY, 398, 456);
   EXPECT_EQ(eat()->milkState(), 0);
   EXPECT_EQ(eat()->step(), 1);
   wait(0.6);  // the towel is back in the tray
