@@ -7,7 +7,7 @@
 #include "levels/placeholders/Baby_Sleeping_View.h"
 #include "levels/placeholders/CheckUp_View.h"
 #include "levels/placeholders/DressUp_View.h"
-#include "levels/placeholders/Eating_View.h"
+#include "levels/eating/Eating_View.h"
 #include "levels/placeholders/Educational.h"
 #include "levels/placeholders/MakeUp_View.h"
 #include "levels/placeholders/MummyCare_View.h"
