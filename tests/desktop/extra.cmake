@@ -1,12 +1,12 @@
 # The windowed program on a virtual X server (Xvfb), sound on SDL's dummy device: it must
-# open its window, play a few seconds at real speed, save a frame of its window and end
+# open its window, autoplay a few seconds at real speed, save a frame of its window and end
 # cleanly. Skipped only where xvfb-run is missing.
-set(DESKTOP_RUN_DIR ${PROJECT_BINARY_DIR}/desktop-run)
+set(DESKTOP_RUN_DIR ${PROJECT_BINARY_DIR}/desktop-run/window)
 add_test(NAME desktop_window_plays
   COMMAND sh -c "command -v xvfb-run >/dev/null || { echo 'xvfb-run is missing'; exit 77; }
     rm -rf '${DESKTOP_RUN_DIR}' && mkdir -p '${DESKTOP_RUN_DIR}' &&
     exec xvfb-run -a -s '-screen 0 768x1024x24' '$<TARGET_FILE:corvalis>' \
-      --script '${PROJECT_SOURCE_DIR}/qa/navigation.txt' --quit-after 5 --fps \
+      --autoplay --quit-after 5 --fps \
       --screenshot '${DESKTOP_RUN_DIR}/frame.png' --at 2 --data-dir '${DESKTOP_RUN_DIR}/data'")
 set_tests_properties(desktop_window_plays PROPERTIES
   SKIP_RETURN_CODE 77 TIMEOUT 60
@@ -15,6 +15,6 @@ set_tests_properties(desktop_window_plays PROPERTIES
 # Without a display the program says how to run without one, and fails.
 add_test(NAME desktop_without_display
   COMMAND env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 $<TARGET_FILE:corvalis>
-    --quit-after 1 --data-dir ${DESKTOP_RUN_DIR}/nodisplay)
+    --quit-after 1 --data-dir ${PROJECT_BINARY_DIR}/desktop-run/nodisplay)
 set_tests_properties(desktop_without_display PROPERTIES
   PASS_REGULAR_EXPRESSION "run with --headless")
