@@ -314,9 +314,12 @@ void Spa_View::TouchBegan() {
 void Spa_View::TouchMoved() {
   if (Drag(cream)) return SpreadCream();
   if (Drag(shower)) {
-    if (shower.held == 1) RinseCream();
-    if (shower.held == 3) RinseGel();
-    if (shower.held == 5) RinseFoam();
+    // One use per move: finishing a use moves the shower on to the next one.
+    switch (shower.held) {
+      case 1: return RinseCream();
+      case 3: return RinseGel();
+      case 5: return RinseFoam();
+    }
     return;
   }
   if (Drag(towel)) return towel.held == 1 ? DryFace() : DryBody();
