@@ -97,6 +97,18 @@ class Spa : public GameFixture {
       if (withoutTime(l).find(part) != std::string_view::npos) out.push_back(std::stod(l));
     return out;
   }
+  const Tool& toolOf(int step) const {
+    switch (step) {
+      case 1: return spa->creamTool();
+      case 2: case 6: case 10: return spa->showerTool();
+      case 3: case 7: return spa->towelTool();
+      case 4: return spa->steamerTool();
+      case 5: return spa->gelTool();
+      case 8: return spa->shampooTool();
+      case 9: return spa->scrubberTool();
+      default: return spa->dryerTool();
+    }
+  }
   int pickUps() const { return static_cast<int>(traceWith("sound play \"toolPickUp.mp3\"").size()); }
 
   Spa_View* spa = nullptr;
@@ -145,6 +157,56 @@ TEST_F(Spa, ALetGoToolIsOutOfReachFor0_6sThenComesBack) {
   wait(0.2);
   tap(kSlot.x, kSlot.y);
   EXPECT_EQ(pickUps(), 2);
+}
+
+// Every tool let go away from its target: back to the tray with its sound stopped, the hint
+// of its step again half a second later, and takeable again once the lock is cleared.
+TEST_F(Spa, EveryReleaseSendsTheToolHomeStopsItsSoundAndRestartsItsHint) {
+  struct Case {
+    int step;
+    const char* loop;  // the looping sound the tool starts, if any
+    eng::Vec2 hintTo;
+  };
+  constexpr eng::Vec2 kFace{433, 661}, kBody{508, 198}, kHair{353, 816};
+  const Case cases[] = {
+      {1, nullptr, kFace},           {2, "shower_quor.mp3", kFace},    {3, "towel.mp3", kFace},
+      {4, "p3_steam face.mp3", kFace}, {5, nullptr, kBody},          {6, "shower_quor.mp3", kBody},
+      {7, "towel.mp3", kBody},       {8, nullptr, kHair},              {9, nullptr, kHair},
+      {10, "shower_quor.mp3", kHair}, {11, "hairDryerWorks.mp3", kHair},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("step " + std::to_string(c.step));
+    playTo(c.step);
+    ASSERT_FALSE(HasFatalFailure());
+    clearTrace();
+    pickUp();
+    move(kNowhere.x, kNowhere.y);
+    frames(1);
+    up();
+    EXPECT_TRUE(traced("sound play \"general_tools_back.mp3\""));
+    if (c.loop) {
+      auto started = traceWith(std::string("sound play \"") + c.loop + "\"");
+      ASSERT_EQ(started.size(), 1u);
+      std::string id = started[0].substr(started[0].find("id=") + 3);
+      id = id.substr(0, id.find(' '));
+      EXPECT_TRUE(traced("sound stop id=" + id)) << c.loop;
+    }
+    wait(1.55);
+    EXPECT_TRUE(spa->hintHand()->isVisible());
+    EXPECT_NEAR(spa->hintHand()->position().x, c.hintTo.x, 1);
+    EXPECT_NEAR(spa->hintHand()->position().y, c.hintTo.y, 1);
+    EXPECT_EQ(spa->step(), c.step);
+    EXPECT_EQ(spa->touchLockValue(), 0);
+    // Home again: the scrubber sits in the tray as itself, every other tool as its button.
+    if (c.step == 9) {
+      EXPECT_TRUE(spa->scrubberTool().inHand->isVisible());
+      EXPECT_EQ(spa->scrubberTool().inHand->position(), kScrubberSlot);
+    } else {
+      EXPECT_FALSE(toolOf(c.step).inHand->isVisible());
+      EXPECT_TRUE(toolOf(c.step).button->isVisible());
+    }
+    finishStep();
+  }
 }
 
 TEST_F(Spa, ReleasingTheBrushHalfwayKeepsTheCreamAndTheBarAndTheNextPickUpContinues) {
@@ -343,7 +405,8 @@ TEST_F(Spa, TheSolutionScriptPlaysTheLevelToItsEnd) {
   std::ifstream in(std::string(CORVALIS_SOURCE_DIR) + "/qa/spa.txt");
   ASSERT_TRUE(in) << "qa/spa.txt";
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  // The script starts from level selection's choice of the spa, as autoplay does.
+  // From launch, as `corvalis --script qa/spa.txt` plays it.
+  boot();
   auto result = play(text);
   EXPECT_TRUE(result.ok) << "line " << result.line << ": " << result.message;
   spa = layerAs<Spa_View>();
