@@ -11,7 +11,7 @@
 #include "levels/placeholders/Educational.h"
 #include "levels/placeholders/MakeUp_View.h"
 #include "levels/placeholders/MummyCare_View.h"
-#include "levels/placeholders/Spa_View.h"
+#include "levels/spa/Spa_View.h"
 
 namespace {
 

@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 const std::vector<AutoplayLevel>& autoplayLevels() {
   // A level that gets its solution script adds one line here, in chain order.
   static const std::vector<AutoplayLevel> levels = {
+      {1, "spa.txt"},
       {5, "bath.txt"},
       {6, "eating.txt"},
   };
