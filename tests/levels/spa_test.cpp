@@ -1,5 +1,6 @@
 // The mother's spa played the way a child plays it: tools taken from the tray, rubbed over the
 // targets one move a frame, let go halfway, taken again.
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -189,7 +190,9 @@ TEST_F(Spa, EveryReleaseSendsTheToolHomeStopsItsSoundAndRestartsItsHint) {
       ASSERT_EQ(started.size(), 1u);
       std::string id = started[0].substr(started[0].find("id=") + 3);
       id = id.substr(0, id.find(' '));
-      EXPECT_TRUE(traced("sound stop id=" + id)) << c.loop;
+      auto stops = traceWith("sound stop id=" + id);
+      EXPECT_NE(std::find(stops.begin(), stops.end(), "sound stop id=" + id), stops.end())
+          << c.loop;
     }
     wait(1.55);
     EXPECT_TRUE(spa->hintHand()->isVisible());
