@@ -301,6 +301,10 @@ TEST_F(Spa, TheSteamerWorksOnlyOnTheEyelashAndItsCloudStaysOnceShown) {
 // Where the eyelash is tested (its box as the body holds it) is where it is drawn, so the
 // hint's eye target and the steam are on the eye.
 TEST_F(Spa, TheSteamersHitBoxLiesOnTheDrawnEyelash) {
+  auto* body = dynamic_cast<eng::Sprite*>(spa->bodyPicture());
+  ASSERT_NE(body, nullptr);
+  if (!body->texture() || body->texture()->isPlaceholder())
+    GTEST_SKIP() << "body.png is not in the assets: its size decides where the eyelash is drawn";
   const eng::Node* lash = spa->eyelashPicture();
   eng::Rect tested = lash->boundingBox();
   eng::Vec2 drawn = spa->convertToNodeSpace(lash->convertToWorldSpace(
