@@ -5,6 +5,9 @@
 #include "app/desktop/AdOverlay.h"
 #include "app/desktop/SimulatedAdService.h"
 #include "engine/backends/sdl/ViewMapping.h"
+#include "engine/media/ClippingNode.h"
+#include "engine/media/DrawNode.h"
+#include "engine/media/ScrollView.h"
 #include "engine/media/Sprite.h"
 
 using namespace eng;
@@ -150,4 +153,46 @@ TEST_F(AdOverlayTest, AnInterstitialCoversTheWholeWindowUntilItCloses) {
   EXPECT_TRUE(target.near(60, 500, kBlack));
   EXPECT_TRUE(target.near(78, 541, kGreen)) << "the game is seen again";
   EXPECT_TRUE(target.near(300, 300 - 60, ads::kRectangleColour)) << "the rectangle stays";
+}
+
+TEST_F(WindowFrameTest, ClipsFollowTheStretchInAWindowOfAnotherShape) {
+  // Both clips work in output pixels; in a window that is not the device's size they must
+  // still cut where the design says.
+  startDevice({1080, 1920});
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_RGBA32);
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 100; ++x)
+      static_cast<uint32_t*>(s->pixels)[y * s->pitch / 4 + x] =
+          SDL_MapRGBA(s->format, 0, 0, 255, x < 50 ? 255 : 0);
+  IMG_SavePNG(s, (dir_ / "stencil.png").c_str());
+  SDL_FreeSurface(s);
+  writePng("wide.png", 300, 40, {0, 255, 0, 255});
+
+  // Paint over a stencil at (400, 600) whose left half (350..400) is opaque.
+  auto* clip = scene_->addChild(ClippingNode::create());
+  clip->setAlphaThreshold(0.5f);
+  auto* stencil = clip->addChild(Sprite::create("stencil.png"));
+  stencil->setPosition(400, 600);
+  clip->setStencil(stencil);
+  auto* paint = clip->addChild(DrawNode::create());
+  for (float x = 250; x <= 550; x += 2) paint->drawDot({x, 600}, 15, {1, 0, 0, 1});
+
+  // A 200-point-wide scroll view at (100, 200) showing the left of a 300-point strip.
+  auto* scroll = scene_->addChild(ScrollView::create({200, 40}, {300, 40}));
+  scroll->setPosition(100, 200);
+  scroll->addToContent(Sprite::create("wide.png"))->setPosition(150, 20);
+
+  OffscreenTarget target({600, 400});
+  target.draw(nullptr);
+  auto px = [](float x, float y) { return std::pair{int(x * 600 / 768), int((1024 - y) * 400 / 1024)}; };
+  auto at = [&](float x, float y, Color4B c) {
+    auto [wx, wy] = px(x, y);
+    return target.near(wx, wy, c, 40);
+  };
+  EXPECT_TRUE(at(375, 600, kRed)) << "paint on the opaque half";
+  EXPECT_TRUE(at(425, 600, kBlack)) << "none on the clear half";
+  EXPECT_TRUE(at(300, 600, kBlack)) << "none outside the stencil";
+  EXPECT_TRUE(at(120, 220, kGreen));
+  EXPECT_TRUE(at(290, 220, kGreen));
+  EXPECT_TRUE(at(330, 220, kBlack)) << "the strip is cut at the view's right edge";
 }
