@@ -113,6 +113,10 @@ int runWindowed(const Options& options, const WindowedOptions& window,
       if (!title.empty()) SDL_SetWindowTitle(win->sdlWindow(), title.c_str());
       if (play) status = play(session);
       else loop.run();
+      if (window.fps)
+        std::fprintf(stderr, "corvalis: %llu frames shown, %.1f ms apart, %.1f ms of work each (%s)\n",
+                     static_cast<unsigned long long>(loop.framesShown()), loop.averageFrameMs(),
+                     loop.averageWorkMs(), win->rendererName().c_str());
       if (status == 0 && options.screenshotPath && !loop.screenshotSaved()) {
         std::fprintf(stderr, "corvalis: cannot write the screenshot %s\n",
                      options.screenshotPath->c_str());
