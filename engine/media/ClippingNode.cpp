@@ -6,6 +6,8 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/render/Renderer.h"
+
 namespace eng {
 namespace {
 
@@ -78,6 +80,7 @@ bool ClippingNode::MaskKey::operator==(const MaskKey& o) const {
 const std::vector<uint8_t>& ClippingNode::mask(const MaskKey& key) {
   if (key == maskKey_ && mask_.size() == static_cast<size_t>(key.w) * key.h) return mask_;
   maskKey_ = key;
+  maskTextureStale_ = true;
   mask_.assign(static_cast<size_t>(key.w) * key.h, 0);
   const AffineTransform toStencil = key.toPixels.inverse();
   for (int y = 0; y < key.h; ++y)
@@ -112,25 +115,6 @@ void ClippingNode::draw(DrawContext& ctx, const AffineTransform&, uint8_t) {
   const int w = bx1 - bx0, h = by1 - by0;
   if (w <= 0 || h <= 0) return;
 
-  // Draw the content into a transparent scratch target the size of that box ...
-  SDL_Texture* previous = SDL_GetRenderTarget(ctx.sdl);
-  SDL_Texture* scratch =
-      SDL_CreateTexture(ctx.sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
-  if (!scratch) return;
-  SDL_SetRenderTarget(ctx.sdl, scratch);
-  SDL_SetRenderDrawBlendMode(ctx.sdl, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(ctx.sdl, 0, 0, 0, 0);
-  SDL_RenderClear(ctx.sdl);
-  DrawContext inner = ctx;
-  inner.view = AffineTransform{1, 0, 0, 1, static_cast<float>(-bx0), static_cast<float>(-by0)} * ctx.view;
-  inner.drawChildrenOf(this);
-  std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
-  SDL_RenderReadPixels(ctx.sdl, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4);
-  SDL_SetRenderTarget(ctx.sdl, previous);
-  SDL_DestroyTexture(scratch);
-
-  // ... keep it only where the stencil passes. Blending into a transparent target leaves
-  // colours multiplied by their alpha; undo that so the copy below blends normally.
   MaskKey key;
   key.toPixels = toPixels;
   key.x0 = bx0;
@@ -146,12 +130,57 @@ void ClippingNode::draw(DrawContext& ctx, const AffineTransform&, uint8_t) {
   key.flipX = stencil_->isFlippedX();
   key.flipY = stencil_->isFlippedY();
   const std::vector<uint8_t>& pass = mask(key);
+
+  // Draw the content into a transparent scratch target the size of the box.
+  SDL_Texture* previous = SDL_GetRenderTarget(ctx.sdl);
+  SDL_Texture* scratch = ctx.renderer ? ctx.renderer->acquireScratch(w, h) : nullptr;
+  if (!scratch) return;
+  SDL_SetRenderTarget(ctx.sdl, scratch);
+  SDL_SetRenderDrawBlendMode(ctx.sdl, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(ctx.sdl, 0, 0, 0, 0);
+  SDL_RenderClear(ctx.sdl);
+  DrawContext inner = ctx;
+  inner.view = AffineTransform{1, 0, 0, 1, static_cast<float>(-bx0), static_cast<float>(-by0)} * ctx.view;
+  inner.drawChildrenOf(this);
+
+  // Blending into a transparent target leaves colours multiplied by their alpha, and the
+  // mask only has to scale both: dst *= mask alpha, then draw premultiplied.
+  static const SDL_BlendMode kMultiplyByAlpha = SDL_ComposeCustomBlendMode(
+      SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+      SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  static const SDL_BlendMode kPremultiplied = SDL_ComposeCustomBlendMode(
+      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  SDL_Texture* maskTex = ctx.upload(maskTexture());
+  bool gpu = maskTex && SDL_SetTextureBlendMode(maskTex, kMultiplyByAlpha) == 0 &&
+             SDL_SetTextureBlendMode(scratch, kPremultiplied) == 0;
+  blended_ = gpu;
+  if (gpu) {
+    SDL_RenderCopy(ctx.sdl, maskTex, nullptr, nullptr);
+    SDL_SetRenderTarget(ctx.sdl, previous);
+    SDL_Rect dst{bx0, by0, w, h};
+    SDL_RenderCopy(ctx.sdl, scratch, nullptr, &dst);
+  } else {
+    drawMaskedOnCpu(ctx, previous, bx0, by0, w, h, pass);
+  }
+  SDL_SetTextureBlendMode(scratch, SDL_BLENDMODE_BLEND);
+  ctx.renderer->releaseScratch(scratch);
+}
+
+void ClippingNode::drawMaskedOnCpu(DrawContext& ctx, SDL_Texture* previous, int x0, int y0, int w,
+                                   int h, const std::vector<uint8_t>& pass) {
+  // Read the scratch target back (it is still the render target) and mask it here.
+  std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
+  bool read = SDL_RenderReadPixels(ctx.sdl, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4) == 0;
+  SDL_SetRenderTarget(ctx.sdl, previous);
+  if (!read) return;
   for (size_t i = 0, n = static_cast<size_t>(w) * h; i < n; ++i) {
     uint8_t* p = px.data() + i * 4;
     if (p[3] == 0) continue;
     if (!pass[i]) {
       p[0] = p[1] = p[2] = p[3] = 0;
     } else if (p[3] < 255) {
+      // Divide the colours back out so the copy below can blend with straight alpha.
       for (int k = 0; k < 3; ++k) p[k] = static_cast<uint8_t>(std::min(255, p[k] * 255 / p[3]));
     }
   }
@@ -160,9 +189,28 @@ void ClippingNode::draw(DrawContext& ctx, const AffineTransform&, uint8_t) {
   if (!masked) return;
   SDL_UpdateTexture(masked, nullptr, px.data(), w * 4);
   SDL_SetTextureBlendMode(masked, SDL_BLENDMODE_BLEND);
-  SDL_Rect dst{bx0, by0, w, h};
+  SDL_Rect dst{x0, y0, w, h};
   SDL_RenderCopy(ctx.sdl, masked, nullptr, &dst);
   SDL_DestroyTexture(masked);
+}
+
+Texture* ClippingNode::maskTexture() {
+  const int w = maskKey_.w, h = maskKey_.h;
+  if (!maskTexture_ || maskTexture_->width() != w || maskTexture_->height() != h)
+    maskTexture_ = std::make_shared<Texture>("clipping mask", w, h);
+  if (maskTextureStale_ && maskTexture_->pixels()) {
+    for (int y = 0; y < h; ++y) {
+      uint8_t* row = maskTexture_->pixels() + static_cast<size_t>(y) * maskTexture_->pitch();
+      for (int x = 0; x < w; ++x) {
+        uint8_t a = mask_[static_cast<size_t>(y) * w + x] ? 255 : 0;
+        row[x * 4] = row[x * 4 + 1] = row[x * 4 + 2] = 255;
+        row[x * 4 + 3] = a;
+      }
+    }
+    maskTexture_->touch();
+    maskTextureStale_ = false;
+  }
+  return maskTexture_.get();
 }
 
 }  // namespace eng

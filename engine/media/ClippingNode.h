@@ -3,12 +3,18 @@
 // stencil's alpha is above the alpha threshold (0..1), or below it when inverted. The stencil
 // is either owned (placed in the clipping node's own space, not drawn) or any sprite of the
 // scene (for instance a child of this node, which is then also drawn as content).
+//
+// The content is drawn off screen into the stencil's box and then masked: by blending with a
+// mask picture where the renderer supports custom blend modes (OpenGL, Direct3D, Metal), else
+// on the CPU (SDL's software renderer). The mask is kept until the stencil changes.
 #include <memory>
 #include <vector>
 
 #include "engine/core/Node.h"
 #include "engine/media/Sprite.h"
 #include "engine/render/DrawContext.h"
+
+struct SDL_Texture;
 
 namespace eng {
 
@@ -30,6 +36,8 @@ class ClippingNode : public Node {
 
   // Whether content at this world point would show.
   bool passes(Vec2 world) const;
+  // Whether the last frame masked by blending on the renderer rather than on the CPU.
+  bool maskedByBlending() const { return blended_; }
 
   bool drawsOwnChildren() const override { return true; }
   void draw(DrawContext& ctx, const AffineTransform& toWorld, uint8_t opacity) override;
@@ -49,8 +57,17 @@ class ClippingNode : public Node {
   };
   const std::vector<uint8_t>& mask(const MaskKey& key);
 
+  // The same mask as a picture (white where it passes), for renderers that can multiply a
+  // target by a texture's alpha.
+  Texture* maskTexture();
+  void drawMaskedOnCpu(DrawContext& ctx, SDL_Texture* previous, int x0, int y0, int w, int h,
+                       const std::vector<uint8_t>& pass);
+
   MaskKey maskKey_;
   std::vector<uint8_t> mask_;
+  TexturePtr maskTexture_;
+  bool maskTextureStale_ = true;
+  bool blended_ = false;
   std::unique_ptr<Sprite> owned_;
   Sprite* stencil_ = nullptr;
   float threshold_ = 1;

@@ -29,6 +29,26 @@ Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {}
 Renderer::~Renderer() {
   for (auto& [id, u] : uploads_)
     if (u.texture) SDL_DestroyTexture(u.texture);
+  for (auto& s : scratch_)
+    if (s.texture) SDL_DestroyTexture(s.texture);
+}
+
+SDL_Texture* Renderer::acquireScratch(int w, int h) {
+  for (auto& s : scratch_)
+    if (!s.inUse && s.w == w && s.h == h) {
+      s.inUse = true;
+      s.lastFrame = frame_;
+      return s.texture;
+    }
+  SDL_Texture* t = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!t) return nullptr;
+  scratch_.push_back({t, w, h, true, frame_});
+  return t;
+}
+
+void Renderer::releaseScratch(SDL_Texture* t) {
+  for (auto& s : scratch_)
+    if (s.texture == t) s.inUse = false;
 }
 
 void Renderer::drawScene(Node* scene, const AffineTransform& view, Color4B clear) {
@@ -109,6 +129,11 @@ void Renderer::endFrame() {
       ++it;
     }
   }
+  std::erase_if(scratch_, [this](const Scratch& s) {
+    if (s.inUse || s.lastFrame + kKeepFrames >= frame_) return false;
+    SDL_DestroyTexture(s.texture);
+    return true;
+  });
 }
 
 AffineTransform designToPixels(Size out) {

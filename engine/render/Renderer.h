@@ -46,6 +46,11 @@ class Renderer {
   void endFrame();
   size_t uploadedCount() const { return uploads_.size(); }
 
+  // A render-target texture of exactly w x h for off-screen passes (clipping), reused from
+  // frame to frame; each acquire is paired with a release, and nested passes get their own.
+  SDL_Texture* acquireScratch(int w, int h);
+  void releaseScratch(SDL_Texture* t);
+
  private:
   struct Upload {
     SDL_Texture* texture = nullptr;
@@ -55,6 +60,13 @@ class Renderer {
   };
   SDL_Renderer* sdl_;
   std::unordered_map<uint64_t, Upload> uploads_;
+  struct Scratch {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    bool inUse = false;
+    uint64_t lastFrame = 0;
+  };
+  std::vector<Scratch> scratch_;
   uint64_t frame_ = 0;
 };
 
