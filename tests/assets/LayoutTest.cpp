@@ -1,0 +1,187 @@
+// The picture sizes decide every hit test of the game.  These cases place pictures where the
+// levels put them (and tools where the hint hand leads the child) and check that each step's
+// target is reached, and that things one tap must tell apart do not overlap.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "Manifest.h"
+
+namespace {
+
+struct Rect {
+  double x0, y0, x1, y1;
+  bool intersects(const Rect& o) const { return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1; }
+  bool overlaps(const Rect& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+
+// A picture placed as a sprite: position of its anchor, scale and rotation (degrees, clockwise)
+// give its bounding box in the parent's space.
+struct Placed {
+  const char* picture;
+  double x, y;
+  double scale = 1, ax = 0.5, ay = 0.5, rotation = 0;
+};
+
+Rect box(const Placed& p) {
+  const auto& pics = asset_test::pictures();
+  auto it = pics.find(p.picture);
+  if (it == pics.end()) throw std::runtime_error(std::string("no picture ") + p.picture);
+  double w = it->second.width * p.scale, h = it->second.height * p.scale;
+  double cx[4] = {-p.ax * w, (1 - p.ax) * w, (1 - p.ax) * w, -p.ax * w};
+  double cy[4] = {-p.ay * h, -p.ay * h, (1 - p.ay) * h, (1 - p.ay) * h};
+  double a = -p.rotation * M_PI / 180, c = std::cos(a), s = std::sin(a);
+  Rect r{1e9, 1e9, -1e9, -1e9};
+  for (int i = 0; i < 4; ++i) {
+    double x = p.x + cx[i] * c - cy[i] * s, y = p.y + cx[i] * s + cy[i] * c;
+    r = {std::min(r.x0, x), std::min(r.y0, y), std::max(r.x1, x), std::max(r.y1, y)};
+  }
+  return r;
+}
+
+struct Reach {
+  const char* step;
+  Placed tool, target;
+};
+
+}  // namespace
+
+TEST(AssetLayout, EveryToolReachesItsTargetFromTheHintsEndPoint) {
+  const Reach cases[] = {
+      {"bath shampoo", {"2_shampooForPuppy.png", 431, 677}, {"round-indicator_quor.png", 403, 783}},
+      {"bath shower", {"2_shower.png", 431, 677, 1, 0.7, 0.85}, {"water_shower.png", 397, 608}},
+      {"bath towel", {"2_towelForPuppCare.png", 431, 677}, {"water_shower.png", 397, 608}},
+      {"care powder", {"2_powder.png", 418, 558}, {"round-indicator_quor.png", 400, 591}},
+      {"care clean diaper", {"diaper_clean.png", 430, 164}, {"round-indicator_quor.png", 326, 268}},
+      {"care comb", {"2_Comb.png", 418, 558}, {"round-indicator_quor.png", 400, 591}},
+      {"care pacifier", {"2_pacifier.png", 428, 290}, {"round-indicator_quor.png", 392, 323}},
+      {"eating towel (held 100 up)", {"use_Mossvale_Quor.png", 432, 492}, {"2_Mossvale_Quor_Mossvale_Quor_2.png", 412, 469, 1, 0.5, 0.8, -30}},
+      {"eating milk", {"1_milkBottle.png", 431, 391}, {"round-indicator_quor.png", 398, 456}},
+      {"eating glass", {"glass_01_Mossvale_Quor.png", 432, 392, 1.7}, {"exp1_puppyChar.png", 401, 568}},
+      {"eating food bag", {"1_EatingView_Quor.png", 172, 85}, {"3_EatingView_Quor.png", 135, 82}},
+      {"eating bowl (held 100 up)", {"3_EatingView_Quor.png", 432, 489}, {"exp1_puppyChar.png", 401, 568}},
+      {"doctor towel", {"use_Towel.png", 430, 420}, {"drop 2.png", 374, 476, 0.7, 0.5, 1}},
+      {"doctor ear tool tip", {"round-indicator_quor.png", 397, 511}, {"popup_Ear.png", 384, 512}},
+      {"doctor magnifier", {"magnifying_newQuor.png", 508, 501}, {"round-indicator_quor.png", 464, 772, 3}},
+      {"doctor drop bottle", {"drop1_Eye.png", 497, 566}, {"round-indicator_quor.png", 464, 772, 3}},
+      {"doctor stethoscope tip", {"round-indicator_quor.png", 490, 355}, {"round-indicator_quor.png", 457, 396}},
+      {"doctor light", {"1_light_Tool.png", 430, 444}, {"round-indicator_quor.png", 394, 539}},
+      {"doctor trimmer tip, hair 1", {"round-indicator_quor.png", 427, 524, 3}, {"nose_Hair_1.png", 315, 464}},
+      {"doctor trimmer tip, hair 2", {"round-indicator_quor.png", 427, 524, 3}, {"nose_Hair_2.png", 453, 465}},
+      {"doctor syrup (held 100 up)", {"1_Mossvale_Quor.png", 430, 544}, {"exp1_puppyChar.png", 401, 568}},
+      {"doctor plucker tip on the plate", {"round-indicator_quor.png", 147, 124}, {"plate_nose.png", 147, 93}},
+      {"sleeping pacifier", {"2_pacifier.png", 551, 470}, {"round-indicator_quor.png", 514, 508}},
+      {"sleeping milk", {"1_milkBottle.png", 551, 470}, {"round-indicator_quor.png", 514, 508}},
+      {"sleeping diaper", {"diaper_clean.png", 549, 350}, {"round-indicator_quor.png", 507, 442}},
+      {"shapes piece", {"1_use.png", 420, 600}, {"round-indicator_quor.png", 383, 654}},
+      {"spa brush", {"2_brushForCream.png", 433, 661}, {"3_creamOnFace.png", 344, 673}},
+      {"spa steamer", {"2steam_quor.png", 433, 661}, {"default_eyeLash.png", 284.190186, 652.12146}},
+      {"spa shampoo", {"2_shampoo.png", 353, 816, 1, 0.5, 0.5, -30}, {"2_dirt.png", 289, 850}},
+      {"spa scrubber", {"shampoo_rucha.png", 353, 816}, {"shampoo_drop.png", 326, 862}},
+      {"spa dryer", {"2_dryer.png", 353, 816}, {"drop.png", 303, 859}},
+      {"care juice", {"1_juice.png", 465, 557}, {"round-indicator_quor.png", 428, 624}},
+      {"care lemonade", {"1_lemon.png", 465, 557}, {"round-indicator_quor.png", 428, 624}},
+      {"care fruit", {"1_fruitUse.png", 465, 557}, {"round-indicator_quor.png", 428, 624}},
+      {"care music", {"round-indicator_quor.png", 517, 215}, {"round-indicator_quor.png", 458, 229}},
+      {"care oil", {"1_footOil.png", 415, 423}, {"round-indicator_quor.png", 415, 423}},
+      {"care feather", {"feather_footMassage.png", 415, 423}, {"3_footMassage.png", 388, 484}},
+      {"check-up thermometer", {"2_thermo.png", 466, 559}, {"round-indicator_quor.png", 430, 601, 0.5}},
+      {"check-up cuff ring", {"round-indicator_quor.png", 277, 338}, {"round-indicator_quor.png", 235, 374}},
+      {"check-up scanner", {"2_remote.png", 503, 203, 1, 0.35, 0.9}, {"2_tube.png", 479, 238}},
+      {"check-up medicine", {"1_madicine.png", 465, 560, 0.9}, {"round-indicator_quor.png", 428, 624}},
+      {"check-up mask", {"1_oxygen.png", 465, 560, 1, 0.99, 0.9}, {"round-indicator_quor.png", 428, 624}},
+  };
+  for (const Reach& c : cases) EXPECT_TRUE(box(c.tool).intersects(box(c.target))) << c.step;
+}
+
+TEST(AssetLayout, ToolsMeantToCoverAPointCoverIt) {
+  // The gel blobs have scale 0 until they land, so their boxes are single points.
+  struct Cover { const char* step; Placed tool; double x, y; };
+  const Cover cases[] = {
+      {"spa gel tube", {"2_gel.png", 508, 198}, 460, 227},
+      {"check-up gel tube", {"1_tube.png", 503, 203, 1, 0.5, 0.5, -80}, 479, 238},
+  };
+  for (const Cover& c : cases) EXPECT_TRUE(box(c.tool).intersects(Rect{c.x, c.y, c.x, c.y})) << c.step;
+}
+
+TEST(AssetLayout, SteamerTestInBodySpaceLandsWhereTheEyelashIsDrawn) {
+  // The steamer's box (layer space) is compared with the eyelash's box in the body's own space;
+  // the body's origin must be the layer origin for the two spaces to agree.
+  const auto& body = asset_test::pictures().at("body.png");
+  EXPECT_DOUBLE_EQ(256 - body.width / 2.0, 0);
+  EXPECT_DOUBLE_EQ(292 - body.height / 2.0, 0);
+}
+
+TEST(AssetLayout, SoapHandHeldOverThePuppyTouchesEveryBubble) {
+  const double bubbles[54][2] = {
+      {318, 713}, {296, 689}, {343, 688}, {343, 657}, {307, 645}, {275, 630}, {245, 601}, {254, 569}, {232, 545},
+      {274, 535}, {254, 513}, {291, 503}, {301, 473}, {322, 512}, {355, 495}, {340, 470}, {357, 527}, {446, 518},
+      {461, 492}, {495, 482}, {487, 514}, {525, 505}, {521, 533}, {539, 568}, {524, 597}, {523, 627}, {492, 643},
+      {389, 557}, {414, 541}, {408, 582}, {380, 601}, {413, 621}, {380, 637}, {350, 629}, {445, 646}, {472, 670},
+      {434, 673}, {406, 668}, {378, 678}, {422, 701}, {369, 709}, {398, 728}, {397, 700}, {350, 732}, {453, 703},
+      {432, 730}, {479, 718}, {494, 693}, {511, 665}, {465, 464}, {430, 459}, {402, 446}, {369, 450}, {420, 492}};
+  // The hand is held 100 above the finger; a finger anywhere in a small patch keeps every bubble.
+  for (double dx : {-8.0, 0.0, 8.0})
+    for (double dy : {-8.0, 0.0, 8.0}) {
+      Rect hand = box({"Hand_quor.png", 385 + dx, 489 + dy + 100});
+      for (const auto& b : bubbles)
+        EXPECT_TRUE(hand.intersects(box({"bubble_bath_view.png", b[0], b[1], 0.5})))
+            << "finger at (" << 385 + dx << ", " << 489 + dy << ") misses the bubble at (" << b[0] << ", " << b[1] << ")";
+    }
+}
+
+TEST(AssetLayout, StickTipBetweenTheNostrilsWipesBothDirtSpots) {
+  Rect tip = box({"round-indicator_quor.png", 412 - 33, 391 + 91});
+  EXPECT_TRUE(tip.intersects(box({"nose_dirt_puppy1.png", 315, 495})));
+  EXPECT_TRUE(tip.intersects(box({"nose_dirt_puppy2.png", 443, 469})));
+}
+
+TEST(AssetLayout, ThingsOneTapTellsApartDoNotOverlap) {
+  struct Group { const char* what; std::vector<Placed> items; };
+  auto column = [](const char* fmt, double x, std::vector<double> ys, double scale) {
+    std::vector<Placed> v;
+    static std::vector<std::string> names;  // keeps the formatted names alive
+    for (size_t i = 0; i < ys.size(); ++i) {
+      char buf[64];
+      std::snprintf(buf, sizeof buf, fmt, static_cast<int>(i + 1));
+      names.emplace_back(buf);
+    }
+    for (size_t i = 0; i < ys.size(); ++i) v.push_back({names[names.size() - ys.size() + i].c_str(), x, ys[i], scale});
+    return v;
+  };
+  std::vector<Group> groups = {
+      {"coin panel bar (more games pulsing to 1.1)", {{"MOREGAME.png", 74, 951, 1.1}, {"menu.png", 197, 951}, {"next.png", 317, 951}}},
+      {"level selection top bar and the mother", {{"home.png", 74, 951}, {"MOREGAME.png", 197, 951}, {"menu.png", 317, 951}, {"char1.png", 386, 703}, {"char2.png", 386, 234}}},
+      {"title buttons", {{"MOREGAME.png", 77, 71}, {"play.png", 523, 581}}},
+      {"mother tiles at 1.1", {{"momSubLevel1.png", 217, 660, 1.1}, {"momSubLevel2.png", 554, 660, 1.1}, {"momSubLevel3.png", 213, 286, 1.1}, {"momSubLevel4.png", 559, 286, 1.1}}},
+      {"puppy tiles", {{"puppuSubLevel1.png", 207, 747}, {"puppuSubLevel2.png", 555, 747}, {"puppuSubLevel3.png", 207, 453}, {"puppuSubLevel4.png", 555, 453}, {"puppuSubLevel5.png", 207, 155}, {"puppuSubLevel6.png", 555, 155}, {"home.png", 74, 951}}},
+      {"exit pop-up buttons", {{"YESexitPopUp.png", 132, 80}, {"MOREGAME.png", 387, 80}, {"noexitPopUp.png", 636, 80}, {"exit_popup_newQuor.png", 383, 288}}},
+      {"loading screen buttons", {{"more_games_button_.png", 102.46, 347.27}, {"spider_play_button.png", 660.55, 341.28}}},
+      {"dress-up category buttons", {{"btnForDressUp_1.png", 115, 75, 0.9}, {"btnForDressUp_2.png", 294, 75, 0.9}, {"btnForDressUp_3.png", 473, 75, 0.9}, {"btnForDressUp_4.png", 647, 75, 0.9}}},
+      {"dress-up thumbnails", column("%d_tishirt_thumb.png", 695, {202, 324, 445, 565, 684, 803}, 0.8)},
+      {"make-up category buttons", {{"makeUpPanelBtn_1.png", 86, 73, 0.9}, {"makeUpPanelBtn_2.png", 238, 73, 0.9}, {"makeUpPanelBtn_3.png", 383, 73, 0.9}, {"makeUpPanelBtn_4.png", 529, 73, 0.9}, {"makeUpPanelBtn_5.png", 679, 73, 0.9}}},
+      {"make-up swatches", column("%d_lipsticPanel.png", 688, {220, 339, 456, 569, 685, 802}, 0.8)},
+      {"juice pop-up fruits, lid and switch", {{"fruitThumb_quor1.png", 216, 704}, {"fruitThumb_quor2.png", 394, 696}, {"fruitThumb_quor3.png", 565, 701}, {"fruitThumb_quor4.png", 247, 561}, {"fruitThumb_quor5.png", 387, 567}, {"fruitThumb_quor6.png", 563, 548}, {"2_mixter.png", 470, 245}, {"on_mixter.png", 260, 264}}},
+      {"mother care plate items", {{"1_fruitPanel.png", 560, 944, 0.9}, {"2_fruitPanel.png", 655, 799, 0.9}, {"3_fruitPanel.png", 655, 635, 0.9}, {"4_fruitPanel.png", 560, 486, 0.9}, {"button_blank.png", 629, 89}}},
+      {"check-up medicines and tray", {{"1_madicine.png", 680, 219, 0.9}, {"2_madicine.png", 680, 314, 0.9}, {"madicine.png", 629, 89}}},
+      {"shape tray pieces", {{"1_thumb.png", 146, 105}, {"2_thumb.png", 389, 105}, {"3_thumb.png", 634, 121}, {"4_thumb.png", 239, 283}, {"5_thumb.png", 517, 283}}},
+      {"painting eraser and colour pots", {{"eraser.png", 711, 155}, {"1_colour.png", 109, 49.5}, {"4_colour.png", 589, 49.5}, {"5_colour.png", 749, 49.5}}},
+  };
+  for (const Group& g : groups)
+    for (size_t i = 0; i < g.items.size(); ++i)
+      for (size_t j = i + 1; j < g.items.size(); ++j)
+        EXPECT_FALSE(box(g.items[i]).overlaps(box(g.items[j])))
+            << g.what << ": " << g.items[i].picture << " overlaps " << g.items[j].picture;
+}
+
+TEST(AssetLayout, TrayButtonsFitTheSlotAndAFinger) {
+  std::vector<std::string> bad;
+  for (const auto& [name, row] : asset_test::pictures()) {
+    if (row.draw.rfind("button:", 0) != 0 || row.why.find("tray button") == std::string::npos) continue;
+    Rect r = box({name.c_str(), 629, 89});
+    if (row.width < 110 || row.height < 110) bad.push_back(name + ": smaller than a finger");
+    if (r.x1 > 768 || r.y0 < 0) bad.push_back(name + ": sticks out of the screen from the tray slot");
+  }
+  EXPECT_TRUE(bad.empty()) << bad.size() << " bad, first: " << (bad.empty() ? "" : bad.front());
+}

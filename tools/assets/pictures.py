@@ -1,0 +1,85 @@
+"""Makes one picture from its manifest row (name, size, draw recipe)."""
+from PIL import Image
+
+import characters
+import icons
+import scenes
+from drawkit import Box, Canvas, col, darker, label_slot, lighter
+
+TILE_TINT = {"mother": col((255, 220, 240)), "puppy": col((220, 240, 255))}
+
+
+def button(cv, recipe_args):
+    """A tray tile: rounded white-edged square with the tool inside."""
+    b = Box(cv, 0, 0, cv.w, cv.h)
+    b.rect(0.04, 0.04, 0.96, 0.96, col((255, 250, 230)), r=0.2, outline=col("orange"), width=4)
+    if recipe_args and recipe_args[0] == "blank":
+        b.rect(0.2, 0.2, 0.8, 0.8, col((245, 235, 210)), r=0.15, outline=None)
+        return
+    icon, args = recipe_args[0], recipe_args[1:]
+    inner = b.square(0.17)
+    icons.ICONS[icon](inner, args)
+
+
+def tile(cv, args):
+    icon, caption, who = args
+    b = Box(cv, 0, 0, cv.w, cv.h)
+    tint = TILE_TINT[who]
+    b.rect(0.03, 0.03, 0.97, 0.97, tint, r=0.15, outline=col("pink") if who == "mother" else col("blue"), width=6)
+    inner = b.sub(0.18, 0.1, 0.82, 0.72).square()
+    if icon == "stetho":
+        icons.stetho(inner, [])
+    else:
+        icons.ICONS[icon](inner, [])
+    b.text_fit(0.5, 0.84, caption, 0.85, 0.14, col("navy"))
+
+
+def text_banner(cv, args):
+    text, colour = args[0], args[1]
+    b = Box(cv, 0, 0, cv.w, cv.h)
+    b.rect(0.02, 0.08, 0.98, 0.92, col("white", 200), r=0.4, outline=col(colour), width=5)
+    b.text_fit(0.5, 0.5, text, 0.88, 0.62, col(colour), stroke=0.02, stroke_fill=col("white"))
+
+
+def make(row):
+    """Return a Pillow image for a manifest picture row."""
+    name, w, h, draw = row["name"], int(row["width"]), int(row["height"]), row["draw"]
+    kind, *args = draw.split(":")
+    cv = Canvas(w, h)
+    label_at = "bl"
+    if kind == "bg":
+        scenes.background(cv, args[0])
+    elif kind == "overlay":
+        scenes.overlay(cv, args[0])
+        label_at = "tl+%d" % (14 + 13 * label_slot(name))
+    elif kind == "load":
+        scenes.loading_layer(cv, args[0])
+        label_at = "tl+%d" % (14 + 13 * label_slot(name))
+    elif kind == "button":
+        button(cv, args)
+    elif kind == "tile":
+        tile(cv, args)
+    elif kind == "text":
+        text_banner(cv, args)
+    elif kind == "icon":
+        icons.ICONS[args[0]](Box(cv, 0, 0, w, h), args[1:])
+    elif kind == "fx":
+        icons.fx(Box(cv, 0, 0, w, h), args)
+        label_at = None
+    elif kind == "puppy":
+        characters.draw_puppy(cv, args[0])
+    elif kind == "mother":
+        characters.draw_mother(cv, ":".join(args), characters.mother_point(name))
+        if h > 1000:
+            # the canvas corners are off screen: put the name where the screen shows it
+            label_at = "ml+%d" % (30 + 13 * label_slot(name))
+    else:
+        raise ValueError(f"{name}: unknown recipe {draw}")
+    img = cv.finish(label=None if label_at is None else name, label_at=label_at or "bl")
+    return img
+
+
+def save_png(img, path):
+    """Palette PNG with alpha when that keeps the look; flat colours make it small."""
+    q = img.quantize(colors=128, method=Image.Quantize.FASTOCTREE, dither=Image.Dither.NONE)
+    q.save(path, optimize=True)

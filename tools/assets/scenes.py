@@ -1,0 +1,145 @@
+"""Backgrounds and full-screen layers (768 x 1024 design space, drawn with y down)."""
+import random
+
+from drawkit import Box, col, darker, lighter
+
+THEMES = {
+    # wall top, wall bottom, floor, accent
+    "spa": ((200, 240, 235), (150, 215, 210), (230, 210, 180), "teal"),
+    "nursery": ((255, 230, 240), (250, 205, 225), (220, 190, 150), "pink"),
+    "clinic": ((225, 240, 255), (190, 220, 245), (210, 225, 230), "blue"),
+    "school": ((255, 245, 200), (250, 230, 160), (200, 160, 110), "orange"),
+    "wardrobe": ((240, 225, 255), (215, 195, 245), (205, 170, 130), "purple"),
+    "doctor": ((215, 250, 230), (180, 235, 205), (215, 225, 225), "green"),
+    "kitchen": ((255, 240, 215), (250, 220, 180), (200, 150, 110), "orange"),
+    "juicebar": ((255, 250, 210), (255, 225, 150), (240, 190, 120), "yellow"),
+    "livingroom": ((255, 228, 215), (245, 200, 185), (190, 140, 100), "coral"),
+    "bedroom": ((200, 215, 255), (160, 180, 240), (150, 120, 100), "navy"),
+    "space": ((20, 20, 70), (60, 40, 120), None, "purple"),
+    "meadow": ((160, 215, 255), (200, 235, 255), (130, 210, 110), "green"),
+    "title": ((255, 200, 230), (180, 220, 255), (150, 215, 130), "pink"),
+    "makeup": ((255, 225, 240), (245, 190, 220), (230, 200, 200), "rose"),
+    "loading": ((120, 200, 255), (200, 240, 255), (140, 210, 120), "blue"),
+    "bathroom": ((210, 240, 255), (175, 220, 245), (230, 235, 240), "sky"),
+    "closeup_ear": ((250, 230, 200), (240, 210, 170), None, "brown"),
+    "closeup_eye": ((230, 245, 255), (200, 230, 250), None, "sky"),
+    "massage": ((255, 235, 245), (250, 215, 235), None, "violet"),
+}
+
+
+def background(cv, theme):
+    top, bottom, floor, accent = THEMES[theme]
+    b = Box(cv, 0, 0, cv.w, cv.h)
+    floor_y = 0.72
+    cv.gradient(top, bottom, 0, cv.h * (floor_y if floor else 1.0), bands=10)
+    if floor:
+        b.rect(0, floor_y, 1, 1, floor + (255,), outline=None)
+        b.rect(0, floor_y, 1, floor_y + 0.012, darker(floor + (255,), 0.8), outline=None)
+    a = col(accent)
+    rnd = random.Random(theme)
+    if theme == "space":
+        for _ in range(90):
+            b.circ(rnd.random(), rnd.random(), 0.002 + rnd.random() * 0.004, col("white", 220), outline=None)
+        b.circ(0.82, 0.12, 0.07, col((255, 250, 210)), outline=None)
+        return
+    if theme in ("bathroom", "spa", "clinic", "doctor"):
+        for i in range(1, 12):          # wall tiles
+            b.line([(i / 12, 0), (i / 12, floor_y)], col("white", 150), 0.003)
+        for j in range(1, 14):
+            b.line([(0, j * floor_y / 14), (1, j * floor_y / 14)], col("white", 150), 0.003)
+    if theme in ("nursery", "bedroom", "livingroom", "kitchen", "makeup", "wardrobe", "school"):
+        b.rect(0.62, 0.1, 0.9, 0.34, col("white"), r=0.02, outline=darker(a))           # a window
+        b.rect(0.64, 0.12, 0.88, 0.32, col((170, 220, 255)) if theme != "bedroom" else col((40, 50, 110)), outline=None)
+        b.line([(0.76, 0.12), (0.76, 0.32)], col("white"), 0.008)
+        b.line([(0.64, 0.22), (0.88, 0.22)], col("white"), 0.008)
+    if theme in ("meadow", "title", "loading"):
+        b.circ(0.15, 0.1, 0.08, col("yellow"), outline=None)
+        for u, v in [(0.35, 0.12), (0.7, 0.2)]:
+            b.ell(u, v, 0.12, 0.035, col("white", 230), outline=None)
+        for i in range(12):
+            u = rnd.random()
+            b.circ(u, floor_y + 0.05 + rnd.random() * 0.2, 0.012, col(rnd.choice(["red", "yellow", "pink", "white"])), outline=None)
+    if theme == "bathroom":
+        b.rect(0.12, 0.42, 0.86, 0.8, col("white"), r=0.06, outline=col("sky"))          # the empty tub
+        b.rect(0.14, 0.44, 0.84, 0.52, col((235, 245, 255)), r=0.03, outline=None)
+    if theme == "school":
+        b.rect(0.08, 0.06, 0.55, 0.3, col((40, 90, 60)), r=0.01, outline=col("brown"))
+        b.text(0.31, 0.18, "A B C", 0.05, col("white"))
+    if theme == "kitchen":
+        b.rect(0.0, 0.55, 1.0, 0.72, col((240, 240, 245)), outline=darker(a))
+    if theme == "spa":
+        b.rect(0.05, 0.58, 0.75, 0.74, col((250, 250, 250)), r=0.04, outline=col("teal"))   # spa chair
+    if theme in ("clinic", "doctor"):
+        b.rect(0.7, 0.08, 0.95, 0.25, col("white"), r=0.03, outline=col("red"))
+        b.rect(0.81, 0.11, 0.84, 0.22, col("red"), outline=None)
+        b.rect(0.76, 0.15, 0.89, 0.18, col("red"), outline=None)
+    if theme == "makeup":
+        b.ell(0.2, 0.2, 0.14, 0.16, col((220, 240, 255)), outline=col("gold"))           # a mirror
+    if theme == "juicebar":
+        for i in range(8):
+            b.rect(i / 8, 0, i / 8 + 0.0625, 0.05, col("red") if i % 2 else col("white"), outline=None)
+
+
+def overlay(cv, what):
+    b = Box(cv, 0, 0, cv.w, cv.h)
+    if what == "dim":
+        b.rect(0, 0, 1, 1, (0, 0, 0, 150), outline=None)
+    elif what == "night":
+        b.rect(0, 0, 1, 1, (10, 15, 60, 170), outline=None)
+        b.circ(0.85, 0.1, 0.12, (255, 250, 200, 60), outline=None)
+    elif what == "curtain":
+        b.rect(0, 0, 1, 1, col((180, 30, 50)), outline=None)
+        for i in range(16):
+            u = (i + 0.5) / 16
+            b.rect(u - 0.012, 0, u + 0.012, 1, col((140, 20, 40)), outline=None)
+        b.rect(0, 0, 1, 0.05, col("gold"), outline=None)
+    elif what == "tubfront":
+        # the tub's front wall: the puppy sits behind it, its head above the water
+        b.rect(0.12, 0.47, 0.86, 0.8, col("white"), r=0.06, outline=col("sky"))
+        b.rect(0.12, 0.47, 0.86, 0.52, col((230, 245, 255)), r=0.03, outline=col("sky"))
+        for u in (0.25, 0.45, 0.65):
+            b.circ(u, 0.64, 0.03, col("sky", 200), outline=None)
+        b.rect(0.16, 0.8, 0.22, 0.86, col("grey"), r=0.01)
+        b.rect(0.76, 0.8, 0.82, 0.86, col("grey"), r=0.01)
+    elif what == "lightspot":
+        # dark all round, clear circle around the nose close-up at (375, 507) -> unit of 800 x 1100
+        b.rect(0, 0, 1, 1, (10, 10, 30, 200), outline=None)
+        u, v = (375 - 383 + 400) / 800, (1100 / 2 - (507 - 475)) / 1100
+        cv.ellipse(b.X(u), b.Y(v), 290, 250, (0, 0, 0, 0), None)
+        cv.ellipse(b.X(u), b.Y(v), 290, 250, None, col("yellow", 200), width=6)
+
+
+def loading_layer(cv, name):
+    """The loading screen's full-screen layers: a child asleep at the top, dreaming below."""
+    b = Box(cv, 0, 0, cv.w, cv.h)
+    skin = col("skin")
+    head = (0.3, 0.17)           # the child's head, top left (design (230, 850))
+    if name == "black_screen":
+        b.rect(0, 0, 1, 1, col("black"), outline=None)
+    elif name == "kambal_back_path":
+        b.rect(0.05, 0.05, 0.95, 0.3, col((90, 110, 200)), r=0.05)
+    elif name == "character_body":
+        b.ell(0.55, 0.2, 0.3, 0.07, col((250, 200, 120)))
+    elif name == "book":
+        b.poly([(0.62, 0.25), (0.75, 0.22), (0.75, 0.3), (0.62, 0.33)], col("white"))
+        b.poly([(0.75, 0.22), (0.88, 0.25), (0.88, 0.33), (0.75, 0.3)], col("white"))
+        b.line([(0.75, 0.22), (0.75, 0.3)], col("red"), 0.006)
+    elif name == "kambal_top_path":
+        b.rect(0.35, 0.2, 0.95, 0.32, col((120, 140, 230)), r=0.04)
+        for u in (0.45, 0.6, 0.75, 0.9):
+            b.star(u, 0.26, 0.02, col("yellow"))
+    elif name == "character_face":
+        b.circ(*head, 0.11, skin)
+        b.ell(head[0], head[1] - 0.06, 0.12, 0.05, col((90, 50, 30)))
+        b.arc(head[0], head[1] + 0.06, 0.03, 0.012, 20, 160, col((160, 60, 60)), 0.008)
+    elif name == "black_screen_character_eye":
+        for du in (-0.045, 0.045):
+            b.circ(head[0] + du, head[1] + 0.01, 0.018, col("white"))
+            b.circ(head[0] + du, head[1] + 0.012, 0.009, col("black"), outline=None)
+    elif name in ("black_screen_character_eye_close", "eyeclose_imagine"):
+        for du in (-0.045, 0.045):
+            b.circ(head[0] + du, head[1] + 0.01, 0.021, skin, outline=None)
+            b.arc(head[0] + du, head[1] + 0.012, 0.018, 0.008, 20, 160, col((90, 50, 30)), 0.006)
+    elif name == "light_hand":
+        b.ell(0.4, 0.33, 0.04, 0.025, skin)
+        b.poly([(0.4, 0.34), (0.3, 0.55), (0.5, 0.55)], col("yellow", 70), outline=None)   # the torch beam
