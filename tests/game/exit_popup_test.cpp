@@ -103,8 +103,7 @@ TEST_F(ExitPopUp, MoreGamesOpensThePageAndTheLevelStaysPaused) {
   EXPECT_EQ(open_check, 1);
   // Touches elsewhere land on the pop-up's background, not on the level's buttons; how far it
   // reaches is its picture's size.
-  if (popup->backgroundButton()->contentSize().height < 1024)
-    GTEST_SKIP() << "the pop-up background picture is not the full-screen one";
+  ASSERT_GE(popup->backgroundButton()->boundingBox().size.height, 1024);
   tapNode(Coin_Spa_View->menuButton());
   EXPECT_FALSE(traced("sound play \"tapbutton.mp3\""));
   EXPECT_EQ(sceneName(), "Spa_View");
