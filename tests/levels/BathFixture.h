@@ -42,7 +42,7 @@ class Bath : public GameFixture {
   // Rubs the whole fur, pass after pass, until the soap step is over (as a child would).
   void rubSoap() {
     down(kSlotX, kSlotY);
-    for (int pass = 0; pass < 10 && bath()->step() == 1; ++pass) play("rub 385 490 330 300 3200");
+    for (int pass = 0; pass < 10 && bath()->step() == 1; ++pass) play("rub 385 489 200 120 600");
     up();
     ASSERT_EQ(bath()->step(), 2) << "the soap step did not end";
     wait(3);
