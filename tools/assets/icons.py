@@ -162,8 +162,12 @@ def watersheen(b, a):
 
 
 def tubwater(b, a):
-    b.ell(0.45, 0.55, 0.44, 0.38, col((90, 180, 240), 200), outline=col((40, 120, 200), 230))
-    b.ell(0.4, 0.4, 0.2, 0.06, col("white", 140), outline=None)
+    # fills the tub from the tap (anchor 0.8, 0.9): a body of water with a wavy top
+    water = col((90, 180, 240), 210)
+    top = [(u / 10, 0.2 + 0.04 * math.sin(u * 1.9)) for u in range(0, 11)]
+    b.poly(top + [(1.0, 0.85), (0.9, 0.97), (0.1, 0.97), (0.0, 0.85)], water, outline=col((40, 120, 200), 230))
+    for u in (0.2, 0.45, 0.7):
+        b.ell(u, 0.35, 0.08, 0.025, col("white", 150), outline=None)
 
 
 def watersurface(b, a):
@@ -452,10 +456,11 @@ def eyecloseup(b, a):
 
 
 def nosecloseup(b, a):
+    # nostrils where the hairs, dirt and germs sit: design (315, 480) and (450, 475)
     b.ell(0.5, 0.5, 0.48, 0.46, col((60, 50, 50)))
-    b.ell(0.28, 0.52, 0.13, 0.16, col((20, 15, 15)))
-    b.ell(0.74, 0.5, 0.13, 0.16, col((20, 15, 15)))
-    b.ell(0.4, 0.3, 0.12, 0.05, col("white", 120), outline=None)
+    b.ell(0.385, 0.57, 0.11, 0.15, col((20, 15, 15)))
+    b.ell(0.644, 0.58, 0.11, 0.15, col((20, 15, 15)))
+    b.ell(0.5, 0.25, 0.16, 0.06, col("white", 120), outline=None)
 
 
 def nosehair(b, a):
@@ -907,9 +912,10 @@ def blanket(b, a):
 
 
 def moon(b, a):
-    b.circ(0.5, 0.5, 0.42, col("yellow"))
-    b.circ(0.68, 0.38, 0.34, (0, 0, 0, 0), outline=None)  # punched out below by composite order
-    b.circ(0.3, 0.55, 0.06, col("gold"), outline=None)
+    outer = [(0.5 + 0.42 * math.cos(math.radians(t)), 0.5 + 0.42 * math.sin(math.radians(t))) for t in range(60, 301, 10)]
+    inner = [(0.62 + 0.3 * math.cos(math.radians(t)), 0.5 + 0.36 * math.sin(math.radians(t))) for t in range(270, 89, -10)]
+    b.poly(outer + inner, col("yellow"))
+    b.circ(0.3, 0.55, 0.05, col("gold"), outline=None)
 
 
 def moon2(b, a):

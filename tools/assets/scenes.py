@@ -38,6 +38,9 @@ def background(cv, theme):
     a = col(accent)
     rnd = random.Random(theme)
     if theme == "space":
+        # the dream cloud in the lower half, where the planets, rocket and dragons fly
+        for u, v, r in [(0.2, 0.72, 0.2), (0.45, 0.66, 0.26), (0.72, 0.7, 0.22), (0.5, 0.8, 0.3)]:
+            b.ell(u, v, r, r * 0.62, col((110, 90, 190), 120), outline=None)
         for _ in range(90):
             b.circ(rnd.random(), rnd.random(), 0.002 + rnd.random() * 0.004, col("white", 220), outline=None)
         b.circ(0.82, 0.12, 0.07, col((255, 250, 210)), outline=None)
@@ -95,10 +98,11 @@ def overlay(cv, what):
         b.rect(0, 0, 1, 0.05, col("gold"), outline=None)
     elif what == "tubfront":
         # the tub's front wall: the puppy sits behind it, its head above the water
-        b.rect(0.12, 0.47, 0.86, 0.8, col("white"), r=0.06, outline=col("sky"))
-        b.rect(0.12, 0.47, 0.86, 0.52, col((230, 245, 255)), r=0.03, outline=col("sky"))
+        # rim at design y 490: below the puppy's muzzle, so its whole head shows above the water
+        b.rect(0.12, 0.52, 0.86, 0.8, col("white"), r=0.06, outline=col("sky"))
+        b.rect(0.12, 0.52, 0.86, 0.56, col((230, 245, 255)), r=0.03, outline=col("sky"))
         for u in (0.25, 0.45, 0.65):
-            b.circ(u, 0.64, 0.03, col("sky", 200), outline=None)
+            b.circ(u, 0.67, 0.03, col("sky", 200), outline=None)
         b.rect(0.16, 0.8, 0.22, 0.86, col("grey"), r=0.01)
         b.rect(0.76, 0.8, 0.82, 0.86, col("grey"), r=0.01)
     elif what == "lightspot":
@@ -110,36 +114,50 @@ def overlay(cv, what):
 
 
 def loading_layer(cv, name):
-    """The loading screen's full-screen layers: a child asleep at the top, dreaming below."""
+    """The loading screen's full-screen layers: a child asleep in bed at the top of the screen,
+    dreaming of space in a cloud below (where the planets, stars, rocket and dragons fly)."""
     b = Box(cv, 0, 0, cv.w, cv.h)
+
+    def P(x, y):                      # design point -> unit point of this full-screen layer
+        return x / 768, 1 - y / 1024
+
     skin = col("skin")
-    head = (0.3, 0.17)           # the child's head, top left (design (230, 850))
+    hx, hy = P(384, 790)              # the child's face
     if name == "black_screen":
         b.rect(0, 0, 1, 1, col("black"), outline=None)
     elif name == "kambal_back_path":
-        b.rect(0.05, 0.05, 0.95, 0.3, col((90, 110, 200)), r=0.05)
+        b.rect(*P(60, 980), *P(708, 880), col((150, 100, 70)), r=0.03)            # headboard
+        b.rect(*P(70, 880), *P(698, 560), col((90, 110, 200)), r=0.04)            # blanket, far side
+        b.ell(*P(384, 830), 0.22, 0.05, col("white"))                             # pillow
     elif name == "character_body":
-        b.ell(0.55, 0.2, 0.3, 0.07, col((250, 200, 120)))
+        b.ell(*P(384, 690), 0.2, 0.07, col((250, 200, 120)))                      # pyjamas under the blanket
     elif name == "book":
-        b.poly([(0.62, 0.25), (0.75, 0.22), (0.75, 0.3), (0.62, 0.33)], col("white"))
-        b.poly([(0.75, 0.22), (0.88, 0.25), (0.88, 0.33), (0.75, 0.3)], col("white"))
-        b.line([(0.75, 0.22), (0.75, 0.3)], col("red"), 0.006)
+        x0, y0 = P(500, 690)
+        b.poly([(x0, y0), P(580, 710), P(580, 650), P(500, 630)], col("white"))
+        b.poly([P(580, 710), P(660, 690), P(660, 630), P(580, 650)], col("white"))
+        b.line([P(580, 710), P(580, 650)], col("red"), 0.006)
+        b.star(*P(540, 670), 0.02, col("yellow"))
+        b.circ(*P(620, 668), 0.015, col("blue"))
     elif name == "kambal_top_path":
-        b.rect(0.35, 0.2, 0.95, 0.32, col((120, 140, 230)), r=0.04)
-        for u in (0.45, 0.6, 0.75, 0.9):
-            b.star(u, 0.26, 0.02, col("yellow"))
+        b.rect(*P(80, 680), *P(688, 560), col((120, 140, 230)), r=0.04)
+        b.rect(*P(80, 690), *P(688, 660), col((160, 175, 240)), r=0.02)
+        for x in (160, 280, 480, 600):
+            b.star(*P(x, 610), 0.022, col("yellow"))
     elif name == "character_face":
-        b.circ(*head, 0.11, skin)
-        b.ell(head[0], head[1] - 0.06, 0.12, 0.05, col((90, 50, 30)))
-        b.arc(head[0], head[1] + 0.06, 0.03, 0.012, 20, 160, col((160, 60, 60)), 0.008)
+        b.circ(hx, hy, 0.09, skin)
+        b.ell(hx, hy - 0.05, 0.1, 0.04, col((90, 50, 30)))                        # hair
+        b.arc(hx, hy + 0.045, 0.025, 0.01, 20, 160, col((160, 60, 60)), 0.006)
+        b.ell(hx - 0.055, hy + 0.03, 0.018, 0.01, col("pink", 160), outline=None)
+        b.ell(hx + 0.055, hy + 0.03, 0.018, 0.01, col("pink", 160), outline=None)
     elif name == "black_screen_character_eye":
-        for du in (-0.045, 0.045):
-            b.circ(head[0] + du, head[1] + 0.01, 0.018, col("white"))
-            b.circ(head[0] + du, head[1] + 0.012, 0.009, col("black"), outline=None)
+        for du in (-0.04, 0.04):
+            b.circ(hx + du, hy, 0.016, col("white"))
+            b.circ(hx + du, hy + 0.002, 0.008, col("black"), outline=None)
     elif name in ("black_screen_character_eye_close", "eyeclose_imagine"):
-        for du in (-0.045, 0.045):
-            b.circ(head[0] + du, head[1] + 0.01, 0.021, skin, outline=None)
-            b.arc(head[0] + du, head[1] + 0.012, 0.018, 0.008, 20, 160, col((90, 50, 30)), 0.006)
+        for du in (-0.04, 0.04):
+            b.circ(hx + du, hy, 0.019, skin, outline=None)
+            b.arc(hx + du, hy + 0.002, 0.016, 0.007, 20, 160, col((90, 50, 30)), 0.006)
     elif name == "light_hand":
-        b.ell(0.4, 0.33, 0.04, 0.025, skin)
-        b.poly([(0.4, 0.34), (0.3, 0.55), (0.5, 0.55)], col("yellow", 70), outline=None)   # the torch beam
+        b.poly([P(300, 620), P(150, 170), P(620, 170)], col((255, 245, 170), 60), outline=None)  # torch beam
+        b.rect(*P(285, 650), *P(315, 610), col("blue"), r=0.01)                  # the torch
+        b.ell(*P(300, 655), 0.03, 0.018, skin)                                   # the hand holding it
