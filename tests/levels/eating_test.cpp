@@ -239,6 +239,56 @@ TEST_F(Eating, EachStepKeepsItsTimings) {
   EXPECT_EQ(LEVELNO, 6);
 }
 
+TEST_F(Eating, TheTrayThePopUpAndTheHintsComeOnTime) {
+  // The towel: its plate sound 1.6 s after the level is built, in the slot at 2 s, its hint
+  // hand from the tray a second later.
+  const double built = timeOf("scene Eating_View");
+  EXPECT_NEAR(timeOf("play \"plate_Come.mp3\"") - built, 1.6, 1.5 * kFrame);
+  EXPECT_TRUE(near(eat()->towelTool().button->position(), {kSlotX, kSlotY}));
+  waitUntil(built + 3 + 2 * kFrame);
+  EXPECT_TRUE(eat()->hintHand()->isVisible());
+
+  reachJuice();
+  EXPECT_TRUE(eat()->arrowNode(1)->isVisible());  // over the glass button
+  EXPECT_TRUE(near(eat()->glassTool().button->position(), {kSlotX, kSlotY}));
+  tap(kSlotX, kSlotY);
+  const double opened = now();
+  EXPECT_FALSE(eat()->arrowNode(1)->isVisible());
+  waitUntil(opened + 1 - 2 * kFrame);
+  for (int k = 1; k <= 3; ++k) EXPECT_EQ(eat()->recipeSlot(k)->scale(), 0) << "slot " << k;
+  waitUntil(opened + 1 + 2 * kFrame);
+  for (int k = 1; k <= 3; ++k) EXPECT_GT(eat()->recipeSlot(k)->scale(), 0) << "slot " << k;
+  waitUntil(opened + 2 - 2 * kFrame);
+  EXPECT_EQ(eat()->juiceState(), Eating_View::kPopUpOpening);
+  waitUntil(opened + 2 + 2 * kFrame);
+  EXPECT_EQ(eat()->juiceState(), Eating_View::kChoosingFruits);
+
+  // The arrow points at the lid 2 s after the third fruit.
+  for (int n : eat()->recipe()) tapFruit(n);
+  const double chosen = now();
+  waitUntil(chosen + 2 - 2 * kFrame);
+  EXPECT_FALSE(eat()->arrowNode(1)->isVisible());
+  waitUntil(chosen + 2 + 2 * kFrame);
+  EXPECT_TRUE(eat()->arrowNode(1)->isVisible());
+  EXPECT_NEAR(eat()->arrowNode(1)->position().x, 503, 0.5f);
+
+  // The pop-up closes 3.5 s after the switch; the glass hint follows a second later.
+  wait(0.1);
+  lidAndSwitch();
+  EXPECT_TRUE(near(eat()->juicePopUp()->position(), {2000, 2000}));
+  EXPECT_TRUE(eat()->hintHand()->isVisible());
+
+  // After pouring, the bowl's hint starts 4 s later, from beside the bowl.
+  giveGlass();
+  drag(kSlotX, kSlotY, 160, 110);
+  const double poured = timeOf("play \"pour_seeds.mp3\"");
+  waitUntil(poured + 4 - 2 * kFrame);
+  EXPECT_FALSE(eat()->hintHand()->isVisible());
+  waitUntil(poured + 4 + 2 * kFrame);
+  EXPECT_TRUE(eat()->hintHand()->isVisible());
+  EXPECT_LT(eat()->hintHand()->position().distance({175, 82}), 25);  // a few frames along
+}
+
 TEST_F(Eating, TheMilkReactionSwapsTheExpressionAndTheSteps) {
   // Straight to the mouth with what is in the tray: that is the towel, not the bottle.
   drag(kSlotX, kSlotY, 398, 456);
