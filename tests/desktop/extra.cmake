@@ -18,3 +18,18 @@ add_test(NAME desktop_without_display
     --quit-after 1 --data-dir ${PROJECT_BINARY_DIR}/desktop-run/nodisplay)
 set_tests_properties(desktop_without_display PROPERTIES
   PASS_REGULAR_EXPRESSION "run with --headless")
+
+# The window plays the very game the headless program plays: the same script and seed give
+# the same trace, line for line, at real speed in a window as on the virtual clock.
+set(DESKTOP_SAME_DIR ${PROJECT_BINARY_DIR}/desktop-run/same)
+set(DESKTOP_SAME_ARGS "--trace --seed 5 --script ${CMAKE_CURRENT_LIST_DIR}/scripts/to_level_selection.txt")
+add_test(NAME desktop_window_trace_is_the_headless_trace
+  COMMAND sh -c "command -v xvfb-run >/dev/null || { echo 'xvfb-run is missing'; exit 77; }
+    rm -rf '${DESKTOP_SAME_DIR}' && mkdir -p '${DESKTOP_SAME_DIR}' &&
+    xvfb-run -a '$<TARGET_FILE:corvalis>' ${DESKTOP_SAME_ARGS} --data-dir '${DESKTOP_SAME_DIR}/w' > '${DESKTOP_SAME_DIR}/window.txt' &&
+    '$<TARGET_FILE:corvalis>' --headless ${DESKTOP_SAME_ARGS} --data-dir '${DESKTOP_SAME_DIR}/h' > '${DESKTOP_SAME_DIR}/headless.txt' &&
+    grep -q 'scene levelScreen' '${DESKTOP_SAME_DIR}/headless.txt' &&
+    diff '${DESKTOP_SAME_DIR}/headless.txt' '${DESKTOP_SAME_DIR}/window.txt'")
+set_tests_properties(desktop_window_trace_is_the_headless_trace PROPERTIES
+  SKIP_RETURN_CODE 77 TIMEOUT 60
+  ENVIRONMENT "SDL_AUDIODRIVER=dummy;CORVALIS_ASSETS=${PROJECT_SOURCE_DIR}/assets")
