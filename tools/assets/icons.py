@@ -56,10 +56,13 @@ def showerhead(b, a):
 
 
 def handshower(b, a):
-    # 220 x 160; the head is at (7, 117) = unit (0.03, 0.27): spray goes left.
-    b.line([(0.98, 0.9), (0.6, 0.65), (0.2, 0.35)], col("silver"), 0.12)
-    b.ell(0.1, 0.27, 0.09, 0.2, col("teal"))
-    b.ell(0.05, 0.27, 0.035, 0.15, col("cyan"))
+    # 220 x 160; the head is at (7, 117) = unit (0.03, 0.27): the spray goes left
+    b.line([(0.98, 0.95), (0.55, 0.6), (0.2, 0.35)], col((150, 160, 170)), 0.2)
+    b.line([(0.98, 0.95), (0.55, 0.6), (0.2, 0.35)], col("silver"), 0.13)
+    b.ell(0.12, 0.27, 0.1, 0.24, col("teal"))
+    b.ell(0.05, 0.27, 0.04, 0.18, col("cyan"))
+    for dv in (-0.12, 0.0, 0.12):
+        b.circ(0.05, 0.27 + dv, 0.02, col("white"), outline=None)
 
 
 def powder(b, a):
@@ -177,12 +180,14 @@ def watersurface(b, a):
 
 
 def tap(b, a):
-    b.rect(0.55, 0.35, 0.95, 0.6, col("silver"), r=0.1)
-    b.rect(0.1, 0.35, 0.6, 0.52, col("silver"), r=0.1)
-    b.rect(0.08, 0.45, 0.25, 0.7, col("silver"), r=0.05)
-    b.rect(0.6, 0.12, 0.8, 0.36, col("grey"), r=0.05)
-    b.ell(0.7, 0.12, 0.25, 0.08, col("red"))
-
+    # a gooseneck tap: its outlet at the top left, where the water stream starts (611, 557)
+    steel, dark = col("silver"), col((120, 130, 140))
+    b.rect(0.55, 0.8, 0.95, 0.98, steel, r=0.05)                                # base on the tub rim
+    b.line([(0.72, 0.82), (0.72, 0.2), (0.6, 0.08), (0.3, 0.08), (0.21, 0.16)], dark, 0.16)
+    b.line([(0.72, 0.82), (0.72, 0.2), (0.6, 0.08), (0.3, 0.08), (0.21, 0.16)], steel, 0.11)
+    b.ell(0.21, 0.18, 0.09, 0.05, dark)                                          # outlet
+    b.ell(0.88, 0.62, 0.11, 0.11, col("red"))                                    # handle
+    b.rect(0.72, 0.58, 0.86, 0.66, col("red"), r=0.03)
 
 def foamcap(b, a):
     for u, v, r in [(0.2, 0.6, 0.22), (0.4, 0.4, 0.28), (0.62, 0.42, 0.27), (0.8, 0.6, 0.2), (0.5, 0.7, 0.25)]:
@@ -366,13 +371,13 @@ def torch(b, a):
 def tweezers(b, a):
     # tips at 100 left, 31 up of the centre: unit (0.5 - 100/240, 0.5 - 31/120) = (0.083, 0.24)
     tu, tv = 0.5 - 100 / 240, 0.5 - 31 / 120
-    b.line([(0.95, 0.55), (tu, tv - 0.04)], col("silver"), 0.1)
-    b.line([(0.95, 0.55), (tu, tv + 0.08)], col("silver"), 0.1)
-    b.line([(0.95, 0.55), (tu, tv - 0.04)], darker(col("silver"), 0.8), 0.04)
-    b.circ(0.92, 0.55, 0.1, col("teal"))
+    steel = col("silver")
+    b.poly([(0.97, 0.42), (tu, tv - 0.06), (tu + 0.02, tv - 0.01), (0.97, 0.52)], steel)
+    b.poly([(0.97, 0.56), (tu + 0.02, tv + 0.07), (tu, tv + 0.12), (0.97, 0.68)], steel)
+    b.rect(0.8, 0.4, 0.98, 0.7, col("teal"), r=0.1)
     if a and a[0] != "0":
-        b.circ(tu, tv + 0.02, 0.16, col(a[0]))
-        b.circ(tu - 0.02, tv - 0.02, 0.03, W, outline=None)
+        b.circ(tu + 0.02, tv + 0.03, 0.17, col(a[0]))
+        b.circ(tu - 0.0, tv - 0.01, 0.03, W, outline=None)
 
 
 def trimmer(b, a):
@@ -1050,13 +1055,15 @@ def exitmsg(b, a):
 
 
 def pointer(b, a):
-    # fingertip at the centre: the hand's position is the spot it points at
-    skin = col("skin")
-    b.rect(0.44, 0.5, 0.62, 0.8, skin, r=0.3)              # index finger, tip at the centre
-    b.rect(0.4, 0.68, 0.95, 0.98, skin, r=0.2)             # fist
-    for u in (0.62, 0.75, 0.88):
-        b.arc(u, 0.7, 0.06, 0.03, 180, 360, darker(skin, 0.7), 0.02)
-    b.rect(0.47, 0.5, 0.59, 0.56, col((255, 235, 230)), r=0.3, outline=None)
+    # a white cartoon glove whose fingertip is at the centre: the hand's position is the spot it
+    # points at, so the hand itself sits below and to the right of it
+    glove, line = col("white"), col((60, 60, 90))
+    b.rect(0.41, 0.48, 0.6, 0.84, glove, r=0.35, outline=line, width=4)         # index finger
+    b.rect(0.34, 0.64, 0.97, 0.99, glove, r=0.25, outline=line, width=4)        # fist
+    b.ell(0.33, 0.79, 0.1, 0.1, glove, outline=line, width=4)                   # thumb
+    for u in (0.66, 0.81):
+        b.line([(u, 0.69), (u, 0.8)], line, 0.03)
+    b.rect(0.43, 0.5, 0.58, 0.535, col((255, 200, 60)), r=0.3, outline=None)   # a bright tip
 
 
 def hitring(b, a):
