@@ -20,13 +20,6 @@ double seconds() {
   return static_cast<double>(SDL_GetPerformanceCounter()) / freq;
 }
 
-void sleepUntil(double when) {
-  double left = when - seconds();
-  // SDL_Delay is coarse; sleep most of the way, then the last millisecond in small steps.
-  if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
-  while (seconds() < when) SDL_Delay(0);
-}
-
 // Frames further behind than this are given up on, not raced through (a stall, a debugger).
 constexpr double kGiveUpBehind = 0.25;
 // Frames skipped in a row at most to catch up before one is drawn anyway.
@@ -64,6 +57,7 @@ void FrameLoop::attach(Application* app) {
   app_ = app;
   Director::get()->setAfterFrame([this] { afterFrame(true); });
   start_ = base_ = lastShown_ = frameStart_ = seconds();
+  clockAtBase_ = Director::get()->time();
   frameNo_ = 0;
 }
 
@@ -92,9 +86,12 @@ void FrameLoop::afterFrame(bool live) {
   const double interval = d->animationInterval();
   ++frameNo_;
   double now = seconds();
-  double due = base_ + frameNo_ * interval;  // when this frame should be on screen
+  // When this frame should be on screen: the game's clock set against the real one. Frames
+  // the director ran without drawing (the app in the background during a script) still
+  // count, so a script's waits take their real time there too.
+  double due = base_ + (d->time() - clockAtBase_);
   if (now > due + kGiveUpBehind) {
-    base_ = now - frameNo_ * interval;
+    base_ = now - (d->time() - clockAtBase_);
     due = now;
   }
   bool shoot = !options_.screenshotPath.empty() && !shotTaken_ &&
@@ -112,7 +109,7 @@ void FrameLoop::afterFrame(bool live) {
         log("screenshot %s could not be saved", options_.screenshotPath.c_str());
     }
     double sleptFrom = seconds();
-    sleepUntil(due - 0.001);
+    waitUntil(due - 0.001);
     double slept = seconds() - sleptFrom;
     window_.present();
     double shownAt = seconds();
@@ -127,11 +124,22 @@ void FrameLoop::afterFrame(bool live) {
     skipped_ = 0;
   } else {
     ++skipped_;
-    if (!live) sleepUntil(due);
+    if (!live) waitUntil(due);
   }
   pollEvents();
   if (options_.quitAfter > 0 && seconds() - start_ >= options_.quitAfter) quit();
   frameStart_ = seconds();
+}
+
+void FrameLoop::waitUntil(double when) {
+  // Waiting for the window's events rather than sleeping: input and closing are taken at once.
+  for (double left = when - seconds(); left > 0 && !quit_; left = when - seconds()) {
+    SDL_Event e;
+    int ms = static_cast<int>(left * 1000) - 1;
+    if (SDL_WaitEventTimeout(&e, ms > 0 ? ms : 0))
+      for (const InputEvent& in : mapper_.translate(e, window_.mapping())) apply(in);
+    if (options_.quitAfter > 0 && seconds() - start_ >= options_.quitAfter) quit();
+  }
 }
 
 void FrameLoop::updateFpsLabel(double now) {
