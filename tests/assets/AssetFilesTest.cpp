@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_mixer.h>
 #include <SDL_ttf.h>
 #include <pugixml.hpp>
 
@@ -166,6 +167,33 @@ TEST(AssetSounds, AreUnbrokenMonoMp3StreamsOfFittingLength) {
       bad.push_back(r.name + ": " + std::to_string(seconds) + " s is too " + (seconds > 2 ? "long" : "short"));
     if (stereo) bad.push_back(r.name + ": stereo (mono keeps the pack small)");
   }
+  EXPECT_TRUE(bad.empty()) << join(bad);
+}
+
+TEST(AssetSounds, DecodeWithTheGamesAudioLibrary) {
+  // The desktop backend plays effects and music through SDL_mixer; the dummy driver needs no device.
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+  Mix_Init(MIX_INIT_MP3);
+  ASSERT_EQ(Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024), 0) << Mix_GetError();
+  std::vector<std::string> bad;
+  for (const Row& r : rowsOf("sound")) {
+    if (Mix_Chunk* chunk = Mix_LoadWAV(path(r).c_str())) {
+      if (chunk->alen == 0) bad.push_back(r.name + ": decodes to silence of no length");
+      Mix_FreeChunk(chunk);
+    } else {
+      bad.push_back(r.name + ": " + Mix_GetError());
+    }
+    if (r.draw.rfind("music:", 0) == 0) {
+      if (Mix_Music* music = Mix_LoadMUS(path(r).c_str()))
+        Mix_FreeMusic(music);
+      else
+        bad.push_back(r.name + " as music: " + Mix_GetError());
+    }
+  }
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
   EXPECT_TRUE(bad.empty()) << join(bad);
 }
 

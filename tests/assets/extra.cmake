@@ -1,6 +1,6 @@
 # The asset pack test: checks the manifest of tools/assets against the files in assets/.
 # It needs the image, font and XML libraries but none of the game, so it is its own target.
-pkg_check_modules(CORVALIS_ASSET_LIBS REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf pugixml)
+pkg_check_modules(CORVALIS_ASSET_LIBS REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer pugixml)
 file(GLOB asset_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
 add_executable(assets_tests ${asset_test_sources})
 target_link_libraries(assets_tests PRIVATE GTest::gtest_main PkgConfig::CORVALIS_ASSET_LIBS)
