@@ -386,6 +386,7 @@ TEST_F(Spa, TheLevelEndsHappyAndTheNextButtonComesASecondAfterTheDryerLeaves) {
   for (int i = 0; i < 4000 && spa->step() == 11; ++i) rubAt(target(), 1);
   up();
   ASSERT_EQ(spa->step(), 12);
+  double ended = now();
   EXPECT_EQ(spa->expressionPicture()->pictureName(), "laugh.png");
   // Frame by frame: when the dryer button starts to leave and when the next button is down.
   double leaves = -1, nextShown = -1;
@@ -398,6 +399,7 @@ TEST_F(Spa, TheLevelEndsHappyAndTheNextButtonComesASecondAfterTheDryerLeaves) {
   }
   ASSERT_GT(leaves, 0);
   ASSERT_GT(nextShown, 0);
+  EXPECT_NEAR(leaves - ended, 1.0, 1.5 / 60);
   EXPECT_NEAR(nextShown - leaves, 1.0, 1.5 / 60);
   EXPECT_EQ(LEVELNO, 1);
   EXPECT_TRUE(traced("sound play \"cheer.mp3\""));
