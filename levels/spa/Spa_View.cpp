@@ -65,10 +65,11 @@ constexpr Vec2 kScrubberSlot{629, 119};
 
 // ---- the steps -----------------------------------------------------------------------------
 constexpr float kRubPerMove = 0.4081f;  // 245 opacity levels fill the bar
+// About 123 moves dry a drop; these bring the bar past 96 % just before the last one is dry.
 constexpr float kFaceDryPerMove = 0.102025f;
 constexpr float kBodyDryPerMove = 0.16324f;
 constexpr float kHairDryPerMove = 0.2720666666666667f;
-constexpr float kDryEnough = 96;
+constexpr float kBarEnough = 96;  // the drying steps and the steamer end here, a little short of full
 constexpr float kCreamSoundEvery = 1.7f;
 constexpr float kSoapSoundEvery = 0.42f;
 // Where the rewards go.
@@ -410,7 +411,7 @@ void Spa_View::SteamEyelash() {
     steam->setVisible(true);
     AddToBar(kRubPerMove);
   }
-  if (bar->percentage() < kDryEnough) return;
+  if (bar->percentage() < kBarEnough) return;
   bar->setPercentage(100);
   steam->setVisible(false);
   steamer.state = 2;
@@ -599,7 +600,7 @@ bool Spa_View::DryDrops(Node* tool, Node* const* drops, int count, float perMove
     }
     AddToBar(perMove);
   }
-  return bar->percentage() >= kDryEnough;
+  return bar->percentage() >= kBarEnough;
 }
 
 // The last drops are not quite dry when the bar says enough: they go at once.
