@@ -425,11 +425,15 @@ TEST_F(Eating, OnlyRecipeFruitsGoIntoTheJugAndEachOnlyOnce) {
   EXPECT_EQ(eat()->juiceState(), Eating_View::kFruitsDone);
   wait(1 + kFrame);
   EXPECT_EQ(eat()->juiceState(), Eating_View::kLidReady);
-  // Touches on the grid now do nothing more.
+  // Touches on the grid now do nothing more, nor does the switch before the lid is on.
   tapFruit(other);
+  eng::Vec2 sw = onScreen(eat()->mixerSwitch());
+  tap(sw.x, sw.y);
   wait(0.7);
   EXPECT_EQ(count("fruit_fly_to_shake.mp3"), 3);
   EXPECT_FALSE(eat()->fruitInJug(other)->isVisible());
+  EXPECT_EQ(count("mixer.mp3"), 0);
+  EXPECT_EQ(eat()->juiceState(), Eating_View::kLidReady);
 
   // Mixing turns every fruit in the jug into juice, whichever three they are.
   lidAndSwitch();
