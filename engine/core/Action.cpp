@@ -53,29 +53,45 @@ struct Cloneable : Base {
 
 // ---- interval actions ----------------------------------------------------------------------
 
-struct MoveTo final : Cloneable<MoveTo, IntervalAction> {
-  Vec2 to, from;
-  MoveTo(double d, Vec2 p) : Cloneable(d), to(p) {}
-  void start(Node* t) override {
+// Moves stack: each frame a move adds only the change since its last frame, so a move and a
+// jump (or two moves) running together add up, and a node pushed meanwhile keeps the push.
+struct MoveBy : IntervalAction {
+  Vec2 delta, origin, previous;
+  MoveBy(double d, Vec2 v) : IntervalAction(d), delta(v) {}
+  void start_(Node* t) {
     IntervalAction::start(t);
-    from = t->position();
+    origin = previous = t->position();
   }
-  void update(float k) override { target_->setPosition(from + (to - from) * k); }
+  void start(Node* t) override { start_(t); }
+  void update(float k) override {
+    Vec2 now = target_->position();
+    origin = origin + (now - previous);
+    Vec2 next = origin + delta * k;
+    target_->setPosition(next);
+    previous = next;
+  }
+  std::unique_ptr<Action> clone() const override { return std::make_unique<MoveBy>(*this); }
 };
 
-// Relative moves add only what changed since the last frame, so they stack with other moves.
-struct MoveBy final : Cloneable<MoveBy, IntervalAction> {
-  Vec2 delta, done;
-  MoveBy(double d, Vec2 v) : Cloneable(d), delta(v) {}
+struct MoveTo final : MoveBy {
+  Vec2 to;
+  bool disturbed = false;
+  MoveTo(double d, Vec2 p) : MoveBy(d, {}), to(p) {}
   void start(Node* t) override {
-    IntervalAction::start(t);
-    done = {};
+    start_(t);
+    delta = to - t->position();
+    disturbed = false;
   }
   void update(float k) override {
-    Vec2 now = delta * k;
-    target_->setPosition(target_->position() + (now - done));
-    done = now;
+    disturbed = disturbed || !(target_->position() == previous);
+    MoveBy::update(k);
+    // Land exactly on the point (no float drift) when nothing else moved the node.
+    if (k >= 1.0f && !disturbed) {
+      target_->setPosition(to);
+      previous = to;
+    }
   }
+  std::unique_ptr<Action> clone() const override { return std::make_unique<MoveTo>(*this); }
 };
 
 struct JumpBy : IntervalAction {

@@ -14,7 +14,7 @@ void Scheduler::schedule(Node* target, Callback cb, std::string key, double inte
                          unsigned repeat, double delay) {
   unschedule(target, key);
   Timer t{target, std::move(key), std::move(cb), std::max(0.0, interval), std::max(0.0, delay),
-          0, repeat, 0, delay <= 0 && repeat != 0, false, nextId_++};
+          0, 0, repeat, 0, delay <= 0 && repeat != 0, false, nextId_++};
   if (stepping_) added_.push_back(std::move(t));
   else timers_.push_back(std::move(t));
 }
@@ -100,17 +100,15 @@ void Scheduler::stepTimers(double dt) {
     Timer* t = &timers_[i];
     if (t->dead || !t->target->isRunning()) continue;
     t->elapsed += dt;
-    double ran;
+    t->sinceRun += dt;
     if (!t->started) {
       // A delay counts to the first run; without one the first run waits an interval.
       if (t->elapsed + kEps < t->delay) continue;
       t->started = true;
       t->elapsed = std::max(0.0, t->elapsed - t->delay);
-      ran = t->delay;
     } else {
       if (t->elapsed + kEps < t->interval) continue;
       t->elapsed = t->interval > 0 ? std::max(0.0, t->elapsed - t->interval) : 0;
-      ran = t->interval;
     }
     bool last = t->repeat != Node::kRepeatForever && t->runs >= t->repeat;
     ++t->runs;
@@ -120,7 +118,9 @@ void Scheduler::stepTimers(double dt) {
     }
     // Called in place: while stepping, nothing frees or moves a timer (new ones wait in
     // added_, removed ones are only marked), so this costs no copy and no allocation.
-    t->cb(static_cast<float>(ran));
+    const float since = static_cast<float>(t->sinceRun);
+    t->sinceRun = 0;
+    t->cb(since);
   }
 }
 

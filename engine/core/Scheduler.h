@@ -38,6 +38,7 @@ class Scheduler {
     double interval;
     double delay;
     double elapsed;
+    double sinceRun;  // time since it was scheduled or last ran: what the callback is given
     unsigned repeat;  // extra runs after the first
     unsigned runs;
     bool started;     // the delay has passed

@@ -191,3 +191,24 @@ TEST_F(Actions, NodesOutsideTheRunningSceneWait) {
   frames(30);
   EXPECT_NEAR(raw->position().x, 30, 1e-3);
 }
+
+TEST_F(Actions, MovesAndJumpsRunningTogetherAddUp) {
+  Node* n = node();
+  n->setPosition(100, 100);
+  n->runAction(together(moveTo(0.5, {300, 100}), jumpBy(0.5, {0, 0}, 40, 1)));
+  frames(15);
+  EXPECT_NEAR(n->position().x, 200, 1e-3);
+  EXPECT_NEAR(n->position().y, 140, 1e-3);  // the top of the jump on the way
+  frames(15);
+  EXPECT_EQ(n->position(), Vec2(300, 100));
+}
+
+TEST_F(Actions, AMoveKeepsAPushFromOutside) {
+  Node* n = node();
+  n->runAction(moveTo(1, {60, 0}));
+  frames(30);
+  n->setPosition(n->position() + Vec2(0, 10));
+  frames(30);
+  EXPECT_NEAR(n->position().x, 60, 1e-3);
+  EXPECT_NEAR(n->position().y, 10, 1e-3);
+}

@@ -120,3 +120,14 @@ TEST_F(Timers, ANodeCanRemoveItselfFromItsOwnCallback) {
   frames(30);
   EXPECT_TRUE(scene_->children().empty());
 }
+
+TEST_F(Timers, CallbacksAreGivenTheTimeSinceTheyLastRan) {
+  std::vector<float> given;
+  Node* n = node();
+  n->schedule([&](float dt) { given.push_back(dt); }, "every", 0, 2);
+  n->scheduleOnce([&](float dt) { given.push_back(dt); }, 0.5f, "once");
+  frames(40);
+  ASSERT_EQ(given.size(), 4u);
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(given[i], 1.0 / 60, 1e-6);
+  EXPECT_NEAR(given[3], 0.5, 1e-6);
+}
