@@ -89,6 +89,13 @@ bool SimulatedAdService::touchDown(eng::Vec2 p) {
   return hit(bannerRect()) || hit(rectangleBannerRect()) || hit(icon_);
 }
 
+bool SimulatedAdService::backKey() {
+  if (card_ == Card::None) return false;
+  card_ = Card::None;
+  changed();
+  return true;
+}
+
 std::optional<PixelRect> SimulatedAdService::bannerRect() const {
   int w = static_cast<int>(device_.width), h = static_cast<int>(device_.height);
   int px = bannerPx();

@@ -49,6 +49,8 @@ class SimulatedAdService : public AdService {
   // A finger coming down at a device pixel. True when an advertisement on top of the game
   // takes it: an open card (which closes), or the banner, rectangle or icon under the finger.
   bool touchDown(eng::Vec2 devicePx);
+  // The device's back key: an open card closes and takes it, as on a phone.
+  bool backKey();
 
   eng::Size device() const { return device_; }
   // The top banner's height as the service reports it (0 while it is not shown).

@@ -43,7 +43,7 @@ TEST_F(SimulatedAdsTest, TheIconIsAlwaysLoadedAndShownWhereItWasSentUntilHidden)
   EXPECT_FALSE(service_.iconRect());
 }
 
-TEST_F(SimulatedAdsTest, CardsCloseAfterThreeSecondsOrWhenTapped) {
+TEST_F(SimulatedAdsTest, CardsCloseAfterThreeSecondsOrWhenTappedOrOnTheBackKey) {
   const std::pair<std::function<void()>, Card> cases[] = {
       {Pexora::showInterstitialAds, Card::Interstitial},
       {Pexora::ShowOverlayAD, Card::Overlay},
@@ -66,6 +66,11 @@ TEST_F(SimulatedAdsTest, CardsCloseAfterThreeSecondsOrWhenTapped) {
     EXPECT_EQ(service_.card(), card);
     EXPECT_TRUE(service_.touchDown({10, 1900})) << "the tap is the card's, not the game's";
     EXPECT_EQ(service_.card(), Card::None);
+
+    show();
+    EXPECT_TRUE(service_.backKey()) << "the back key closes the card, not the game's screen";
+    EXPECT_EQ(service_.card(), Card::None);
+    EXPECT_FALSE(service_.backKey()) << "with no card the back key is the game's";
   }
 }
 

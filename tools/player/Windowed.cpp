@@ -100,9 +100,12 @@ int runWindowed(const Options& options, const WindowedOptions& window,
       service.update(seconds);
       overlay.sync();
     });
-    // The advertisements lie over the game and take the taps that land on them.
-    loop.setTouchFilter([&](const eng::sdl::InputEvent& e) {
-      return e.kind != eng::sdl::InputEvent::Kind::Down || service.touchDown(e.device);
+    // The advertisements lie over the game and take the taps that land on them; the back key
+    // closes a full-screen one.
+    loop.setInputFilter([&](const eng::sdl::InputEvent& e) {
+      using K = eng::sdl::InputEvent::Kind;
+      if (e.kind == K::Back) return service.backKey();
+      return e.kind != K::Down || service.touchDown(e.device);
     });
     loop.attach(&session.app());
     if (!session.launch()) {

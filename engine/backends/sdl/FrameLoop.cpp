@@ -184,7 +184,9 @@ void FrameLoop::apply(const InputEvent& e) {
       if (!filtering_) d->touchCancel();
       filtering_ = false;
       return;
-    case K::Back: d->key(KeyCode::Back); return;
+    case K::Back:
+      if (!filter_ || !filter_(e)) d->key(KeyCode::Back);
+      return;
     case K::Background:
       if (app_) app_->applicationDidEnterBackground();
       return;

@@ -37,9 +37,9 @@ class FrameLoop {
   FrameLoop(const FrameLoop&) = delete;
   FrameLoop& operator=(const FrameLoop&) = delete;
 
-  // Sees every touch before the game does; returning true keeps it (and the rest of that
-  // touch) from the game, as an advertisement shown over the game takes the taps on it.
-  void setTouchFilter(std::function<bool(const InputEvent&)> filter) { filter_ = std::move(filter); }
+  // Sees every touch and back key before the game does; returning true keeps it (and the rest
+  // of that touch) from the game, as an advertisement shown over the game takes the taps on it.
+  void setInputFilter(std::function<bool(const InputEvent&)> filter) { filter_ = std::move(filter); }
   // Called before each drawn frame with the real seconds since the previous one.
   void setTick(std::function<void(double)> tick) { tick_ = std::move(tick); }
   // Drawn over the game in device pixels (origin bottom-left, y up); add nodes to it.
