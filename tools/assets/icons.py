@@ -1051,7 +1051,7 @@ def no(b, a):
 def exitmsg(b, a):
     b.rect(0.02, 0.02, 0.98, 0.98, col((255, 250, 235)), r=0.1, outline=col("orange"), width=8)
     b.text_fit(0.5, 0.4, "Leave this game?", 0.85, 0.25, col("purple"))
-    b.text_fit(0.5, 0.72, "(your puppy will miss you)", 0.8, 0.12, col("grey"))
+    b.text_fit(0.5, 0.72, "(come back soon!)", 0.8, 0.12, col("grey"))
 
 
 def pointer(b, a):

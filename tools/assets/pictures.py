@@ -68,11 +68,15 @@ def make(row):
         label_at = None
     elif kind == "puppy":
         characters.draw_puppy(cv, args[0])
+        # the face and its overlays share one canvas: give each name its own line
+        label_at = "tl+%d" % (2 + 12 * (label_slot(name) % 8))
     elif kind == "mother":
         characters.draw_mother(cv, ":".join(args), characters.mother_point(name))
         if h > 1000:
             # the canvas corners are off screen: put the name where the screen shows it
             label_at = "ml+%d" % (30 + 13 * label_slot(name))
+        elif args[0] == "lash":
+            label_at = "tl+%d" % (2 + 12 * (label_slot(name) % 6))
     else:
         raise ValueError(f"{name}: unknown recipe {draw}")
     img = cv.finish(label=None if label_at is None else name, label_at=label_at or "bl")
