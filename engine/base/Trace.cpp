@@ -1,7 +1,6 @@
 #include "engine/base/Trace.h"
 
 #include <cstdarg>
-#include <vector>
 
 namespace eng::trace {
 namespace {
@@ -38,18 +37,25 @@ void eventText(std::string_view text) {
   sink()(line);
 }
 
-void event(const char* fmt, ...) {
-  if (!enabled()) return;
-  va_list args;
-  va_start(args, fmt);
+std::string formatV(const char* fmt, va_list args) {
   va_list copy;
   va_copy(copy, args);
   int n = std::vsnprintf(nullptr, 0, fmt, copy);
   va_end(copy);
-  std::vector<char> buf(n > 0 ? n + 1 : 1);
-  std::vsnprintf(buf.data(), buf.size(), fmt, args);
+  if (n <= 0) return {};
+  std::string out(static_cast<size_t>(n) + 1, '\0');
+  std::vsnprintf(out.data(), out.size(), fmt, args);
+  out.resize(static_cast<size_t>(n));
+  return out;
+}
+
+void event(const char* fmt, ...) {
+  if (!enabled()) return;
+  va_list args;
+  va_start(args, fmt);
+  std::string text = formatV(fmt, args);
   va_end(args);
-  eventText(std::string_view(buf.data(), n > 0 ? n : 0));
+  eventText(text);
 }
 
 std::string quoted(std::string_view text) {

@@ -1,6 +1,7 @@
 #pragma once
 // The trace: every observable event as one line, the simulated time first ("12.350 scene X").
 // Tests and the --trace option read it; nothing in the game depends on it being on.
+#include <cstdarg>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -23,6 +24,9 @@ double now();
 // Emits "<time> <text>", formatted printf-style; does nothing when tracing is off.
 void event(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 void eventText(std::string_view text);
+
+// printf-style formatting into a string (shared by the trace and the log).
+std::string formatV(const char* fmt, va_list args);
 
 // Quotes a name for the trace: "name" with quotes and backslashes escaped.
 std::string quoted(std::string_view text);
