@@ -353,6 +353,15 @@ def heart(b, a):
 
 
 def stetho(b, a):
+    if a and a[0] == "hand":
+        # held by the chest piece: anchor (0.5, 0.9) is near the top, so the disc is drawn there
+        b.circ(0.5, 0.12, 0.1, col("silver"))
+        b.circ(0.5, 0.12, 0.055, col("grey"))
+        b.line([(0.5, 0.2), (0.5, 0.5)], col("navy"), 0.06)
+        b.line([(0.3, 0.95), (0.3, 0.7), (0.5, 0.5), (0.7, 0.7), (0.7, 0.95)], col("navy"), 0.06)
+        b.circ(0.3, 0.95, 0.04, col("grey"))
+        b.circ(0.7, 0.95, 0.04, col("grey"))
+        return
     b.line([(0.3, 0.05), (0.3, 0.3), (0.5, 0.5), (0.7, 0.3), (0.7, 0.05)], col("navy"), 0.06)
     b.line([(0.5, 0.5), (0.5, 0.8)], col("navy"), 0.06)
     b.circ(0.5, 0.88, 0.11, col("silver"))
@@ -526,11 +535,20 @@ def gelblob(b, a):
 
 def geltube(b, a):
     c = _c(a, 0, "green")
-    b.poly([(0.15, 0.02), (0.85, 0.02), (0.75, 0.75), (0.25, 0.75)], c)
-    b.rect(0.35, 0.74, 0.65, 0.9, col("white"), r=0.05)
-    b.rect(0.42, 0.88, 0.58, 0.99, col("white"), r=0.03)
-    b.rect(0.25, 0.25, 0.75, 0.45, col("white"), r=0.05)
-    b.text(0.5, 0.35, "gel", 0.16, c)
+    up = len(a) > 1 and a[1] == "up"
+    # the nozzle points where the gel goes: down for the spa tube; up for the check-up tube,
+    # which is turned -80 so that the nozzle points left at the belly
+    body = [(0.15, 0.02), (0.85, 0.02), (0.75, 0.75), (0.25, 0.75)]
+    caps = [((0.35, 0.74, 0.65, 0.9), (0.42, 0.88, 0.58, 0.99))]
+    if up:
+        body = [(u, 1 - v) for u, v in body]
+        caps = [((0.35, 0.1, 0.65, 0.26), (0.42, 0.01, 0.58, 0.12))]
+    b.poly(body, c)
+    (r1, r2), = caps
+    b.rect(*r1, col("white"), r=0.05)
+    b.rect(*r2, col("white"), r=0.03)
+    b.rect(0.25, 0.55 if up else 0.25, 0.75, 0.75 if up else 0.45, col("white"), r=0.05)
+    b.text(0.5, 0.65 if up else 0.35, "gel", 0.16, c)
 
 
 def scrubber(b, a):
@@ -671,11 +689,12 @@ def meterpointer(b, a):
 
 # ---------------------------------------------------------------- check-up
 def thermometer(b, a):
-    b.rect(0.3, 0.05, 0.7, 0.85, col("white"), r=0.4, outline=col("grey"))
-    b.rect(0.43, 0.3, 0.57, 0.85, col("red"), r=0.3, outline=None)
-    b.circ(0.5, 0.86, 0.25, col("red"))
-    for v in (0.2, 0.3, 0.4, 0.5, 0.6):
-        b.line([(0.3, v), (0.4, v)], col("grey"), 0.03)
+    # the bulb end goes into the mouth: at the top, where the mouth ring is when it is held
+    b.rect(0.3, 0.15, 0.7, 0.95, col("white"), r=0.4, outline=col("grey"))
+    b.rect(0.43, 0.15, 0.57, 0.7, col("red"), r=0.3, outline=None)
+    b.circ(0.5, 0.14, 0.25, col("red"))
+    for v in (0.4, 0.5, 0.6, 0.7, 0.8):
+        b.line([(0.6, v), (0.7, v)], col("grey"), 0.03)
 
 
 def bpcuff(b, a):
@@ -698,10 +717,12 @@ def needle(b, a):
 
 
 def scanner(b, a):
-    b.rect(0.2, 0.02, 0.8, 0.7, col("white"), r=0.2, outline=col("teal"))
-    b.rect(0.1, 0.7, 0.9, 0.95, col("teal"), r=0.15)
-    b.circ(0.5, 0.3, 0.12, col("cyan"))
-    b.line([(0.5, 0.02), (0.6, -0.1)], col("grey"), 0.05)
+    # held at anchor (0.35, 0.9): the probe head is drawn there, at the top, the handle below
+    b.ell(0.35, 0.12, 0.3, 0.1, col("teal"))
+    b.ell(0.35, 0.07, 0.22, 0.04, col("cyan"), outline=None)
+    b.rect(0.2, 0.18, 0.5, 0.75, col("white"), r=0.2, outline=col("teal"))
+    b.circ(0.35, 0.4, 0.08, col("cyan"))
+    b.line([(0.35, 0.75), (0.5, 0.9), (0.9, 0.98)], col("grey"), 0.05)
 
 
 def monitor(b, a):
@@ -734,9 +755,11 @@ def pill(b, a):
 
 
 def mask(b, a):
-    b.ell(0.62, 0.4, 0.32, 0.3, col((180, 240, 200), 220), outline=col("green"))
-    b.line([(0.4, 0.55), (0.25, 0.75), (0.05, 0.95)], col("green"), 0.08)
-    b.line([(0.32, 0.3), (0.95, 0.2)], col("grey"), 0.03)
+    # anchor (0.99, 0.9) is the top right corner: the cup is drawn where the mouth then is
+    b.ell(0.38, 0.36, 0.3, 0.3, col((180, 240, 200), 220), outline=col("green"))
+    b.ell(0.38, 0.36, 0.14, 0.14, col((220, 255, 230), 220), outline=None)
+    b.line([(0.08, 0.3), (0.02, 0.12), (0.7, 0.1), (0.98, 0.12)], col("grey"), 0.03)
+    b.line([(0.5, 0.62), (0.7, 0.8), (0.95, 0.97)], col("green"), 0.08)
 
 
 def clockface(b, a):
