@@ -1,5 +1,6 @@
 """Sounds: voices spoken by espeak-ng, effects synthesised by sox, tunes written note by note.
 
+Sox runs with -R (a fixed random seed), so the same recipe gives the same file.
 Everything is encoded by lame as mono MP3 at a low bitrate (22.05 kHz, 32 kbit/s): small files
 that still sound clear on a phone speaker.
 """
@@ -138,17 +139,17 @@ def make(row, out_path):
             raw = os.path.join(tmp, "raw.wav")
             # a bright, friendly voice, a little slower than normal for small children
             run(["espeak-ng", "-v", "en-us+f3", "-s", "140", "-p", "70", "-w", raw, arg + "!"])
-            run(["sox", raw, "-r", str(RATE), "-c", "1", wav, "silence", "1", "0.02", "0.5%", "reverse",
+            run(["sox", "-R", raw, "-r", str(RATE), "-c", "1", wav, "silence", "1", "0.02", "0.5%", "reverse",
                  "silence", "1", "0.02", "0.5%", "reverse", "norm", "-1"])
         elif kind == "sfx" and arg == "cheer":
             voice = os.path.join(tmp, "v.wav")
             fan = os.path.join(tmp, "f.wav")
             run(["espeak-ng", "-v", "en-us+f3", "-s", "150", "-p", "80", "-w", voice, "hooray!"])
-            run(["sox", "-n", "-r", str(RATE), "-c", "1", fan, "synth", "1.0", "pluck", "C5", "bend", "0.2,400,0.02",
+            run(["sox", "-R", "-n", "-r", str(RATE), "-c", "1", fan, "synth", "1.0", "pluck", "C5", "bend", "0.2,400,0.02",
                  "bend", "0.4,300,0.02", "fade", "0", "1.0", "0.5", "vol", "0.5"])
-            run(["sox", "-m", voice, fan, "-r", str(RATE), "-c", "1", wav, "norm", "-1"])
+            run(["sox", "-R", "-m", voice, fan, "-r", str(RATE), "-c", "1", wav, "norm", "-1"])
         elif kind == "sfx":
-            run(["sox", "-n", "-r", str(RATE), "-c", "1", wav] + SFX[arg].split() + ["norm", "-2"])
+            run(["sox", "-R", "-n", "-r", str(RATE), "-c", "1", wav] + SFX[arg].split() + ["norm", "-2"])
         elif kind == "music":
             write_tune(arg, wav)
         else:
