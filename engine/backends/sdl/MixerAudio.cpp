@@ -51,7 +51,13 @@ MixerAudio::~MixerAudio() {
 Mix_Chunk* MixerAudio::chunk(const std::string& path) {
   if (auto it = chunks_.find(path); it != chunks_.end()) return it->second;
   if (std::find(failed_.begin(), failed_.end(), path) != failed_.end()) return nullptr;
-  Mix_Chunk* c = Mix_LoadWAV(path.c_str());
+  // The file is opened and closed here rather than by the mixer: on a file it cannot decode
+  // the mixer forgets to close what it opened.
+  Mix_Chunk* c = nullptr;
+  if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
+    c = Mix_LoadWAV_RW(rw, 0);
+    SDL_RWclose(rw);
+  }
   if (!c) {
     log("sound %s cannot be played: %s", path.c_str(), Mix_GetError());
     failed_.push_back(path);
