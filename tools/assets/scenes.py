@@ -78,9 +78,66 @@ def background(cv, theme):
         b.rect(0.76, 0.15, 0.89, 0.18, col("red"), outline=None)
     if theme == "makeup":
         b.ell(0.2, 0.2, 0.14, 0.16, col((220, 240, 255)), outline=col("gold"))           # a mirror
+    decorate(b, theme, floor_y)
     if theme == "juicebar":
         for i in range(8):
             b.rect(i / 8, 0, i / 8 + 0.0625, 0.05, col("red") if i % 2 else col("white"), outline=None)
+
+
+def decorate(b, theme, floor_y):
+    """A few things at the sides of each room that say which room it is (the middle stays free
+    for the character)."""
+    wood, dwood = col((190, 130, 80)), col((150, 95, 55))
+    if theme == "nursery":
+        b.line([(0.2, 0.0), (0.2, 0.12)], col("grey"), 0.004)                      # a mobile
+        b.line([(0.1, 0.12), (0.3, 0.12)], col("grey"), 0.004)
+        for u, c in ((0.1, "yellow"), (0.2, "sky"), (0.3, "pink")):
+            b.star(u, 0.15, 0.025, col(c))
+        b.rect(0.02, 0.5, 0.16, 0.72, wood, r=0.01)                               # a toy shelf
+        b.rect(0.02, 0.6, 0.16, 0.615, dwood, outline=None)
+        b.circ(0.06, 0.57, 0.025, col("red"))
+        b.rect(0.1, 0.54, 0.14, 0.6, col("blue"), r=0.005)
+        b.circ(0.09, 0.67, 0.028, col("yellow"))
+    elif theme == "wardrobe":
+        b.rect(0.02, 0.25, 0.2, 0.72, wood, r=0.01)                               # a wardrobe
+        b.line([(0.11, 0.27), (0.11, 0.7)], dwood, 0.004)
+        b.circ(0.095, 0.48, 0.008, col("gold"))
+        b.circ(0.125, 0.48, 0.008, col("gold"))
+        b.line([(0.8, 0.42), (0.98, 0.42)], col("grey"), 0.006)                   # hangers
+        for u, c in ((0.84, "red"), (0.9, "blue"), (0.96, "green")):
+            b.rect(u - 0.025, 0.43, u + 0.025, 0.52, col(c), r=0.01)
+    elif theme == "kitchen":
+        b.rect(0.02, 0.12, 0.22, 0.14, dwood, outline=None)                       # a shelf of jars
+        for u, c in ((0.05, "red"), (0.11, "yellow"), (0.17, "green")):
+            b.rect(u - 0.022, 0.07, u + 0.022, 0.12, col(c, 220), r=0.01)
+        b.rect(0.86, 0.3, 0.99, 0.72, col((235, 240, 245)), r=0.01, outline=col("grey"))   # a fridge
+        b.line([(0.88, 0.45), (0.97, 0.45)], col("grey"), 0.004)
+    elif theme == "livingroom":
+        b.rect(0.04, 0.1, 0.2, 0.22, col("white"), r=0.01, outline=dwood)          # a picture
+        b.heart(0.12, 0.16, 0.04, col("pink"))
+        b.rect(0.78, 0.55, 0.99, 0.72, col("coral"), r=0.03)                      # an armchair
+        b.rect(0.76, 0.48, 0.99, 0.6, col("coral"), r=0.03)
+    elif theme == "bedroom":
+        for i in range(10):
+            b.star(0.05 + (i * 0.19) % 0.5, 0.05 + (i * 0.13) % 0.35, 0.012, col("white", 180), outline=None)
+        b.rect(0.84, 0.58, 0.98, 0.72, wood, r=0.01)                              # a night table
+        b.rect(0.88, 0.5, 0.94, 0.58, col("yellow"), r=0.01)                      # and its lamp
+    elif theme == "makeup":
+        b.rect(0.82, 0.55, 0.99, 0.72, col("white"), r=0.02, outline=col("pink"))  # a vanity table
+        b.rect(0.86, 0.5, 0.89, 0.55, col("red"), r=0.005)
+        b.circ(0.94, 0.53, 0.02, col("pink"))
+    elif theme in ("clinic", "doctor"):
+        b.rect(0.04, 0.08, 0.18, 0.3, col("white"), r=0.01, outline=col("grey"))   # an eye chart
+        for i, (t, sz) in enumerate((("E", 0.05), ("F P", 0.03), ("T O Z", 0.02))):
+            b.text(0.11, 0.13 + i * 0.06, t, sz, col("black"))
+    elif theme == "spa":
+        for u in (0.88, 0.94):
+            b.rect(u - 0.025, 0.2, u + 0.025, 0.26, col("white"), r=0.01, outline=col("teal"))  # rolled towels
+        b.ell(0.91, 0.5, 0.05, 0.08, col("green"))                                 # a plant
+        b.rect(0.88, 0.56, 0.94, 0.64, col("orange"), r=0.01)
+    elif theme == "juicebar":
+        for u, f in ((0.06, "red"), (0.12, "orange"), (0.18, "yellow")):
+            b.circ(u, 0.66, 0.025, col(f))
 
 
 def overlay(cv, what):
