@@ -88,9 +88,9 @@ int runWindowed(const Options& options, const WindowedOptions& window,
   loopOptions.showFps = window.fps;
   loopOptions.quitAfter = window.quitAfter;
   loopOptions.humanInput = !play;
-  if (options.screenshotPath) {
+  if (options.screenshotPath && options.screenshotAt) {
     loopOptions.screenshotPath = *options.screenshotPath;
-    loopOptions.screenshotAt = options.screenshotAt.value_or(0);
+    loopOptions.screenshotAt = *options.screenshotAt;
   }
   int status = 0;
   {
@@ -120,10 +120,17 @@ int runWindowed(const Options& options, const WindowedOptions& window,
         std::fprintf(stderr, "corvalis: %llu frames shown, %.1f ms apart, %.1f ms of work each (%s)\n",
                      static_cast<unsigned long long>(loop.framesShown()), loop.averageFrameMs(),
                      loop.averageWorkMs(), win->rendererName().c_str());
-      if (status == 0 && options.screenshotPath && !loop.screenshotSaved()) {
-        std::fprintf(stderr, "corvalis: cannot write the screenshot %s\n",
-                     options.screenshotPath->c_str());
-        status = 2;
+      if (options.screenshotPath && !loop.screenshotSaved()) {
+        // As headless: the run goes on to --at when it ended earlier, and without --at the
+        // last frame is the one saved.
+        eng::Director* d = eng::Director::get();
+        if (options.screenshotAt && !d->hasEnded() && *options.screenshotAt > d->time())
+          session.runner().advance(*options.screenshotAt - d->time());
+        if (!loop.screenshotSaved() && !loop.saveFrame(*options.screenshotPath) && status == 0) {
+          std::fprintf(stderr, "corvalis: cannot write the screenshot %s\n",
+                       options.screenshotPath->c_str());
+          status = 2;
+        }
       }
     }
   }

@@ -131,6 +131,13 @@ void FrameLoop::afterFrame(bool live) {
   frameStart_ = seconds();
 }
 
+bool FrameLoop::saveFrame(const std::string& path) {
+  window_.draw(Director::get()->runningScene(), overlay_.get());
+  shotSaved_ = window_.saveScreenshot(path);
+  window_.present();
+  return shotSaved_;
+}
+
 void FrameLoop::waitUntil(double when) {
   // Waiting for the window's events rather than sleeping: input and closing are taken at once.
   for (double left = when - seconds(); left > 0 && !quit_; left = when - seconds()) {

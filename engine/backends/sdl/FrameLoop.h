@@ -52,6 +52,8 @@ class FrameLoop {
   bool launch(Application& app);
   // Whether the frame at `screenshotAt` was saved (false also when none was asked for).
   bool screenshotSaved() const { return shotSaved_; }
+  // Draws the frame as it stands and saves it as a PNG.
+  bool saveFrame(const std::string& path);
   // Runs frames until the game ends itself or the window is closed.
   void run();
   // The window was closed or the time ran out (the director has been ended).
