@@ -117,7 +117,7 @@ int runWindowed(const Options& options, const WindowedOptions& window,
       if (play) status = play(session);
       else loop.run();
       if (window.fps)
-        std::fprintf(stderr, "corvalis: %llu frames shown, %.1f ms apart, %.1f ms of work each (%s)\n",
+        std::fprintf(stderr, "corvalis: %llu frames shown, %.1f ms apart, %.1f ms busy each (%s renderer)\n",
                      static_cast<unsigned long long>(loop.framesShown()), loop.averageFrameMs(),
                      loop.averageWorkMs(), win->rendererName().c_str());
       if (options.screenshotPath && !loop.screenshotSaved()) {

@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "engine/backends/sdl/Window.h"
-#include "engine/base/Log.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/media/Assets.h"
@@ -105,17 +104,13 @@ void FrameLoop::afterFrame(bool live) {
     if (shoot) {
       shotTaken_ = true;
       shotSaved_ = window_.saveScreenshot(options_.screenshotPath);
-      if (!shotSaved_)
-        log("screenshot %s could not be saved", options_.screenshotPath.c_str());
     }
-    double sleptFrom = seconds();
+    // The game's update and the drawing (flushed to the renderer by draw()), without the wait
+    // for the frame's time and the display's refresh.
+    double work = seconds() - frameStart_;
     waitUntil(due - 0.001);
-    double slept = seconds() - sleptFrom;
     window_.present();
     double shownAt = seconds();
-    // Drawing is queued until the present, so the work is everything but the sleep (and the
-    // wait for the display's refresh, which is counted in: it is what vsync costs).
-    double work = shownAt - frameStart_ - slept;
     workMs_ = shown_ ? workMs_ * 0.95 + work * 1000 * 0.05 : work * 1000;
     if (shown_) frameMs_ = frameMs_ * 0.95 + (shownAt - lastShown_) * 1000 * 0.05;
     else frameMs_ = interval * 1000;
@@ -153,8 +148,8 @@ void FrameLoop::updateFpsLabel(double now) {
   if (!fps_ || now - fpsShownAt_ < 0.5) return;
   fpsShownAt_ = now;
   char text[64];
-  std::snprintf(text, sizeof text, "%.0f fps  %.1f ms", frameMs_ > 0 ? 1000 / frameMs_ : 0.0,
-                workMs_);
+  std::snprintf(text, sizeof text, "%.0f fps  %.1f ms a frame  %.1f ms busy",
+                frameMs_ > 0 ? 1000 / frameMs_ : 0.0, frameMs_, workMs_);
   fps_->setString(text);
 }
 

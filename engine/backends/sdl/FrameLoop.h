@@ -22,7 +22,7 @@ namespace eng::sdl {
 class Window;
 
 struct LoopOptions {
-  bool showFps = false;     // frame rate and frame time in the top-left corner
+  bool showFps = false;     // frame rate, frame time and busy time in the top-left corner
   double quitAfter = 0;     // end the run after this many real seconds (0: never)
   bool humanInput = true;   // false while a script plays the game: the mouse, keys and focus
                             // are left out, only closing, F11 and resizing still work
@@ -61,7 +61,8 @@ class FrameLoop {
 
   uint64_t framesShown() const { return shown_; }
   double averageFrameMs() const { return frameMs_; }  // between two shown frames
-  double averageWorkMs() const { return workMs_; }    // game update plus drawing, per frame
+  double averageWorkMs() const { return workMs_; }    // the game's update and the drawing handed
+                                                      // to the renderer, per frame
 
  private:
   void afterFrame(bool live);

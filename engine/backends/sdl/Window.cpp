@@ -96,6 +96,11 @@ bool Window::saveScreenshot(const std::string& path) {
   return ok;
 }
 
+void Window::draw(Node* scene, Node* overlay) {
+  drawFrame(*renderer_, scene, overlay, device_, outputSize());
+  SDL_RenderFlush(sdl_);
+}
+
 void Window::present() { SDL_RenderPresent(sdl_); }
 
 void Window::toggleFullscreen() {

@@ -45,7 +45,8 @@ class Window {
   ViewMapping mapping() const { return {device_, size()}; }
   Size device() const { return device_; }
 
-  void draw(Node* scene, Node* overlay) { drawFrame(*renderer_, scene, overlay, device_, outputSize()); }
+  // Draws the frame and hands it to the renderer (so its cost is paid here, not at present).
+  void draw(Node* scene, Node* overlay);
   // Saves what has been drawn since the last present as a PNG (call before present()).
   bool saveScreenshot(const std::string& path);
   void present();
