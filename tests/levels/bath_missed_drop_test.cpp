@@ -1,0 +1,87 @@
+// Bath care: every tool let go away from its target goes home, can be taken again half a
+// second later, stops what it had started and brings back the hint of its own step.
+#include <functional>
+
+#include "BathFixture.h"
+
+namespace {
+constexpr float kAwayX = 120, kAwayY = 860;  // on no target of either half
+}
+
+TEST_F(Bath, EveryToolLetGoAwayFromItsTargetGoesHomeAndItsHintComesBack) {
+  struct Case {
+    const char* tool;
+    std::function<void()> reach;  // plays the level up to the tool in the tray
+    std::function<const Tool&(Baby_Bath_Care*)> of;
+    int parking, ready;
+    eng::Vec2 hintTo;          // where the hint hand goes again
+    const char* loop;          // the looping sound the tool started, stopped on release
+  };
+  const eng::Vec2 head{431, 677}, body{418, 558}, diaper{430, 164}, mouth{428, 290};
+  const Case cases[] = {
+      {"shampoo", [this] { startBathHalf(); turnTap(); },
+       [](Baby_Bath_Care* l) -> const Tool& { return l->shampooTool(); }, 100, 0, head, nullptr},
+      {"soap hand", [this] { startBathHalf(); turnTap(); shampooHead(); },
+       [](Baby_Bath_Care* l) -> const Tool& { return l->soapTool(); }, 100, 1, head, nullptr},
+      {"shower", [this] { startBathHalf(); turnTap(); shampooHead(); rubSoap(); },
+       [](Baby_Bath_Care* l) -> const Tool& { return l->showerTool(); }, 100, 0, head,
+       "shower_quor.mp3"},
+      {"towel",
+       [this] { startBathHalf(); turnTap(); shampooHead(); rubSoap(); rinse(); },
+       [](Baby_Bath_Care* l) -> const Tool& { return l->towelTool(); }, 100, 0, head,
+       "towel.mp3"},
+      {"powder", [this] { startCareHalf(); },
+       [](Baby_Bath_Care* l) -> const Tool& { return l->powderTool(); }, 100, 0, body, nullptr},
+      {"clean diaper", [this] { startCareHalf(); powderOn(); dirtyDiaperOff(); },
+       [](Baby_Bath_Care* l) -> const Tool& { return l->diaperTool(); }, 200, 2, diaper, nullptr},
+      {"comb",
+       [this] { startCareHalf(); powderOn(); dirtyDiaperOff(); cleanDiaperOn(); },
+       [](Baby_Bath_Care* l) -> const Tool& { return l->combTool(); }, 100, 0, body,
+       "brush_comb_hair1.mp3"},
+      {"pacifier",
+       [this] {
+         startCareHalf(); powderOn(); dirtyDiaperOff(); cleanDiaperOn(); combHead();
+       },
+       [](Baby_Bath_Care* l) -> const Tool& { return l->pacifierTool(); }, 100, 0, mouth, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tool);
+    boot();
+    c.reach();
+    const Tool& tool = c.of(bath());
+    ASSERT_EQ(tool.state, c.ready);
+    clearTrace();
+    down(kSlotX, kSlotY);
+    ASSERT_EQ(tool.state, tool.held);
+    move(kAwayX, kAwayY);
+    frames(1);
+    up();
+    EXPECT_EQ(count("general_tools_back.mp3"), 1);
+    EXPECT_EQ(tool.state, c.parking);
+    if (c.loop) {
+      auto started = traceWith(std::string("sound play \"") + c.loop + "\"");
+      ASSERT_EQ(started.size(), 1u);
+      std::string id = started[0].substr(started[0].find("id=") + 3);
+      id = id.substr(0, id.find(' '));
+      EXPECT_TRUE(traced("sound stop id=" + id));
+    }
+    // Taking it again on its way home does nothing.
+    wait(0.25);
+    tap(kSlotX, kSlotY);
+    EXPECT_EQ(count("toolPickUp.mp3"), 1);
+    wait(0.3);
+    EXPECT_EQ(tool.state, c.ready);
+    EXPECT_NEAR(tool.inHand->position().x, kSlotX, 0.5);
+    EXPECT_NEAR(tool.inHand->position().y, kSlotY, 0.5);
+    EXPECT_EQ(tool.inHand->isVisible(), tool.selfButton());
+    if (!tool.selfButton()) {
+      EXPECT_TRUE(tool.button->isVisible());
+    }
+    EXPECT_FALSE(bath()->blankTraySlot()->isVisible());
+    // The step's own hint: half a second's wait, then a second's travel to its target.
+    wait(1.05);
+    EXPECT_TRUE(bath()->hintHand()->isVisible());
+    EXPECT_NEAR(bath()->hintHand()->position().x, c.hintTo.x, 0.5);
+    EXPECT_NEAR(bath()->hintHand()->position().y, c.hintTo.y, 0.5);
+  }
+}
