@@ -1,5 +1,7 @@
 // Bath care: what the child can and cannot do, and when.
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "BathFixture.h"
 #include "engine/media/Sprite.h"
@@ -180,4 +182,138 @@ TEST_F(Bath, ToysComeOnceASecondInCyclesOfFiveAndDoneNeedsAToyOfTheCycle) {
   EXPECT_NEAR(Coin_Panal_Baby_Bath_Care->nextButton()->position().y, 951, 0.5);
   EXPECT_NEAR(bath()->nextButtonPicture()->position().y, 1200, 0.5);
   EXPECT_EQ(count("cheer.mp3"), 1);
+}
+
+TEST_F(Bath, TheBathHalfEndsOnItsOwnNextButtonWhichOpensTheCareHalf) {
+  LEVELNO = 0;
+  startBathHalf();
+  turnTap();
+  shampooHead();
+  rubSoap();
+  rinse();
+  down(kSlotX, kSlotY);
+  rubOn(397, 608, 236);
+  ASSERT_EQ(bath()->step(), 4);
+  const double dried = now();
+  up();
+  // ToolBack 1 s after the towel, ToolCome 1 s later, and the celebration 1 s after that.
+  wait(dried + 3.0 - 2 * kFrame - now());
+  EXPECT_NEAR(bath()->nextButtonPicture()->position().y, 1200, 0.5);
+  wait(4 * kFrame);
+  EXPECT_EQ(count("cheer.mp3"), 1);
+  EXPECT_NEAR(bath()->nextButtonPicture()->position().x, 317, 0.5);
+  EXPECT_NEAR(bath()->nextButtonPicture()->position().y, 951, 0.5);
+  // The bath half hands nothing over to the coin panel: the level is only half done.
+  EXPECT_EQ(LEVELNO, 0);
+  EXPECT_GT(Coin_Panal_Baby_Bath_Care->nextButton()->position().y, 1024);
+
+  const Baby_Bath_Care* bathHalf = bath();
+  clearTrace();
+  tap(317, 951);
+  frames(1);
+  ASSERT_EQ(sceneName(), "Baby_Bath_Care");
+  ASSERT_NE(bath(), bathHalf);
+  EXPECT_EQ(babyCareView, 2);
+  EXPECT_EQ(count("toolPickUp.mp3"), 1);
+  EXPECT_TRUE(traced("log \"hello\""));
+  EXPECT_EQ(bath()->step(), 5);
+  // The hand, the tools that touch the puppy and the arrow pass in front of the leg.
+  for (const eng::Node* n : {bath()->hintHand(), bath()->powderTool().inHand,
+                             bath()->combTool().inHand, bath()->pacifierTool().inHand,
+                             bath()->arrowNode(1)})
+    EXPECT_EQ(n->localZOrder(), 4);
+  // The powder comes a second after the build and its hint a second later still.
+  const double built = now() - kFrame;
+  wait(built + 3.0 + 2 * kFrame - now());
+  eng::Vec2 powder = bath()->powderTool().button->position();
+  EXPECT_NEAR(powder.x, kSlotX, 0.5);
+  EXPECT_NEAR(powder.y, kSlotY, 0.5);
+  EXPECT_TRUE(bath()->hintHand()->isVisible());
+  EXPECT_NEAR(bath()->hintHand()->position().x, 418, 1);
+  EXPECT_NEAR(bath()->hintHand()->position().y, 558, 1);
+  // Where the next button was, the care half has nothing.
+  clearTrace();
+  tap(317, 951);
+  frames(1);
+  EXPECT_EQ(count("toolPickUp.mp3"), 0);
+  EXPECT_EQ(bath()->step(), 5);
+}
+
+TEST_F(Bath, EachReactionSoundsWhenItShouldAfterTheToolReachesItsTarget) {
+  struct Sound {
+    const char* name;
+    std::vector<double> at;  // seconds after the tool reached its target
+  };
+  struct Case {
+    const char* tool;
+    std::function<void()> reach;
+    std::function<const Tool&()> of;
+    eng::Vec2 target;
+    std::vector<Sound> sounds;
+    const char* loop;      // a looping sound the reaction starts...
+    double loopStops;      // ...and stops this long after the hit
+    double praiseAt;
+  };
+  const Case cases[] = {
+      {"shampoo", [this] { startBathHalf(); turnTap(); },
+       [this]() -> const Tool& { return bath()->shampooTool(); }, {403, 783},
+       {{"drop copy.mp3", {1.5, 2.5}}, {"plate_Come.mp3", {4.4, 5.6}}}, nullptr, 0, -1},
+      {"powder", [this] { startCareHalf(); },
+       [this]() -> const Tool& { return bath()->powderTool(); }, {400, 591},
+       {{"particals_large.mp3", {4.5}}, {"plate_Come.mp3", {6.4}}}, "powder.mp3", 4.5, 5.0},
+      {"clean diaper", [this] { startCareHalf(); powderOn(); dirtyDiaperOff(); },
+       [this]() -> const Tool& { return bath()->diaperTool(); }, {326, 268},
+       {{"particals_large.mp3", {0}}, {"plate_Come.mp3", {1.4, 2.6}}}, nullptr, 0, kFrame},
+      {"pacifier",
+       [this] { startCareHalf(); powderOn(); dirtyDiaperOff(); cleanDiaperOn(); combHead(); },
+       [this]() -> const Tool& { return bath()->pacifierTool(); }, {392, 323},
+       {{"particals_large.mp3", {5.0}}, {"plate_Come.mp3", {6.4, 7.6}}}, "baby_suck_milk.mp3",
+       5.0, 5.0},
+  };
+  const auto& voices = MiniGameLayer::praiseVoices();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tool);
+    boot();
+    c.reach();
+    const Tool& tool = c.of();
+    down(kSlotX, kSlotY);
+    ASSERT_EQ(tool.state, tool.held);
+    clearTrace();
+    move(c.target.x, c.target.y);
+    const double hit = now();
+    ASSERT_NE(tool.state, tool.held) << "the tool did not reach its target";
+    up();
+    wait(8);
+    EXPECT_EQ(count("general_tools_back.mp3"), 0);
+    for (const Sound& s : c.sounds) {
+      SCOPED_TRACE(s.name);
+      std::vector<double> at;
+      for (const auto& l : lines)
+        if (l.find(std::string("sound play \"") + s.name + "\"") != std::string::npos)
+          at.push_back(std::stod(l) - hit);
+      ASSERT_EQ(at.size(), s.at.size());
+      for (size_t i = 0; i < at.size(); ++i) EXPECT_NEAR(at[i], s.at[i], 2 * kFrame);
+    }
+    if (c.loop) {
+      std::string start = std::string("sound play \"") + c.loop + "\"";
+      EXPECT_NEAR(timeOf(start) - hit, c.loop == std::string("powder.mp3") ? 0.5 : 0, 2 * kFrame);
+      auto played = traceWith(start);
+      ASSERT_EQ(played.size(), 1u);
+      EXPECT_NE(played[0].find(" loop"), std::string::npos);
+      std::string id = played[0].substr(played[0].find("id=") + 3);
+      id = id.substr(0, id.find(' '));
+      EXPECT_NEAR(timeOf("sound stop id=" + id) - hit, c.loopStops, 2 * kFrame);
+    }
+    std::vector<double> praised;
+    for (const auto& l : lines)
+      for (const auto& v : voices)
+        if (l.find("sound play \"" + v + "\"") != std::string::npos)
+          praised.push_back(std::stod(l) - hit);
+    if (c.praiseAt < 0) {
+      EXPECT_TRUE(praised.empty());
+    } else {
+      ASSERT_EQ(praised.size(), 1u);
+      EXPECT_NEAR(praised[0], c.praiseAt, 2 * kFrame);
+    }
+  }
 }
