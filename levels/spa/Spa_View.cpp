@@ -384,7 +384,10 @@ void Spa_View::RinseCream() {
       SchedulePraise(0.1f);
     }
   }
-  if (Touches(shower.inHand, dirtFace)) rinse(dirtFace);
+  // The dirt only fades with the water, down to a last trace of 10; unlike the cream it ends
+  // nothing, so nothing snaps it away.
+  if (Touches(shower.inHand, dirtFace) && dirtFace->opacity() > 10)
+    dirtFace->setOpacity(static_cast<uint8_t>(dirtFace->opacity() - 1));
   if (!BarFull()) return;
   FinishRinse(faceDrops, kFaceDrops);
   stepNumber = 3;

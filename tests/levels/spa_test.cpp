@@ -363,6 +363,7 @@ TEST_F(Spa, DuringTheFirstShowerTheDropsFillOnlyWhileTheCreamShows) {
   eng::Vec2 face = spa->creamOnFacePicture()->position();
   rubAt(face, 40);
   EXPECT_EQ(opacity(spa->creamOnFacePicture()), 215);
+  EXPECT_EQ(opacity(spa->dirtPicture(1)), 215);  // the dirt under the cream goes with it
   for (int i = 0; i < Spa_View::kFaceDrops; ++i) EXPECT_EQ(opacity(spa->faceDrop(i)), 90);
   EXPECT_NEAR(bar(), 40 * 0.4081, 0.01);
   // Let go and take it again: the drops are left running, not started afresh.
@@ -375,6 +376,8 @@ TEST_F(Spa, DuringTheFirstShowerTheDropsFillOnlyWhileTheCreamShows) {
   EXPECT_EQ(spa->step(), 3);
   EXPECT_EQ(opacity(spa->creamOnFacePicture()), 0);
   for (int i = 0; i < Spa_View::kFaceDrops; ++i) EXPECT_EQ(opacity(spa->faceDrop(i)), 255);
+  // The dirt stops at its last faint trace: only the cream is cleared at once.
+  EXPECT_EQ(opacity(spa->dirtPicture(1)), 10);
   up();
 }
 
