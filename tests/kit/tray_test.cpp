@@ -155,3 +155,46 @@ TEST_F(Tray, TouchLockShutsTouchesOutUntilTouchManage) {
   tap(tray::kSlot);
   EXPECT_EQ(playedCount("toolPickUp.mp3"), 2);
 }
+
+TEST_F(Tray, PickingUpABarToolBringsTheBarAndASuccessSendsTheToolHome) {
+  combInTray();
+  down(tray::kSlot);
+  wait(0.5);
+  expectAt(level->progressBarBack(), tray::kBarShown);
+  move(KitLevel::kTarget);
+  ASSERT_EQ(level->hits, 1);
+  up();
+  // Half a second home, then hidden; the button and the empty slot swap back.
+  wait(0.45);
+  EXPECT_TRUE(level->comb.inHand->isVisible());
+  EXPECT_FALSE(level->comb.button->isVisible());
+  EXPECT_TRUE(level->blankTraySlot()->isVisible());
+  wait(0.1);
+  expectAt(level->comb.inHand, tray::kSlot);
+  EXPECT_FALSE(level->comb.inHand->isVisible());
+  EXPECT_TRUE(level->comb.button->isVisible());
+  EXPECT_FALSE(level->blankTraySlot()->isVisible());
+}
+
+TEST_F(Tray, AToolThatIsItsOwnButtonGoesBackIntoTheTrayInSight) {
+  combInTray();
+  // The comb's in-hand picture stands in the tray as its own button (like the soap hand).
+  level->comb.button->setVisible(false);
+  level->comb.button = nullptr;
+  level->comb.inHand->setPosition(tray::kSlot);
+  level->comb.inHand->setVisible(true);
+  for (bool hit : {false, true}) {
+    SCOPED_TRACE(hit ? "success" : "missed");
+    level->comb.state = 0;
+    down(tray::kSlot);
+    ASSERT_EQ(level->comb.state, 1);
+    EXPECT_FALSE(level->blankTraySlot()->isVisible());
+    move(hit ? KitLevel::kTarget : kAway);
+    up();
+    wait(0.55);
+    expectAt(level->comb.inHand, tray::kSlot);
+    EXPECT_TRUE(level->comb.inHand->isVisible());
+    EXPECT_FALSE(level->blankTraySlot()->isVisible());
+    EXPECT_EQ(level->comb.state, hit ? 2 : 0);
+  }
+}
