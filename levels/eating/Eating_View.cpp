@@ -383,10 +383,9 @@ void Eating_View::ChooseFruits(Vec2 p) {
   if (chosenFruits > 2) {
     glass.state = kFruitsDone;
     chosenFruits = 0;
-    After(1, [this] {
-      glass.state = kLidReady;
-      ArrowCome(1, 1, 0);
-    });
+    After(1, [this] { glass.state = kLidReady; });
+    // The arrow waits the same second, so it shows on the lid as the lid becomes touchable.
+    ArrowCome(1, 1, 0);
   }
 }
 

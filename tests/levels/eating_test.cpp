@@ -263,14 +263,17 @@ TEST_F(Eating, TheTrayThePopUpAndTheHintsComeOnTime) {
   waitUntil(opened + 2 + 2 * kFrame);
   EXPECT_EQ(eat()->juiceState(), Eating_View::kChoosingFruits);
 
-  // The arrow points at the lid 2 s after the third fruit.
+  // The arrow points at the lid 1 s after the third fruit, as the lid can be touched.
   for (int n : eat()->recipe()) tapFruit(n);
   const double chosen = now();
-  waitUntil(chosen + 2 - 2 * kFrame);
+  waitUntil(chosen + 1 - 2 * kFrame);
   EXPECT_FALSE(eat()->arrowNode(1)->isVisible());
-  waitUntil(chosen + 2 + 2 * kFrame);
+  EXPECT_EQ(eat()->juiceState(), Eating_View::kFruitsDone);
+  waitUntil(chosen + 1 + 2 * kFrame);
   EXPECT_TRUE(eat()->arrowNode(1)->isVisible());
   EXPECT_NEAR(eat()->arrowNode(1)->position().x, 503, 0.5f);
+  EXPECT_EQ(eat()->juiceState(), Eating_View::kLidReady);
+  wait(1);
 
   // The pop-up closes 3.5 s after the switch; the glass hint follows a second later.
   wait(0.1);
