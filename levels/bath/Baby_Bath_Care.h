@@ -30,6 +30,7 @@ class Baby_Bath_Care : public MiniGameLayer {
   eng::Sprite* toyPicture() const { return toy; }
   eng::Node* toyButtonPicture() const { return toyButton; }
   eng::Node* dirtyDiaperPicture() const { return dirtyDiaper; }
+  eng::Sprite* expressionPicture() const { return expression; }
   const Tool& shampooTool() const { return shampoo; }
   const Tool& soapTool() const { return soap; }
   const Tool& showerTool() const { return shower; }

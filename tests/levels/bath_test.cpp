@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "BathFixture.h"
+#include "engine/media/ParticleSystem.h"
 #include "engine/media/Sprite.h"
 #include "hud/coin_panal.h"
 
@@ -315,5 +316,90 @@ TEST_F(Bath, EachReactionSoundsWhenItShouldAfterTheToolReachesItsTarget) {
       ASSERT_EQ(praised.size(), 1u);
       EXPECT_NEAR(praised[0], c.praiseAt, 2 * kFrame);
     }
+  }
+}
+
+TEST_F(Bath, EachRubbingStepEndsWithItsBurstItsSoundStoppedAndItsToolBackInTheTray) {
+  struct Case {
+    const char* tool;
+    std::function<void()> reach;
+    std::function<void()> rub;  // the finger is down on the tool in the tray
+    std::function<const Tool&()> of;
+    const char* sound;          // the rubbing sound whose last play is stopped at the end
+    eng::Vec2 burst;
+    double praiseAfter;
+    bool faceLaughs;            // the expression laughs for 2 s
+  };
+  const Case cases[] = {
+      {"soap hand", [this] { startBathHalf(); turnTap(); shampooHead(); },
+       [this] {
+         // Over the fur, row by row, until the step ends (no time passes).
+         for (int pass = 0; pass < 400 && bath()->step() == 1; ++pass)
+           for (float y = 429; y <= 549 && bath()->step() == 1; y += 8)
+             for (float x = 285; x <= 485 && bath()->step() == 1; x += 8) move(x, y);
+       },
+       [this]() -> const Tool& { return bath()->soapTool(); }, "Oskel_soap_rubbing.mp3",
+       {393, 588}, 0, false},
+      {"shower", [this] { startBathHalf(); turnTap(); shampooHead(); rubSoap(); },
+       [this] { rubOn(397, 608, 245); },
+       [this]() -> const Tool& { return bath()->showerTool(); }, "shower_quor.mp3", {393, 588},
+       0, true},
+      {"towel", [this] { startBathHalf(); turnTap(); shampooHead(); rubSoap(); rinse(); },
+       [this] { rubOn(397, 608, 236); },
+       [this]() -> const Tool& { return bath()->towelTool(); }, "towel.mp3", {393, 588}, 0,
+       true},
+      {"comb", [this] { startCareHalf(); powderOn(); dirtyDiaperOff(); cleanDiaperOn(); },
+       [this] { rubOn(400, 591, 236); },
+       [this]() -> const Tool& { return bath()->combTool(); }, "brush_comb_hair1.mp3",
+       {392, 583}, 0.1, true},
+  };
+  const auto& voices = MiniGameLayer::praiseVoices();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tool);
+    boot();
+    c.reach();
+    const Tool& tool = c.of();
+    const int step = bath()->step();
+    clearTrace();
+    down(kSlotX, kSlotY);
+    c.rub();
+    ASSERT_EQ(bath()->step(), step + 1);
+    up();
+    const double end = timeOf("sound play \"particals_large.mp3\"");
+    ASSERT_GT(end, 0);
+    EXPECT_EQ(bar(), 100.0f);
+    EXPECT_FLOAT_EQ(bath()->lastLargeBurst()->position().x, c.burst.x);
+    EXPECT_FLOAT_EQ(bath()->lastLargeBurst()->position().y, c.burst.y);
+    auto plays = traceWith(std::string("sound play \"") + c.sound + "\"");
+    ASSERT_FALSE(plays.empty());
+    std::string id = plays.back().substr(plays.back().find("id=") + 3);
+    id = id.substr(0, id.find(' '));
+    EXPECT_NEAR(timeOf("sound stop id=" + id), end, 2 * kFrame);
+    if (c.faceLaughs) {
+      EXPECT_EQ(bath()->expressionPicture()->pictureName(), "exp2_puppyChar.png");
+    }
+    // Home in half a second: the soap hand stays in sight in the tray, the others give their
+    // place back to their button.
+    wait(end + 0.5 + 2 * kFrame - now());
+    EXPECT_NEAR(tool.inHand->position().x, kSlotX, 0.5);
+    EXPECT_NEAR(tool.inHand->position().y, kSlotY, 0.5);
+    EXPECT_EQ(tool.inHand->isVisible(), tool.selfButton());
+    if (!tool.selfButton()) {
+      EXPECT_TRUE(tool.button->isVisible());
+    }
+    EXPECT_FALSE(bath()->blankTraySlot()->isVisible());
+    double praised = -1;
+    for (const auto& l : lines)
+      for (const auto& v : voices)
+        if (praised < 0 && l.find("sound play \"" + v + "\"") != std::string::npos)
+          praised = std::stod(l);
+    EXPECT_NEAR(praised - end, c.praiseAfter, 2 * kFrame);
+    wait(end + 2.0 + 2 * kFrame - now());
+    EXPECT_EQ(bath()->expressionPicture()->pictureName(), "exp1_puppyChar.png");
+    // ToolBack a second after the end takes the tool and the bar away; the bar empties there.
+    EXPECT_NEAR(bath()->progressBarBack()->position().y, 324, 0.5);
+    EXPECT_EQ(bar(), 0.0f);
+    const eng::Node* leaving = tool.selfButton() ? tool.inHand : tool.button;
+    EXPECT_NEAR(leaving->position().x, 1200, 0.5);
   }
 }
