@@ -1,5 +1,7 @@
 #include "app/GameApp.h"
 
+#include "app/ViewScale.h"
+
 #include <array>
 
 #include "app/Globals.h"
@@ -81,7 +83,7 @@ void GameApp::GetBannerHeight(eng::Node* node) {
   if (node->scaleY() != 1.0f) return;
   // Before launch there is no device height to share the banner with.
   if (Device_Resosultion_Height <= 0) return;
-  const float share = static_cast<float>(Pexora::getBannerHeight()) / Device_Resosultion_Height;
+  const float share = bannerShare();
   node->setAnchorPoint({0.5f, 0.0f});
   node->setScaleY(node->scaleY() - share);
 }

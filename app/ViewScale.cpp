@@ -1,5 +1,7 @@
 #include "app/ViewScale.h"
 
+#include <algorithm>
+
 #include "app/GameApp.h"
 #include "app/Globals.h"
 #include "app/Pexora.h"
@@ -24,11 +26,16 @@ eng::Vec2 portraitScale() {
   return {w.width / 768.0f, w.height / 1024.0f};
 }
 
+float bannerShare() {
+  if (Device_Resosultion_Height <= 0) return 0;
+  const float share = static_cast<float>(Pexora::getBannerHeight()) / Device_Resosultion_Height;
+  return std::clamp(share, 0.0f, kLargestBannerShare);
+}
+
 bool iconAdShouldShow() { return Pexora::isIconADLoaded() && Pexora::getBannerHeight() > 20; }
 
 void showIconAdPlaced(float x, float y) {
-  const float banner = static_cast<float>(Pexora::getBannerHeight());
-  const float share = Device_Resosultion_Height > 0 ? banner / Device_Resosultion_Height : 0;
+  const float share = bannerShare();
   const eng::Vec2 s = designScale();
   Pexora::showIconAd(x * s.x, s.y * (y - y * share), 100, 100);
 }

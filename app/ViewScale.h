@@ -17,6 +17,12 @@ eng::Vec2 designScale();
 // The form used by the loading screen and the exit pop-up: W / 768 and H / 1024 always.
 eng::Vec2 portraitScale();
 
+// The part of the screen height the top banner takes: its height over the device height. A
+// banner reported as tall as half the screen or more (only a broken reply can say so) counts
+// as half, so a layer is never squashed flat or turned upside down. 0 before launch.
+float bannerShare();
+inline constexpr float kLargestBannerShare = 0.5f;
+
 // The icon advertisement is shown only when it is loaded and the banner is taller than 20 px.
 bool iconAdShouldShow();
 // Requests the icon at the design point (x, y), moved down by the banner squash so that it

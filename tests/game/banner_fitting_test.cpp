@@ -81,3 +81,12 @@ TEST_F(BannerFitting, MusicThatStopsComesBackWithinASecond) {
   wait(3);
   EXPECT_EQ(traceWith("music play").size(), 1u);
 }
+
+TEST_F(BannerFitting, ABannerTallerThanHalfTheScreenSquashesOnlyToHalf) {
+  // A broken reply may claim any height; the screen must stay upright and touchable.
+  ads().setBannerHeight(5000);
+  show(mainScreen::createScene());
+  EXPECT_FLOAT_EQ(layer()->scaleY(), 0.5f);
+  tap(523, 581 * 0.5f);
+  EXPECT_EQ(sceneName(), "levelScreen");
+}
