@@ -1,6 +1,7 @@
 #include "engine/media/Store.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -119,15 +120,17 @@ bool Store::flush() {
   std::error_code ec;
   fs::create_directories(dir, ec);
   std::string path = filePath();
-  std::string tmp = path + ".tmp";
   std::string data = serialize(values_);
 
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // A temporary file of our own: a second copy of the game flushing into the same folder at
+  // the same moment must not write into it, or the rename would publish a mix of both.
+  std::string tmp = path + ".XXXXXX";
+  int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
   if (fd < 0) {
     log("store: cannot write %s: %s", tmp.c_str(), std::strerror(errno));
     return false;
   }
-  bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
+  bool ok = ::fchmod(fd, 0644) == 0 && writeAll(fd, data) && ::fsync(fd) == 0;
   int err = errno;
   ok = (::close(fd) == 0) && ok;
   if (!ok) {

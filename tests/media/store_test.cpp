@@ -132,3 +132,43 @@ TEST_F(StoreTest, AKilledWriterNeverLeavesATornFile) {
   }
   EXPECT_GT(lastAcked, 0);
 }
+
+// Two copies of the game on one machine share the data folder: flushes from both at once must
+// still leave a whole file of one of them at every moment, and neither flush may fail.
+TEST_F(StoreTest, TwoProgramsFlushingAtOnceNeverTearTheFile) {
+  const std::string dir = path("shared");
+  std::filesystem::create_directories(dir);
+  pid_t writers[2];
+  for (int w = 0; w < 2; ++w) {
+    writers[w] = fork();
+    ASSERT_GE(writers[w], 0);
+    if (writers[w] == 0) {
+      trace::setSink(nullptr);
+      Store::get()->setDirectory(dir);
+      // Different lengths, so an interleaving of the two would show as a broken line.
+      const int base = w == 0 ? 1 : 1000000000;
+      auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(400);
+      for (int v = 0; std::chrono::steady_clock::now() < until; ++v) {
+        for (int k = 0; k < 50; ++k)
+          Store::get()->setIntegerForKey("pad" + std::to_string(k), base + v);
+        if (!Store::get()->flush()) _exit(3);
+      }
+      _exit(0);
+    }
+  }
+  int torn = 0;
+  auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(400);
+  while (std::chrono::steady_clock::now() < until) {
+    std::ifstream in(dir + "/store.txt", std::ios::binary);
+    if (!in) continue;
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    std::map<std::string, int> values;
+    if (!Store::parse(text, values) || values.size() != 50) ++torn;
+  }
+  for (pid_t pid : writers) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a flush failed";
+  }
+  EXPECT_EQ(torn, 0);
+}
