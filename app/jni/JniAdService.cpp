@@ -50,6 +50,23 @@ std::optional<std::string> toString(JNIEnv* env, jstring text) {
   return out;
 }
 
+// Java messages may run over several lines, but a log line is one trace event: each run of
+// line breaks, tabs and other control characters becomes one space.
+std::string oneLine(const std::string& text) {
+  std::string out;
+  bool gap = false;
+  for (unsigned char c : text) {
+    if (c < 0x20 || c == 0x7f) {
+      gap = true;
+      continue;
+    }
+    if (gap && !out.empty()) out.push_back(' ');
+    gap = false;
+    out.push_back(static_cast<char>(c));
+  }
+  return out;
+}
+
 // "java.lang.IllegalStateException: message", from the throwable's own toString.
 std::string describe(JNIEnv* env, jthrowable error) {
   jclass type = env->GetObjectClass(error);
@@ -103,7 +120,8 @@ bool JniAdService::clearFailure(JNIEnv* env, const std::string& subject, const c
   }
   // Once each: a bridge that fails every frame must not flood the log.
   if (first && error)
-    eng::log("ad bridge: %s %s: %s", subject.c_str(), what, describe(env, error).c_str());
+    eng::log("ad bridge: %s %s: %s", subject.c_str(), what,
+             oneLine(describe(env, error)).c_str());
   return true;
 }
 

@@ -201,6 +201,19 @@ TEST_F(JniAdServiceTest, AThrowingMethodIsClearedLoggedOnceAndTheGameGoesOn) {
                    "scripted failure in showIconAd\""}));
 }
 
+// Java messages often run over several lines; the trace holds one event a line.
+TEST_F(JniAdServiceTest, AManyLineExceptionMessageIsLoggedOnOneLine) {
+  testjvm::setStaticString(kBridge, "throwFrom", "moreApps");
+  testjvm::setStaticString(kBridge, "failureDetail", "\n\tat the service\r\nend");
+  Pexora::showMoreApps();
+  EXPECT_FALSE(env->ExceptionCheck());
+  ASSERT_EQ(logLines().size(), 1u);
+  EXPECT_EQ(logLines()[0], "log \"ad bridge: moreApps threw: java.lang.IllegalStateException: "
+                           "scripted failure in moreApps at the service end\"");
+  for (const std::string& line : trace) EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos);
+  testjvm::takeCalls(kBridge);
+}
+
 // The game's thread never returns to Java, so a local reference left behind on any path would
 // pile up for the life of the app; -Xcheck:jni reports it once the thread holds too many.
 TEST_F(JniAdServiceTest, NoPathLeavesLocalReferencesBehind) {

@@ -15,6 +15,8 @@ public final class PexoraBridge {
     public static String bannerHeight = "0";
     /** The method that throws when called ("" for none). */
     public static String throwFrom = "";
+    /** Appended to the thrown exception's message. */
+    public static String failureDetail = "";
 
     private PexoraBridge() {}
 
@@ -24,7 +26,7 @@ public final class PexoraBridge {
         }
         String method = call.split(" ")[0];
         if (method.equals(throwFrom)) {
-            throw new IllegalStateException("scripted failure in " + method);
+            throw new IllegalStateException("scripted failure in " + method + failureDetail);
         }
     }
 
@@ -43,6 +45,7 @@ public final class PexoraBridge {
         alertLoaded = "NO";
         bannerHeight = "0";
         throwFrom = "";
+        failureDetail = "";
     }
 
     public static String isIconLoaded() { record("isIconLoaded"); return iconLoaded; }
