@@ -403,3 +403,33 @@ TEST_F(Bath, EachRubbingStepEndsWithItsBurstItsSoundStoppedAndItsToolBackInTheTr
     EXPECT_NEAR(leaving->position().x, 1200, 0.5);
   }
 }
+
+TEST_F(Bath, TheDirtyDiaperFliesOffInFrontOfTheLegAndTheCleanOneComesASecondLater) {
+  startCareHalf();
+  powderOn();
+  ASSERT_EQ(bath()->step(), 6);
+  wait(0.1);  // the diaper can be taken off 1.1 s after the powder's ToolCome
+  ASSERT_TRUE(bath()->arrowNode(1)->isVisible());
+  clearTrace();
+  tap(391, 194);
+  const double touched = now() - kFrame;
+  const eng::Node* dirty = bath()->dirtyDiaperPicture();
+  EXPECT_EQ(bath()->diaperTool().state, 1);
+  EXPECT_EQ(dirty->localZOrder(), 4);  // in front of the leg (3) as it leaves
+  EXPECT_FALSE(bath()->arrowNode(1)->isVisible());
+  EXPECT_EQ(count("toolPickUp.mp3"), 1);
+  wait(touched + 1.0 + 2 * kFrame - now());
+  EXPECT_EQ(bath()->diaperTool().state, 2);
+  wait(touched + 3.0 + 2 * kFrame - now());
+  EXPECT_FALSE(dirty->isVisible());
+  EXPECT_NEAR(dirty->position().x, 509, 0.5);
+  EXPECT_NEAR(dirty->position().y, -1200, 0.5);
+  EXPECT_FLOAT_EQ(dirty->rotation(), 360);
+  // ToolCome a second after the touch: the clean diaper in the tray, its hint to the diaper.
+  eng::Vec2 button = bath()->diaperTool().button->position();
+  EXPECT_NEAR(button.x, kSlotX, 0.5);
+  EXPECT_NEAR(button.y, kSlotY, 0.5);
+  EXPECT_TRUE(bath()->hintHand()->isVisible());
+  EXPECT_NEAR(bath()->hintHand()->position().x, 430, 1);
+  EXPECT_NEAR(bath()->hintHand()->position().y, 164, 1);
+}
