@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -79,11 +80,26 @@ SDL_Surface* renderText(TTF_Font* font, const std::string& text, Color4B c) {
   return rgba;
 }
 
-void blit(SDL_Surface* src, SDL_Surface* dst, int x, int y) {
+// Lays `src` over `dst` at (x, y), both RGBA32 with straight alpha. SDL's own surface blending
+// leaves the colour of a half-covered pixel multiplied by its alpha when the pixel below is
+// clear, which gives soft letter edges a dark rim once the picture is drawn with its alpha.
+void over(SDL_Surface* src, SDL_Surface* dst, int x, int y) {
   if (!src) return;
-  SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
-  SDL_Rect r{x, y, src->w, src->h};
-  SDL_BlitSurface(src, nullptr, dst, &r);
+  const int x0 = std::max(0, x), y0 = std::max(0, y);
+  const int x1 = std::min(dst->w, x + src->w), y1 = std::min(dst->h, y + src->h);
+  for (int dy = y0; dy < y1; ++dy) {
+    const auto* s = static_cast<const uint8_t*>(src->pixels) + (dy - y) * src->pitch + (x0 - x) * 4;
+    auto* d = static_cast<uint8_t*>(dst->pixels) + dy * dst->pitch + x0 * 4;
+    for (int dx = x0; dx < x1; ++dx, s += 4, d += 4) {
+      const int sa = s[3];
+      if (sa == 0) continue;
+      const int keep = d[3] * (255 - sa);  // what shows of the pixel below, times 255
+      const int oa = sa * 255 + keep;      // the new alpha, times 255
+      for (int k = 0; k < 3; ++k)
+        d[k] = static_cast<uint8_t>((s[k] * sa * 255 + d[k] * keep + oa / 2) / oa);
+      d[3] = static_cast<uint8_t>((oa + 127) / 255);
+    }
+  }
 }
 
 }  // namespace
@@ -196,11 +212,10 @@ void Label::render() {
   SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, cw, ch, 32, SDL_PIXELFORMAT_RGBA32);
   if (canvas) {
     SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 0, 0, 0, 0));
-    SDL_SetSurfaceBlendMode(canvas, SDL_BLENDMODE_BLEND);
     // The outlined glyphs are as big as the whole block; plain text sits inside the outline.
-    if (shadow) blit(shadow, canvas, mainX + dx, mainY + dy);
-    if (outline) blit(outline, canvas, mainX, mainY);
-    blit(text, canvas, mainX + o, mainY + o);
+    over(shadow, canvas, mainX + dx, mainY + dy);
+    over(outline, canvas, mainX, mainY);
+    over(text, canvas, mainX + o, mainY + o);
     rendered_ = std::make_shared<Texture>("label:" + text_, canvas);
     textOrigin_ = {static_cast<float>(mainX), static_cast<float>(ch - (mainY + h))};
   }

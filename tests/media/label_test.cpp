@@ -85,3 +85,27 @@ TEST_F(LabelTest, TextOutlineAndShadowAreDrawnInTheirColours) {
   EXPECT_GT(blue, 20);
   EXPECT_EQ(outside, 0);
 }
+
+// The soft edges of the letters keep the text's own colour and only fade out: on a coloured
+// background a white word must not get a grey rim.
+TEST_F(LabelTest, SoftEdgesKeepTheirColourAndOnlyFade) {
+  auto plain = Label::createWithTTF("Wash", "arial.ttf", 40);
+  auto dressed = Label::createWithTTF("Wash", "arial.ttf", 40);
+  dressed->setTextColor({255, 0, 0, 255});
+  dressed->enableOutline({255, 255, 255, 255}, 3);  // where it fades, only white is left
+  dressed->enableShadow({255, 255, 255, 255}, {4, -4});
+  for (Label* l : {plain.get(), dressed.get()}) {
+    const Texture* t = l->renderedTexture();
+    ASSERT_TRUE(t);
+    int soft = 0, off = 0;
+    for (int y = 0; y < t->height(); ++y)
+      for (int x = 0; x < t->width(); ++x) {
+        Color4B c = t->pixel(x, y);
+        if (c.a == 0 || c.a == 255) continue;
+        ++soft;
+        if (c.r < 250 || c.g < 250 || c.b < 250) ++off;
+      }
+    EXPECT_GT(soft, 50);
+    EXPECT_EQ(off, 0) << "of " << soft << " soft pixels";
+  }
+}
