@@ -160,10 +160,17 @@ TEST_F(Bath, ToysComeOnceASecondInCyclesOfFiveAndDoneNeedsAToyOfTheCycle) {
   EXPECT_EQ(bath()->step(), 10);
 
   const char* pictures[] = {"1_toy.png", "2_toy.png", "3_toy.png", "4_toy.png", "5_toy.png"};
+  const eng::Vec2 places[] = {{216, 361}, {332, 344}, {157, 515}, {655, 324}, {347, 343}};
+  const eng::Vec2 bursts[] = {{176, 324}, {629, 304}, {118, 482}, {626, 297}, {613, 293}};
   for (int i = 0; i < 5; ++i) {
     SCOPED_TRACE(i);
     tap(kSlotX, kSlotY);
     EXPECT_EQ(toy->pictureName(), pictures[i]);
+    EXPECT_TRUE(toy->isVisible());
+    EXPECT_FLOAT_EQ(toy->position().x, places[i].x);
+    EXPECT_FLOAT_EQ(toy->position().y, places[i].y);
+    EXPECT_FLOAT_EQ(bath()->lastLargeBurst()->position().x, bursts[i].x);
+    EXPECT_FLOAT_EQ(bath()->lastLargeBurst()->position().y, bursts[i].y);
     wait(0.5);
     tap(kSlotX, kSlotY);  // too soon: the same toy stays
     EXPECT_EQ(toy->pictureName(), pictures[i]);
@@ -404,7 +411,7 @@ TEST_F(Bath, EachRubbingStepEndsWithItsBurstItsSoundStoppedAndItsToolBackInTheTr
   }
 }
 
-TEST_F(Bath, TheDirtyDiaperFliesOffInFrontOfTheLegAndTheCleanOneComesASecondLater) {
+TEST_F(Bath, TheDirtyDiaperFliesOffInFrontOfTheLegAndTheCleanOneStaysOnUnderIt) {
   startCareHalf();
   powderOn();
   ASSERT_EQ(bath()->step(), 6);
@@ -432,4 +439,29 @@ TEST_F(Bath, TheDirtyDiaperFliesOffInFrontOfTheLegAndTheCleanOneComesASecondLate
   EXPECT_TRUE(bath()->hintHand()->isVisible());
   EXPECT_NEAR(bath()->hintHand()->position().x, 430, 1);
   EXPECT_NEAR(bath()->hintHand()->position().y, 164, 1);
+
+  // The clean diaper stays on the puppy, under the leg; its slot stays covered until the
+  // blank slot itself leaves with ToolBack, and comes back hidden under the comb.
+  down(kSlotX, kSlotY);
+  move(326, 268);
+  const double on = now();
+  up();
+  const eng::Node* clean = bath()->diaperTool().inHand;
+  EXPECT_EQ(bath()->diaperTool().state, 4);
+  EXPECT_FLOAT_EQ(clean->position().x, 391);
+  EXPECT_FLOAT_EQ(clean->position().y, 194);
+  EXPECT_EQ(clean->localZOrder(), 2);
+  EXPECT_TRUE(clean->isVisible());
+  wait(on + 0.9 - now());
+  EXPECT_TRUE(bath()->blankTraySlot()->isVisible());
+  EXPECT_FALSE(bath()->diaperTool().button->isVisible());
+  wait(on + 2.0 + 2 * kFrame - now());
+  EXPECT_FALSE(bath()->blankTraySlot()->isVisible());
+  EXPECT_GT(bath()->blankTraySlot()->position().x, 1000);  // off the tray, on its way back
+  wait(on + 3.0 + 2 * kFrame - now());
+  EXPECT_NEAR(bath()->blankTraySlot()->position().x, kSlotX, 0.5);
+  EXPECT_FALSE(bath()->blankTraySlot()->isVisible());
+  EXPECT_NEAR(bath()->combTool().button->position().x, kSlotX, 0.5);
+  EXPECT_TRUE(clean->isVisible());
+  EXPECT_FLOAT_EQ(clean->position().y, 194);
 }
