@@ -55,7 +55,7 @@ FrameLoop::~FrameLoop() { Director::get()->setAfterFrame(nullptr); }
 void FrameLoop::attach(Application* app) {
   app_ = app;
   Director::get()->setAfterFrame([this] { afterFrame(true); });
-  start_ = base_ = lastShown_ = frameStart_ = seconds();
+  start_ = base_ = lastShown_ = lastTick_ = frameStart_ = seconds();
   clockAtBase_ = Director::get()->time();
   frameNo_ = 0;
 }
@@ -98,7 +98,10 @@ void FrameLoop::afterFrame(bool live) {
   bool behind = now > due + interval;
   bool draw = live ? (!behind || skipped_ >= kMaxSkipped) : frameNo_ % kIdleRedrawEvery == 0;
   if (draw || shoot) {
-    if (tick_) tick_(now - lastShown_);
+    // The whole time since the last tick, waits for the frame's time included: a card that
+    // closes after 3 s must see 3 s pass, not only the game's busy part of each frame.
+    if (tick_) tick_(now - lastTick_);
+    lastTick_ = now;
     updateFpsLabel(now);
     window_.draw(d->runningScene(), overlay_.get());
     if (shoot) {

@@ -85,7 +85,8 @@ class FrameLoop {
   bool filtering_ = false;  // the current touch was taken by the filter
   bool hookRan_ = false;
   bool shotTaken_ = false, shotSaved_ = false;
-  double start_ = 0, base_ = 0, clockAtBase_ = 0, lastShown_ = 0, frameStart_ = 0, fpsShownAt_ = 0;
+  double start_ = 0, base_ = 0, clockAtBase_ = 0, lastShown_ = 0, lastTick_ = 0, frameStart_ = 0,
+         fpsShownAt_ = 0;
   uint64_t frameNo_ = 0, shown_ = 0;
   int skipped_ = 0;
   double frameMs_ = 0, workMs_ = 0;
