@@ -1,5 +1,6 @@
 // Bath care: every tool let go away from its target goes home, can be taken again half a
 // second later, stops what it had started and brings back the hint of its own step.
+#include <cmath>
 #include <functional>
 
 #include "BathFixture.h"
@@ -50,6 +51,15 @@ TEST_F(Bath, EveryToolLetGoAwayFromItsTargetGoesHomeAndItsHintComesBack) {
     c.reach();
     const Tool& tool = c.of(bath());
     ASSERT_EQ(tool.state, c.ready);
+    // The hint that came with the tool already shows the same way (a cycle is 2.1 s).
+    bool shown = false;
+    for (int f = 0; f < 130 && !shown; ++f) {
+      frames(1);
+      const eng::Node* hand = bath()->hintHand();
+      shown = hand->isVisible() && std::abs(hand->position().x - c.hintTo.x) < 0.5f &&
+              std::abs(hand->position().y - c.hintTo.y) < 0.5f;
+    }
+    EXPECT_TRUE(shown) << "the tray's hint never reached its target";
     clearTrace();
     down(kSlotX, kSlotY);
     ASSERT_EQ(tool.state, tool.held);
