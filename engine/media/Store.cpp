@@ -1,7 +1,6 @@
 #include "engine/media/Store.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -123,14 +122,15 @@ bool Store::flush() {
   std::string data = serialize(values_);
 
   // A temporary file of our own: a second copy of the game flushing into the same folder at
-  // the same moment must not write into it, or the rename would publish a mix of both.
+  // the same moment must not write into it, or the rename would publish a mix of both. It is
+  // made readable by its owner only, which suits a player's saved state.
   std::string tmp = path + ".XXXXXX";
   int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
   if (fd < 0) {
     log("store: cannot write %s: %s", tmp.c_str(), std::strerror(errno));
     return false;
   }
-  bool ok = ::fchmod(fd, 0644) == 0 && writeAll(fd, data) && ::fsync(fd) == 0;
+  bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
   int err = errno;
   ok = (::close(fd) == 0) && ok;
   if (!ok) {
