@@ -60,9 +60,16 @@ void event(const char* fmt, ...) {
 
 std::string quoted(std::string_view text) {
   std::string out = "\"";
+  // One event a line: a line break inside a name or a message must not start a new one.
   for (char c : text) {
-    if (c == '"' || c == '\\') out.push_back('\\');
-    out.push_back(c);
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default: out.push_back(c);
+    }
   }
   out.push_back('"');
   return out;

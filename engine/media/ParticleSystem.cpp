@@ -57,6 +57,11 @@ TexturePtr defaultParticleTexture() {
 
 }  // namespace
 
+namespace {
+// More than any effect of the game needs; keeps a bad file from asking for millions.
+constexpr int kMostParticles = 10000;
+}  // namespace
+
 std::optional<ParticleConfig> parseParticlePlist(const std::string& text, std::string* error) {
   auto fail = [&](const std::string& why) -> std::optional<ParticleConfig> {
     if (error) *error = why;
@@ -93,7 +98,12 @@ std::optional<ParticleConfig> parseParticlePlist(const std::string& text, std::s
 
   if (!values.count("maxParticles")) return fail("no maxParticles");
   ParticleConfig c;
-  c.maxParticles = std::max(0, static_cast<int>(num("maxParticles", 0)));
+  // A file can say anything; a count beyond any effect's needs (or not a number) is capped
+  // before the cast, which would otherwise be undefined.
+  const float wanted = num("maxParticles", 0);
+  c.maxParticles = std::isfinite(wanted)
+                       ? static_cast<int>(std::clamp(wanted, 0.0f, float(kMostParticles)))
+                       : 0;
   c.duration = num("duration", -1);
   c.mode = num("emitterType", 0) == 1 ? ParticleConfig::Mode::Radius : ParticleConfig::Mode::Gravity;
   c.lifeSpan = num("particleLifespan", 1);

@@ -183,3 +183,18 @@ TEST_F(ParticleTest, ABrokenFileIsReportedOnceAndGivesAnEmptySystem) {
     EXPECT_EQ(logLinesContaining(std::string("particle file ") + name), 1);
   }
 }
+
+TEST_F(ParticleTest, AnAbsurdParticleCountIsCappedNotCast) {
+  struct Case {
+    const char* value;
+    int expected;
+  };
+  for (const Case c : {Case{"1e30", 10000}, Case{"-5", 0}, Case{"nan", 0}, Case{"250", 250}}) {
+    SCOPED_TRACE(c.value);
+    std::string text = kBurst;
+    text.replace(text.find("<real>100</real>"), 16, std::string("<real>") + c.value + "</real>");
+    auto config = parseParticlePlist(text, nullptr);
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config->maxParticles, c.expected);
+  }
+}
