@@ -9,6 +9,8 @@ point the layouts put it at, and draws the same mother through that point.  Her 
 512 x 584 centred at (256, 292), so its own origin is the layer origin and children of the body
 (eyelashes, closed eyes) sit where their positions say.
 """
+import math
+
 from drawkit import Canvas, col, darker, lighter
 
 FUR, FURD, FURL = col("fur"), col("furdark"), col("furlight")
@@ -60,9 +62,10 @@ def puppy_tail(f):
 
 
 def puppy_body(f):
+    # the haunches and back feet stop 4 units inside the 300-wide canvas, outline and all
     for sx in (-1, 1):
-        f.ell(95 * sx, -92, 58, 50, FUR)
-        f.ell(118 * sx, -138, 34, 17, FURL)
+        f.ell(90 * sx, -92, 55, 50, FUR)
+        f.ell(112 * sx, -138, 33, 17, FURL)
     f.ell(0, 5, 115, 150, FUR)
     f.ell(0, -25, 72, 100, FURL, outline=None)
     f.ell(-40, 40, 18, 14, FURD, outline=None)      # a dark patch so the body reads as fur
@@ -110,8 +113,10 @@ def puppy_exp2(f):
 
 
 def puppy_blink(f):
+    # the lids cover the eye whites and their outline (50, 15, 24 x 28) and no more: any lower
+    # and they cut into the top of the muzzle
     for sx in (-1, 1):
-        f.ell(50 * sx, 14, 30, 36, FUR, outline=None)
+        f.ell(50 * sx, 15, 27, 30, FUR, outline=None)
         f.arc(50 * sx, 18, 21, 12, 20, 160, (70, 40, 30, 255), 4)
 
 
@@ -259,13 +264,22 @@ def mother_lash(f, c, long=True):
         for i in range(n):
             t = -0.8 + 1.6 * i / max(1, n - 1)
             bx, by = x + 30 * t, y + 22 * (1 - 0.35 * t * t)
-            f.line([(bx, by), (bx + 8 * t, by + (14 if long else 8))], c, 3)
+            # short ones end 27 above the eye, under the closed lids' reach
+            f.line([(bx, by), (bx + 8 * t, by + (14 if long else 5))], c, 3)
 
 
 def mother_closed(f):
+    # rounded-square lids: they reach over the tips of the open eyes' lashes (drawn under
+    # them, out to 30 beside and 25 above each eye) and below the eye whites; the closed
+    # lashes hang from the lid line
+    lash = darker(HAIR, 0.7)
     for x, y in EYES.values():
-        f.ell(x, y, 38, 26, SKIN, outline=None)
-        f.arc(x, y + 2, 32, 12, 20, 160, darker(HAIR, 0.7), 5)
+        f.rect(x - 42, y - 28, x + 42, y + 30, SKIN, r=22, outline=None)
+        f.arc(x, y + 2, 32, 12, 20, 160, lash, 5)
+        for t in (-0.6, 0.0, 0.6):
+            bx = x + 30 * t
+            by = y + 2 - 12 * math.sqrt(1 - (30 * t / 32) ** 2)
+            f.line([(bx, by), (bx + 5 * t, by - 7)], lash, 3)
 
 
 def mother_whole(f):

@@ -153,10 +153,12 @@ class Canvas:
             self.rect(0, a, self.w, b + 1, c)
 
     # --- finishing -----------------------------------------------------------------------
-    def finish(self, label=None, label_at="bl", colours=96):
+    def finish(self, label=None, label_at="bl", colours=96, soft_edges=False):
+        """soft_edges: scale down by plain averaging, for overlays that lie on their own colour
+        (closed eyelids on skin or fur), where Lanczos' brighter rim would show as a ring."""
         img = self.img
         if self.ss != 1:
-            img = img.resize((self.w, self.h), Image.LANCZOS)
+            img = img.resize((self.w, self.h), Image.BOX if soft_edges else Image.LANCZOS)
         if label:
             draw_label(img, label, label_at)
         return img

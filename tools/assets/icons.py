@@ -159,18 +159,48 @@ def bubble(b, a):
 
 
 def watersheen(b, a):
-    b.ell(0.5, 0.5, 0.48, 0.48, col((120, 200, 255), 110), outline=col((60, 150, 230), 150))
-    for u, v in [(0.3, 0.25), (0.62, 0.3), (0.45, 0.55), (0.7, 0.7), (0.3, 0.75)]:
-        b.ell(u, v, 0.03, 0.05, col("white", 200), outline=None)
+    # At (397, 608) over the puppy in the tub: wet fur, not a balloon round it.  A light blue
+    # sheen in the shape of the head and ears (head centre (392, 624), 125 x 110; ears at
+    # +-122, 25), drops running down and a few shine streaks; nothing over the tub's front.
+    def U(x):
+        return (x - 207) / 380
+
+    def V(y):
+        return (828 - y) / 440
+    wet = col((120, 200, 255), 60)
+    for ex in (270, 514):
+        b.ell(U(ex), V(639), 40 / 380, 74 / 440, wet, outline=None)
+    b.ell(U(392), V(624), 123 / 380, 108 / 440, wet, outline=None)
+    for x, y in [(300, 690), (470, 700), (345, 600), (448, 585), (262, 610), (520, 630), (392, 700)]:
+        u, v = U(x), V(y)
+        b.poly([(u, v - 0.035)] + [(u + 0.018 * math.cos(t), v + 0.012 * math.sin(t)) for t in
+                                     [math.radians(d) for d in range(-30, 215, 15)]],
+               col((150, 215, 255), 230), outline=col((60, 150, 230), 230))
+        b.ell(u - 0.006, v - 0.002, 0.004, 0.006, col("white", 230), outline=None)
+    for x0, y0, x1, y1 in [(330, 700, 318, 660), (440, 712, 455, 672), (392, 560, 392, 535)]:
+        b.line([(U(x0), V(y0)), (U(x1), V(y1))], col("white", 190), 0.012)
 
 
 def tubwater(b, a):
-    # fills the tub from the tap (anchor 0.8, 0.9): a body of water with a wavy top
-    water = col((90, 180, 240), 210)
-    top = [(u / 10, 0.2 + 0.04 * math.sin(u * 1.9)) for u in range(0, 11)]
-    b.poly(top + [(1.0, 0.85), (0.9, 0.97), (0.1, 0.97), (0.0, 0.85)], water, outline=col((40, 120, 200), 230))
-    for u in (0.2, 0.45, 0.7):
-        b.ell(u, 0.35, 0.08, 0.025, col("white", 150), outline=None)
+    # Grows from the tap (anchor 0.8, 0.9 at (565, 497)) and fills the tub of the background
+    # (x 92..660, y 205..594, corners of 46) wall to wall: 590 x 330 spans 93..683, 200..530.
+    def U(x):
+        return (x - 93) / 590
+
+    def V(y):
+        return (530 - y) / 330
+    water, edge = col((90, 180, 240), 210), col((40, 120, 200), 230)
+    left, right, bottom, top = 99, 654, 211, 468
+    r = 40
+    wave = [(x, top + 8 * math.sin(x / 35.0)) for x in range(left, right + 1, 15)]
+    corners = [(right - r + r * math.cos(t), bottom + r - r * math.sin(t)) for t in
+               [math.radians(d) for d in range(0, 91, 15)]]
+    corners += [(left + r - r * math.sin(t), bottom + r - r * math.cos(t)) for t in
+                [math.radians(d) for d in range(0, 91, 15)]]
+    b.poly([(U(x), V(y)) for x, y in wave + corners], water, outline=None)
+    b.line([(U(x), V(y)) for x, y in wave], edge, 0.012)
+    for x in (220, 370, 520):
+        b.ell(U(x), V(top - 30), 0.07, 0.02, col("white", 150), outline=None)
 
 
 def watersurface(b, a):
@@ -282,17 +312,26 @@ def mixerswitch(b, a):
 
 
 def jug(b, a):
+    # The jug's canvas (200 x 260 at (274, 372)) is larger than the jug: the jug stands on the
+    # blender base (its top at 303) above the ON switch (232..296), centred under where the
+    # lid lands (259, 422; its band covers 390..426, so over the rim at 410), with room for the
+    # fruit landing at (260, 353).
     front = a and a[0] == "front"
+    edge = col((90, 150, 200))
     glassc = col((210, 240, 255), 90 if front else 150)
-    b.poly([(0.15, 0.08), (0.85, 0.08), (0.8, 0.95), (0.2, 0.95)], glassc, outline=col((90, 150, 200)))
+    b.poly([(0.12, 0.354), (0.74, 0.354), (0.69, 0.745), (0.17, 0.745)], glassc, outline=edge)
     if front:
-        b.rect(0.8, 0.25, 0.98, 0.7, None, outline=col((90, 150, 200)), r=0.2, width=4)
-        b.line([(0.3, 0.2), (0.28, 0.8)], col("white", 200), 0.05)
+        b.rect(0.73, 0.42, 0.88, 0.66, None, outline=edge, r=0.3, width=4)
+        b.line([(0.22, 0.41), (0.24, 0.69)], col("white", 200), 0.04)
+    else:
+        b.rect(0.15, 0.735, 0.71, 0.77, col("grey"), r=0.01)
 
 
 def juicefill(b, a):
-    b.rect(0.05, 0.1, 0.95, 0.95, col("orange", 220), r=0.08, outline=None)
-    b.ell(0.5, 0.12, 0.45, 0.05, col("yellow", 220), outline=None)
+    # Shown at scale 0.75 x 0.6 at (261, 346): this fills the jug from its bottom (308) to just
+    # under its rim (398), inside the glass walls.
+    b.poly([(0.148, 0.211), (0.839, 0.211), (0.785, 0.711), (0.203, 0.711)], col("orange", 220), outline=None)
+    b.ell(0.493, 0.211, 0.345, 0.035, col("yellow", 220), outline=None)
 
 
 def mixerlid(b, a):
@@ -971,8 +1010,11 @@ def cloud(b, a):
 
 # ---------------------------------------------------------------- navigation
 def shootingstar(b, a):
-    b.poly([(0.95, 0.05), (0.2, 0.65), (0.35, 0.8)], col("yellow", 150), outline=None)
-    b.star(0.28, 0.72, 0.25, col("yellow"))
+    # The loading screen puts one at (550, 294), just right of where the two title words end
+    # (579 and 576): the star falls down the picture's right edge, between the words' ends,
+    # and leaves the words themselves uncovered.
+    b.poly([(0.99, 0.0), (0.76, 0.5), (0.9, 0.56)], col("yellow", 150), outline=None)
+    b.star(0.85, 0.56, 0.15, col("yellow"))
 
 
 def planet(b, a):

@@ -62,8 +62,9 @@ PRESETS = {
                         particleLifespan=2.5, particleLifespanVariance=0.6, startParticleSize=30, finishParticleSize=22,
                         rotationStartVariance=180, rotationEnd=360, rotationEndVariance=360,
                         textureFileName="fx_confetti.png",
-                        **rgb(0.6, 0.6, 0.6), **var(0.4, 0.4, 0.4), **rgb(0.6, 0.6, 0.6, 0.6, "finishColor"),
-                        **var(0.4, 0.4, 0.4, 0.0, "finishColorVariance")),
+                        # each piece its own colour over the whole range, fading towards white: a
+                        # random end colour as well would blend most pieces into grey mid-flight
+                        **rgb(0.5, 0.5, 0.5), **var(0.5, 0.5, 0.5), **rgb(1.0, 1.0, 1.0, 0.7, "finishColor")),
     "tilepress": dict(maxParticles=40, duration=0.4, gravityy=-200, speed=240, speedVariance=80, angleVariance=180,
                       particleLifespan=0.8, startParticleSize=32, finishParticleSize=6, textureFileName="fx_star.png",
                       **rgb(1.0, 0.9, 0.4), **var(0.2, 0.4, 0.6), **ADD),
@@ -81,8 +82,11 @@ PRESETS = {
     "shower": dict(maxParticles=120, gravityy=-400, speed=250, speedVariance=40, angle=270, angleVariance=12,
                    sourcePositionVariancex=10, particleLifespan=0.8, startParticleSize=14, finishParticleSize=8,
                    textureFileName="fx_drop.png", **rgb(0.41, 1.0, 1.0, 1.0), **rgb(0.78, 1.0, 1.0, 0.2, "finishColor")),
-    "handshower": dict(maxParticles=110, gravityy=-300, speed=280, speedVariance=40, angle=200, angleVariance=12,
-                       sourcePositionVariancey=10, particleLifespan=0.7, startParticleSize=14, finishParticleSize=8,
+    # the hand shower's head is 100 left of the finger: a short spray falls just under and left
+    # of it, on what the finger is over, instead of across the room
+    "handshower": dict(maxParticles=110, gravityy=-400, speed=100, speedVariance=30, angle=215, angleVariance=15,
+                       sourcePositionVariancey=10, particleLifespan=0.5, particleLifespanVariance=0.1,
+                       startParticleSize=14, finishParticleSize=8,
                        textureFileName="fx_drop.png", **rgb(0.41, 1.0, 1.0, 1.0), **rgb(0.78, 1.0, 1.0, 0.2, "finishColor")),
     "bubbles": dict(maxParticles=40, gravityy=40, speed=40, speedVariance=20, angleVariance=80,
                     sourcePositionVariancex=30, sourcePositionVariancey=20, particleLifespan=1.5,

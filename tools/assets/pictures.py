@@ -79,8 +79,23 @@ def make(row):
             label_at = "tl+%d" % (2 + 12 * (label_slot(name) % 6))
     else:
         raise ValueError(f"{name}: unknown recipe {draw}")
-    img = cv.finish(label=None if label_at is None else name, label_at=label_at or "bl")
+    lid = LIDS.get(draw)
+    img = cv.finish(label=None if label_at is None else name, label_at=label_at or "bl", soft_edges=lid is not None)
+    if lid is not None:
+        img = clear_in_colour(img, lid)
     return img
+
+
+# Closed eyelids lie on their own colour (skin, fur) with no outline: their clear pixels carry
+# that colour too, so the window's smooth scaling, which mixes in the clear pixels around an
+# edge, does not draw a dark ring round each lid.
+LIDS = {"mother:lash:closed": characters.SKIN, "puppy:blink": characters.FUR, "puppy:blink1": characters.FUR}
+
+
+def clear_in_colour(img, rgb):
+    under = Image.new("RGBA", img.size, (rgb[0], rgb[1], rgb[2], 0))
+    clear = img.getchannel("A").point(lambda a: 255 if a == 0 else 0)
+    return Image.composite(under, img, clear)
 
 
 def save_png(img, path):

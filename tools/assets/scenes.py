@@ -89,9 +89,10 @@ def decorate(b, theme, floor_y):
     for the character)."""
     wood, dwood = col((190, 130, 80)), col((150, 95, 55))
     if theme == "nursery":
-        b.line([(0.2, 0.0), (0.2, 0.12)], col("grey"), 0.004)                      # a mobile
-        b.line([(0.1, 0.12), (0.3, 0.12)], col("grey"), 0.004)
-        for u, c in ((0.1, "yellow"), (0.2, "sky"), (0.3, "pink")):
+        # a mobile, hung between the buttons at the top left (up to x 367, y 123) and the window
+        b.line([(0.5, 0.0), (0.5, 0.12)], col("grey"), 0.004)
+        b.line([(0.42, 0.12), (0.58, 0.12)], col("grey"), 0.004)
+        for u, c in ((0.42, "yellow"), (0.5, "sky"), (0.58, "pink")):
             b.star(u, 0.15, 0.025, col(c))
         b.rect(0.02, 0.5, 0.16, 0.72, wood, r=0.01)                               # a toy shelf
         b.rect(0.02, 0.6, 0.16, 0.615, dwood, outline=None)
@@ -107,9 +108,10 @@ def decorate(b, theme, floor_y):
         for u, c in ((0.84, "red"), (0.9, "blue"), (0.96, "green")):
             b.rect(u - 0.025, 0.43, u + 0.025, 0.52, col(c), r=0.01)
     elif theme == "kitchen":
-        b.rect(0.02, 0.12, 0.22, 0.14, dwood, outline=None)                       # a shelf of jars
+        # a shelf of jars, below the buttons at the top left
+        b.rect(0.02, 0.35, 0.22, 0.37, dwood, outline=None)
         for u, c in ((0.05, "red"), (0.11, "yellow"), (0.17, "green")):
-            b.rect(u - 0.022, 0.07, u + 0.022, 0.12, col(c, 220), r=0.01)
+            b.rect(u - 0.022, 0.30, u + 0.022, 0.35, col(c, 220), r=0.01)
         b.rect(0.86, 0.3, 0.99, 0.72, col((235, 240, 245)), r=0.01, outline=col("grey"))   # a fridge
         b.line([(0.88, 0.45), (0.97, 0.45)], col("grey"), 0.004)
     elif theme == "livingroom":
@@ -210,7 +212,14 @@ def loading_layer(cv, name):
         for du in (-0.04, 0.04):
             b.circ(hx + du, hy, 0.016, col("white"))
             b.circ(hx + du, hy + 0.002, 0.008, col("black"), outline=None)
-    elif name in ("black_screen_character_eye_close", "eyeclose_imagine"):
+            b.circ(hx + du - 0.003, hy - 0.002, 0.0028, col("white"), outline=None)
+    elif name == "black_screen_character_eye_close":
+        # only ever shown over the black cover: the lids are the dark of the room, so the eyes
+        # go out when they close instead of turning into two skin-coloured balls
+        for du in (-0.04, 0.04):
+            b.circ(hx + du, hy, 0.019, col("black"), outline=None)
+            b.arc(hx + du, hy + 0.002, 0.016, 0.007, 20, 160, col((95, 95, 120)), 0.005)
+    elif name == "eyeclose_imagine":
         for du in (-0.04, 0.04):
             b.circ(hx + du, hy, 0.019, skin, outline=None)
             b.arc(hx + du, hy + 0.002, 0.016, 0.007, 20, 160, col((90, 50, 30)), 0.006)

@@ -24,7 +24,8 @@ SFX = {
     "cry": "synth 0.9 sawtooth 520-440 tremolo 5 70 lowpass 1800 fade q 0.1 0.9 0.3 pad 0 0.15 vol 0.35",
     "tick": "synth 0.025 square 2200 fade 0 0.025 0.02 pad 0 0.475 repeat 1",
     "drip": "synth 0.18 sine 1400-500 fade q 0.005 0.18 0.12 vol 0.8",
-    "scrub": "synth 0.4 pinknoise bandpass 2500 1500 tremolo 18 80 fade q 0.03 0.4 0.1 vol 0.8",
+    # played again every 0.42 s while the scrubber works: with the encoder's padding it lasts 0.40 s
+    "scrub": "synth 0.36 pinknoise bandpass 2500 1500 tremolo 18 80 fade q 0.03 0.36 0.1 vol 0.8",
     "buzz": "synth 1.0 sawtooth 120 lowpass 1500 tremolo 30 20 fade q 0.05 1.0 0.1 vol 0.3",
     "suck": "synth 0.22 brownnoise lowpass 700 fade q 0.05 0.22 0.1 pad 0 0.18 repeat 2 vol 1.2",
     "chime": "synth 0.6 pluck E5 bend 0.15,700,0.02 fade q 0.01 0.6 0.4 vol 0.6",
@@ -40,14 +41,16 @@ SFX = {
     "whoopup": "synth 0.35 sine 300-1500 fade q 0.02 0.35 0.1 vol 0.6",
     "slidedown": "synth 0.3 triangle 900-250 fade q 0.01 0.3 0.1 vol 0.6",
     "click": "synth 0.03 square 1500 fade q 0.001 0.03 0.02 vol 0.4",
-    "whir": "synth 1.2 sawtooth 180 tremolo 40 30 lowpass 900 fade q 0.1 1.2 0.1 vol 0.4",
+    # loops (dryer, blender): short fades, or the steady whir dips every 1.25 s
+    "whir": "synth 1.2 sawtooth 180 tremolo 40 30 lowpass 900 fade q 0.02 1.2 0.02 vol 0.4",
     "heartbeat": "synth 0.12 sine 70 fade q 0.01 0.12 0.08 pad 0 0.1 repeat 1 pad 0 0.4 vol 2.5",
     "ding": "synth 0.6 pluck A5 fade q 0.005 0.6 0.4 vol 0.7",
     "bling": "synth 0.45 pluck C6 bend 0.12,700,0.02 fade q 0.005 0.45 0.3 vol 0.6",
     "boing": "synth 0.45 sine 150-600 tremolo 14 40 fade q 0.01 0.45 0.2 vol 0.7",
     "sparkle": "synth 0.7 sine 1800-3200 tremolo 20 80 fade q 0.005 0.7 0.5 vol 0.5",
     "popup": "synth 0.22 sine 500-1100 fade q 0.01 0.22 0.1 vol 0.7",
-    "hiss": "synth 1.2 whitenoise highpass 3000 fade q 0.2 1.2 0.2 vol 0.35",
+    # loops while the steamer is held: short fades, or the steam pulses
+    "hiss": "synth 1.2 whitenoise highpass 3000 fade q 0.02 1.2 0.02 vol 0.35",
     "swish": "synth 0.3 pinknoise bandpass 3000 2000 fade q 0.1 0.3 0.15 vol 0.7",
     "twinkle": "synth 0.3 pluck E6 fade q 0.005 0.3 0.2 vol 0.6",
     "slide": "synth 0.3 pinknoise bandpass 1500 1200 fade q 0.05 0.3 0.2 vol 0.7",
@@ -58,7 +61,9 @@ SFX = {
     "hum": "synth 1.2 sine 220 tremolo 3 60 fade q 0.2 1.2 0.3 vol 0.6",
     "splash": "synth 0.7 pinknoise lowpass 2500 fade q 0.005 0.7 0.6 vol 1.0",
     "zap": "synth 0.25 square 1500-300 fade q 0.005 0.25 0.1 vol 0.35",
-    "rub": "synth 0.9 brownnoise lowpass 1200 tremolo 5 80 fade q 0.05 0.9 0.05 vol 0.9",
+    # loops under the spa and bath towels, and is played again every 0.65 s by the eating towel:
+    # 0.63 s long with the padding, so those plays follow each other instead of piling up
+    "rub": "synth 0.58 brownnoise lowpass 1200 tremolo 5 80 fade q 0.05 0.58 0.05 vol 0.9",
     "pick": "synth 0.1 sine 700-1200 fade q 0.005 0.1 0.05 vol 0.7",
 }
 
