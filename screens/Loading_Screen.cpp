@@ -33,11 +33,7 @@ struct Loading_Screen::Picture {
   void (Loading_Screen::*behaviour)(Node*) = nullptr;
 };
 
-std::unique_ptr<Scene> Loading_Screen::createScene() {
-  auto layer = std::make_unique<Loading_Screen>();
-  layer->init();
-  return Scene::with(std::move(layer));
-}
+std::unique_ptr<Scene> Loading_Screen::createScene() { return Scene::build<Loading_Screen>(); }
 
 bool Loading_Screen::init() {
   win_ = Director::get()->winSize();

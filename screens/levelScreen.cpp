@@ -53,11 +53,7 @@ ActionPtr tilePulse(bool motherTile) {
 
 }  // namespace
 
-std::unique_ptr<Scene> levelScreen::createScene() {
-  auto layer = std::make_unique<levelScreen>();
-  layer->init();
-  return Scene::with(std::move(layer));
-}
+std::unique_ptr<Scene> levelScreen::createScene() { return Scene::build<levelScreen>(); }
 
 bool levelScreen::init() {
   resetSharedViews();

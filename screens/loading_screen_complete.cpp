@@ -15,11 +15,7 @@
 
 using namespace eng;
 
-std::unique_ptr<Scene> loading_screen_complete::createScene() {
-  auto layer = std::make_unique<loading_screen_complete>();
-  layer->init();
-  return Scene::with(std::move(layer));
-}
+std::unique_ptr<Scene> loading_screen_complete::createScene() { return Scene::build<loading_screen_complete>(); }
 
 bool loading_screen_complete::init() {
   win_ = Director::get()->winSize();

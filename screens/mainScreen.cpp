@@ -10,11 +10,7 @@
 
 using namespace eng;
 
-std::unique_ptr<Scene> mainScreen::createScene() {
-  auto layer = std::make_unique<mainScreen>();
-  layer->init();
-  return Scene::with(std::move(layer));
-}
+std::unique_ptr<Scene> mainScreen::createScene() { return Scene::build<mainScreen>(); }
 
 bool mainScreen::init() {
   addPictures();

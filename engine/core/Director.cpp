@@ -42,6 +42,7 @@ void Director::reset() {
 }
 
 void Director::runWithScene(std::unique_ptr<Scene> scene) {
+  if (!scene) return;
   if (running_) {
     replaceScene(std::move(scene));
     return;
@@ -51,6 +52,7 @@ void Director::runWithScene(std::unique_ptr<Scene> scene) {
 }
 
 void Director::replaceScene(std::unique_ptr<Scene> scene) {
+  if (!scene) return;  // a screen that could not be built leaves the running one up
   // A later request in the same frame wins; the earlier scene never runs.
   if (pending_) bury(std::move(pending_));
   pending_ = std::move(scene);

@@ -199,6 +199,14 @@ class Scene : public Node {
   static std::unique_ptr<Scene> create() { return std::make_unique<Scene>(); }
   // Wraps a layer in a new scene (every screen's static factory does this).
   static std::unique_ptr<Scene> with(std::unique_ptr<Node> layer);
+  // Every screen's factory: a new L laid out by its init(), wrapped in a new scene; no scene
+  // when init() fails.
+  template <class L>
+  static std::unique_ptr<Scene> build() {
+    auto layer = std::make_unique<L>();
+    if (!layer->init()) return nullptr;
+    return with(std::move(layer));
+  }
 };
 
 }  // namespace eng

@@ -65,11 +65,7 @@ ActionPtr slide(double d, Vec2 to) { return easeBackInOut(moveTo(d, to)); }
 
 }  // namespace
 
-std::unique_ptr<Scene> Baby_Bath_Care::createScene() {
-  auto layer = std::make_unique<Baby_Bath_Care>();
-  layer->init();
-  return Scene::with(std::move(layer));
-}
+std::unique_ptr<Scene> Baby_Bath_Care::createScene() { return Scene::build<Baby_Bath_Care>(); }
 
 bool Baby_Bath_Care::init() {
   style = bathStyle();

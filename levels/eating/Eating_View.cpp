@@ -62,11 +62,7 @@ ActionPtr picture(const std::string& name) {
 }
 }  // namespace
 
-std::unique_ptr<Scene> Eating_View::createScene() {
-  auto layer = std::make_unique<Eating_View>();
-  if (!layer->init()) return nullptr;
-  return Scene::with(std::move(layer));
-}
+std::unique_ptr<Scene> Eating_View::createScene() { return Scene::build<Eating_View>(); }
 
 bool Eating_View::init() {
   SetStyle();

@@ -4,6 +4,6 @@
 
 class Baby_Doctor : public PlaceholderLevel {
  public:
-  static std::unique_ptr<eng::Scene> createScene() { return makeScene<Baby_Doctor>(); }
+  static std::unique_ptr<eng::Scene> createScene() { return eng::Scene::build<Baby_Doctor>(); }
   bool init();
 };

@@ -4,6 +4,6 @@
 
 class Baby_Sleeping_View : public PlaceholderLevel {
  public:
-  static std::unique_ptr<eng::Scene> createScene() { return makeScene<Baby_Sleeping_View>(); }
+  static std::unique_ptr<eng::Scene> createScene() { return eng::Scene::build<Baby_Sleeping_View>(); }
   bool init();
 };

@@ -4,6 +4,6 @@
 
 class CheckUp_View : public PlaceholderLevel {
  public:
-  static std::unique_ptr<eng::Scene> createScene() { return makeScene<CheckUp_View>(); }
+  static std::unique_ptr<eng::Scene> createScene() { return eng::Scene::build<CheckUp_View>(); }
   bool init();
 };

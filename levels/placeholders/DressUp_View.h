@@ -4,6 +4,6 @@
 
 class DressUp_View : public PlaceholderLevel {
  public:
-  static std::unique_ptr<eng::Scene> createScene() { return makeScene<DressUp_View>(); }
+  static std::unique_ptr<eng::Scene> createScene() { return eng::Scene::build<DressUp_View>(); }
   bool init();
 };

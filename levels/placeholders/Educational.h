@@ -4,6 +4,6 @@
 
 class Educational : public PlaceholderLevel {
  public:
-  static std::unique_ptr<eng::Scene> createScene() { return makeScene<Educational>(); }
+  static std::unique_ptr<eng::Scene> createScene() { return eng::Scene::build<Educational>(); }
   bool init();
 };

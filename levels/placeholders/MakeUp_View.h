@@ -4,6 +4,6 @@
 
 class MakeUp_View : public PlaceholderLevel {
  public:
-  static std::unique_ptr<eng::Scene> createScene() { return makeScene<MakeUp_View>(); }
+  static std::unique_ptr<eng::Scene> createScene() { return eng::Scene::build<MakeUp_View>(); }
   bool init();
 };

@@ -4,6 +4,6 @@
 
 class MummyCare_View : public PlaceholderLevel {
  public:
-  static std::unique_ptr<eng::Scene> createScene() { return makeScene<MummyCare_View>(); }
+  static std::unique_ptr<eng::Scene> createScene() { return eng::Scene::build<MummyCare_View>(); }
   bool init();
 };

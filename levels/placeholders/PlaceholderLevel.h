@@ -17,13 +17,6 @@ class PlaceholderLevel : public eng::Layer {
   // `panelSlot` is the level's global coin-panel pointer.
   bool init(int chainNumber, coin_panal*& panelSlot);
 
-  template <class Level>
-  static std::unique_ptr<eng::Scene> makeScene() {
-    auto layer = std::make_unique<Level>();
-    layer->init();
-    return eng::Scene::with(std::move(layer));
-  }
-
  private:
   coin_panal* panel_ = nullptr;
 };

@@ -110,11 +110,7 @@ void setOpacities(Node* const* drops, int count, uint8_t o) {
 
 }  // namespace
 
-std::unique_ptr<Scene> Spa_View::createScene() {
-  auto layer = std::make_unique<Spa_View>();
-  layer->init();
-  return Scene::with(std::move(layer));
-}
+std::unique_ptr<Scene> Spa_View::createScene() { return Scene::build<Spa_View>(); }
 
 bool Spa_View::init() {
   style = spaStyle();
