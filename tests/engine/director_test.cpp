@@ -101,3 +101,16 @@ TEST(HeadlessRunner, TapAtDesignPointsOnAScaledDevice) {
   EXPECT_TRUE(Director::get()->isAnimating());
   Director::reset();
 }
+
+TEST_F(DirectorTest, AScreenThatCouldNotBeBuiltLeavesTheRunningOneUp) {
+  struct Broken : Layer {
+    bool init() { return false; }
+  };
+  Scene* before = director().runningScene();
+  director().replaceScene(Scene::with(std::make_unique<TitleLayer>()));
+  director().replaceScene(Scene::build<Broken>());  // must not cancel the pending title
+  EXPECT_EQ(Scene::build<Broken>(), nullptr);
+  frames(1);
+  EXPECT_NE(director().runningScene(), before);
+  EXPECT_EQ(director().runningScene()->children()[0]->className(), "TitleLayer");
+}
