@@ -112,12 +112,13 @@ def puppy_exp2(f):
         f.ell(88 * sx, -38, 20, 12, col("pink", 150), outline=None)
 
 
-def puppy_blink(f):
-    # the lids cover the eye whites and their outline (50, 15, 24 x 28) and no more: any lower
-    # and they cut into the top of the muzzle
+def puppy_blink(f, lift=0.0):
+    # The lids cover the eye whites and their outline (50, 15, 24 x 28) and no more: any lower
+    # and they cut into the top of the muzzle.  The levels put the blink 2 to 5 units below the
+    # face (lift 3.5 centres it on that range); the title's blink sits on the eyes exactly.
     for sx in (-1, 1):
-        f.ell(50 * sx, 15, 27, 30, FUR, outline=None)
-        f.arc(50 * sx, 18, 21, 12, 20, 160, (70, 40, 30, 255), 4)
+        f.ell(50 * sx, 15 + lift, 27, 30 + (1 if lift else 0), FUR, outline=None)
+        f.arc(50 * sx, 18 + lift, 21, 12, 20, 160, (70, 40, 30, 255), 4)
 
 
 def puppy_dirt(f):
@@ -140,7 +141,7 @@ def puppy_whole(f, with_face=True):
 
 
 PUPPY_PARTS = {"tail": puppy_tail, "body": puppy_body, "leg": puppy_leg, "face": puppy_face,
-               "nose": puppy_nose, "exp1": puppy_exp1, "exp2": puppy_exp2, "blink": puppy_blink,
+               "nose": puppy_nose, "exp1": puppy_exp1, "exp2": puppy_exp2, "blink": lambda f: puppy_blink(f, 3.5),
                "dirt": puppy_dirt}
 
 

@@ -101,4 +101,12 @@ def clear_in_colour(img, rgb):
 def save_png(img, path):
     """Palette PNG with alpha when that keeps the look; flat colours make it small."""
     q = img.quantize(colors=128, method=Image.Quantize.FASTOCTREE, dither=Image.Dither.NONE)
+    # The quantiser leaves some solid colours at alpha 253 or 254: snap them to solid, or a
+    # solid overlay (a closed eyelid) shows as a slightly lighter patch on its see-through base.
+    if q.palette.mode == "RGBA":
+        pal = q.getpalette("RGBA")[:len(q.palette.palette)]   # only the entries in use
+        for i in range(3, len(pal), 4):
+            if pal[i] >= 250:
+                pal[i] = 255
+        q.putpalette(pal, "RGBA")
     q.save(path, optimize=True)
