@@ -1245,10 +1245,19 @@ def lipstick(b, a):
 
 
 def spa(b, a):
-    b.ell(0.5, 0.75, 0.45, 0.15, col("sky"))
-    for u in (0.3, 0.5, 0.7):
-        b.arc(u, 0.45, 0.06, 0.18, 100, 260, col("grey"), 0.04)
-    b.circ(0.5, 0.72, 0.1, col("pink"))
+    # a face at the spa, so a child who cannot read the caption still knows it: a towel round
+    # the hair, cucumber slices on the eyes and a smile
+    b.circ(0.5, 0.58, 0.34, col("skin"))
+    b.ell(0.5, 0.15, 0.13, 0.08, col("white"), outline=col("teal"))
+    b.ell(0.5, 0.34, 0.38, 0.2, col("white"), outline=col("teal"))
+    for v in (0.27, 0.37):
+        b.line([(0.17, v), (0.83, v)], col("teal", 160), 0.02)
+    for u in (0.37, 0.63):
+        b.circ(u, 0.55, 0.09, col("green"))
+        b.circ(u, 0.55, 0.055, col((200, 240, 170)), outline=None)
+    b.arc(0.5, 0.7, 0.1, 0.06, 20, 160, col((150, 60, 60)), 0.03)
+    b.ell(0.3, 0.7, 0.05, 0.03, col("pink", 150), outline=None)
+    b.ell(0.7, 0.7, 0.05, 0.03, col("pink", 150), outline=None)
 
 
 def stetho_tile(b, a):
