@@ -7,6 +7,7 @@
 #include "app/ViewScale.h"
 #include "engine/base/Log.h"
 #include "engine/core/Action.h"
+#include "screens/ScreenTouch.h"
 #include "engine/core/Director.h"
 #include "engine/media/Audio.h"
 #include "engine/media/Label.h"
@@ -91,11 +92,7 @@ void coin_panal::addCoinCounter() {
 
 void coin_panal::listenForTouches() {
   // Not swallowed: the level underneath gets the same touches.
-  TouchListener touch;
-  touch.onBegan = [this](const Touch& t) { return onTouchBegan(t); };
-  touch.onMoved = [this](const Touch& t) { location_ = convertToNodeSpace(t.location); };
-  touch.onEnded = [this](const Touch& t) { location_ = convertToNodeSpace(t.location); };
-  Director::get()->input().addTouchListener(this, std::move(touch));
+  listenForScreenTouches(this, location_, [this](const Touch& t) { return onTouchBegan(t); });
 }
 
 // ---- behaviours ------------------------------------------------------------------------------

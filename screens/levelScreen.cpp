@@ -7,6 +7,7 @@
 #include "app/Pexora.h"
 #include "app/ViewScale.h"
 #include "engine/core/Action.h"
+#include "screens/ScreenTouch.h"
 #include "engine/core/Director.h"
 #include "engine/media/Audio.h"
 #include "engine/media/ParticleSystem.h"
@@ -144,11 +145,7 @@ void levelScreen::showIconAd() {
 }
 
 void levelScreen::listen() {
-  TouchListener touch;
-  touch.onBegan = [this](const Touch& t) { return onTouchBegan(t); };
-  touch.onMoved = [this](const Touch& t) { location_ = convertToNodeSpace(t.location); };
-  touch.onEnded = [this](const Touch& t) { location_ = convertToNodeSpace(t.location); };
-  Director::get()->input().addTouchListener(this, std::move(touch));
+  listenForScreenTouches(this, location_, [this](const Touch& t) { return onTouchBegan(t); });
 
   KeyListener keys;
   keys.onReleased = [](KeyCode) { Director::get()->replaceScene(mainScreen::createScene()); };

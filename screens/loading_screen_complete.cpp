@@ -6,6 +6,7 @@
 #include "app/Pexora.h"
 #include "app/ViewScale.h"
 #include "engine/core/Action.h"
+#include "screens/ScreenTouch.h"
 #include "engine/core/Director.h"
 #include "engine/media/Audio.h"
 #include "engine/media/Label.h"
@@ -75,12 +76,7 @@ void loading_screen_complete::slideInBar() {
 }
 
 void loading_screen_complete::listen() {
-  TouchListener touch;
-  touch.swallow = true;
-  touch.onBegan = [this](const Touch& t) { return onTouchBegan(t); };
-  touch.onMoved = [this](const Touch& t) { location_ = convertToNodeSpace(t.location); };
-  touch.onEnded = [this](const Touch& t) { location_ = convertToNodeSpace(t.location); };
-  Director::get()->input().addTouchListener(this, std::move(touch));
+  listenForScreenTouches(this, location_, [this](const Touch& t) { return onTouchBegan(t); }, true);
 }
 
 // ---- the bar -----------------------------------------------------------------------------------

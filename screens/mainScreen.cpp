@@ -3,6 +3,7 @@
 #include "app/Pexora.h"
 #include "app/ViewScale.h"
 #include "engine/core/Action.h"
+#include "screens/ScreenTouch.h"
 #include "engine/core/Director.h"
 #include "engine/media/Audio.h"
 #include "engine/media/Sprite.h"
@@ -75,11 +76,7 @@ void mainScreen::blinkPuppy() {
 }
 
 void mainScreen::listen() {
-  TouchListener touch;
-  touch.onBegan = [this](const Touch& t) { return onTouchBegan(t); };
-  touch.onMoved = [this](const Touch& t) { location_ = convertToNodeSpace(t.location); };
-  touch.onEnded = [this](const Touch& t) { location_ = convertToNodeSpace(t.location); };
-  Director::get()->input().addTouchListener(this, std::move(touch));
+  listenForScreenTouches(this, location_, [this](const Touch& t) { return onTouchBegan(t); });
 
   // Any key (on the device, the back key) closes the app without asking.
   KeyListener keys;

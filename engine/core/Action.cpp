@@ -236,6 +236,13 @@ struct RemoveSelf final : Cloneable<RemoveSelf, InstantAction> {
 
 // ---- composites ----------------------------------------------------------------------------
 
+std::vector<ActionPtr> cloneAll(const std::vector<ActionPtr>& list) {
+  std::vector<ActionPtr> copy;
+  copy.reserve(list.size());
+  for (auto& a : list) copy.push_back(a->clone());
+  return copy;
+}
+
 struct Sequence final : Action {
   std::vector<ActionPtr> list;
   size_t at = 0;
@@ -267,9 +274,7 @@ struct Sequence final : Action {
     Action::stop();
   }
   std::unique_ptr<Action> clone() const override {
-    std::vector<ActionPtr> copy;
-    for (auto& a : list) copy.push_back(a->clone());
-    return std::make_unique<Sequence>(std::move(copy));
+    return std::make_unique<Sequence>(cloneAll(list));
   }
 };
 
@@ -305,9 +310,7 @@ struct Spawn final : Action {
     Action::stop();
   }
   std::unique_ptr<Action> clone() const override {
-    std::vector<ActionPtr> copy;
-    for (auto& a : list) copy.push_back(a->clone());
-    return std::make_unique<Spawn>(std::move(copy));
+    return std::make_unique<Spawn>(cloneAll(list));
   }
 };
 
