@@ -83,6 +83,17 @@ class Bath : public GameFixture {
     up();
     wait(3);
   }
+  // A tool's picture sits in the tray slot; with a hint, the hint hand shows at that point.
+  void expectInTray(const eng::Node* n) {
+    EXPECT_NEAR(n->position().x, kSlotX, 0.5);
+    EXPECT_NEAR(n->position().y, kSlotY, 0.5);
+  }
+  void expectInTrayWithHint(const eng::Node* n, float hintX, float hintY) {
+    expectInTray(n);
+    EXPECT_TRUE(bath()->hintHand()->isVisible());
+    EXPECT_NEAR(bath()->hintHand()->position().x, hintX, 1);
+    EXPECT_NEAR(bath()->hintHand()->position().y, hintY, 1);
+  }
   void givePacifier() {
     play("drag 629 89 392 323 0.5");
     wait(8.5);

@@ -32,9 +32,7 @@ TEST_F(Bath, TheTapTurnsOnceAndTheShampooComesSevenPointTwoSecondsLater) {
   // ToolCome 7.2 s after the touch: its plate sound 0.6 s later, the shampoo in the tray 1 s later.
   EXPECT_NEAR(timeOf("sound play \"plate_Come.mp3\""), t0 + 7.2 + 0.6, 2 * kFrame);
   EXPECT_NEAR(timeOf("sound play \"splash_on_water.mp3\""), t0 + 7.2 + 0.2, 2 * kFrame);
-  eng::Vec2 p = bath()->shampooTool().button->position();
-  EXPECT_NEAR(p.x, kSlotX, 0.5);
-  EXPECT_NEAR(p.y, kSlotY, 0.5);
+  expectInTray(bath()->shampooTool().button);
   EXPECT_EQ(bath()->step(), 1);
 }
 
@@ -62,9 +60,7 @@ TEST_F(Bath, RubbingSomeBubblesNeverEndsTheSoapAndItsSoundKeepsItsPace) {
   up();
   EXPECT_TRUE(traced("sound play \"general_tools_back.mp3\""));
   wait(0.55);
-  eng::Vec2 p = bath()->soapTool().inHand->position();
-  EXPECT_NEAR(p.x, kSlotX, 0.5);
-  EXPECT_NEAR(p.y, kSlotY, 0.5);
+  expectInTray(bath()->soapTool().inHand);
   EXPECT_TRUE(bath()->soapTool().inHand->isVisible());
   EXPECT_EQ(bath()->soapTool().state, 1);
 }
@@ -233,12 +229,7 @@ TEST_F(Bath, TheBathHalfEndsOnItsOwnNextButtonWhichOpensTheCareHalf) {
   // The powder comes a second after the build and its hint a second later still.
   const double built = now() - kFrame;
   wait(built + 3.0 + 2 * kFrame - now());
-  eng::Vec2 powder = bath()->powderTool().button->position();
-  EXPECT_NEAR(powder.x, kSlotX, 0.5);
-  EXPECT_NEAR(powder.y, kSlotY, 0.5);
-  EXPECT_TRUE(bath()->hintHand()->isVisible());
-  EXPECT_NEAR(bath()->hintHand()->position().x, 418, 1);
-  EXPECT_NEAR(bath()->hintHand()->position().y, 558, 1);
+  expectInTrayWithHint(bath()->powderTool().button, 418, 558);
   // Where the next button was, the care half has nothing.
   clearTrace();
   tap(317, 951);
@@ -433,12 +424,7 @@ TEST_F(Bath, TheDirtyDiaperFliesOffInFrontOfTheLegAndTheCleanOneStaysOnUnderIt) 
   EXPECT_NEAR(dirty->position().y, -1200, 0.5);
   EXPECT_FLOAT_EQ(dirty->rotation(), 360);
   // ToolCome a second after the touch: the clean diaper in the tray, its hint to the diaper.
-  eng::Vec2 button = bath()->diaperTool().button->position();
-  EXPECT_NEAR(button.x, kSlotX, 0.5);
-  EXPECT_NEAR(button.y, kSlotY, 0.5);
-  EXPECT_TRUE(bath()->hintHand()->isVisible());
-  EXPECT_NEAR(bath()->hintHand()->position().x, 430, 1);
-  EXPECT_NEAR(bath()->hintHand()->position().y, 164, 1);
+  expectInTrayWithHint(bath()->diaperTool().button, 430, 164);
 
   // The clean diaper stays on the puppy, under the leg; its slot stays covered until the
   // blank slot itself leaves with ToolBack, and comes back hidden under the comb.
