@@ -27,6 +27,7 @@ double IntervalAction::step(double dt) {
   elapsed_ += dt;
   if (elapsed_ + kEps >= duration_) {
     update(1.0f);
+    finish();
     done_ = true;
     return std::max(0.0, elapsed_ - duration_);
   }
@@ -85,8 +86,12 @@ struct MoveTo final : MoveBy {
   void update(float k) override {
     disturbed = disturbed || !(target_->position() == previous);
     MoveBy::update(k);
-    // Land exactly on the point (no float drift) when nothing else moved the node.
-    if (k >= 1.0f && !disturbed) {
+  }
+  // Land exactly on the point (no float drift) when nothing else moved the node. Only here,
+  // at the end of the move's time: an eased fraction reaches 1 on the way too (back out,
+  // elastic out), and snapping then would cut the overshoot off.
+  void finish() override {
+    if (!disturbed && target_->position() == previous) {
       target_->setPosition(to);
       previous = to;
     }
@@ -367,6 +372,7 @@ struct Ease final : IntervalAction {
     inner->start(t);
   }
   void update(float k) override { inner->update(curve(k)); }
+  void finish() override { inner->finish(); }
   void stop() override {
     inner->stop();
     IntervalAction::stop();

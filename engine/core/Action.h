@@ -47,7 +47,13 @@ class IntervalAction : public Action {
   double step(double dt) override;
   double duration() const override { return duration_; }
   double elapsed() const { return elapsed_; }
+  // t is the (possibly eased) fraction: an ease may send it below 0 or above 1 and back, so
+  // reaching 1 says nothing about the action being over.
   virtual void update(float t) = 0;
+  // Called once, right after the last update, when the action's own time is used up: the
+  // place for anything that must happen only at the very end (a move landing exactly on its
+  // point). An ease hands it on to the action it wraps.
+  virtual void finish() {}
 
  protected:
   double duration_;

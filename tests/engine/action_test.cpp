@@ -212,3 +212,48 @@ TEST_F(Actions, AMoveKeepsAPushFromOutside) {
   EXPECT_NEAR(n->position().x, 60, 1e-3);
   EXPECT_NEAR(n->position().y, 10, 1e-3);
 }
+
+// An eased action follows its curve for its whole length, overshoot included, whichever
+// property it changes; only at the end of its own time does a move land on its point.
+TEST_F(Actions, EasedActionsFollowTheirCurveUntilTheirTimeIsUp) {
+  struct Ease {
+    const char* name;
+    ActionPtr (*wrap)(ActionPtr);
+    float (*curve)(float);
+  };
+  const Ease eases[] = {
+      {"back out", [](ActionPtr a) { return easeBackOut(std::move(a)); }, ease::backOut},
+      {"back in", [](ActionPtr a) { return easeBackIn(std::move(a)); }, ease::backIn},
+      {"back in-out", [](ActionPtr a) { return easeBackInOut(std::move(a)); }, ease::backInOut},
+      {"elastic out", [](ActionPtr a) { return easeElasticOut(std::move(a)); },
+       [](float t) { return ease::elasticOut(t, 0.3f); }},
+      {"elastic in", [](ActionPtr a) { return easeElasticIn(std::move(a)); },
+       [](float t) { return ease::elasticIn(t, 0.3f); }},
+      {"elastic in-out", [](ActionPtr a) { return easeElasticInOut(std::move(a)); },
+       [](float t) { return ease::elasticInOut(t, 0.3f); }},
+      {"sine in-out", [](ActionPtr a) { return easeSineInOut(std::move(a)); }, ease::sineInOut},
+  };
+  struct Kind {
+    const char* name;
+    ActionPtr (*make)();  // 1 s, changes the read value from 0 by 100 at fraction 1
+    float (*read)(Node*);
+  };
+  const Kind kinds[] = {
+      {"moveTo", [] { return moveTo(1, {100, 0}); }, [](Node* n) { return n->position().x; }},
+      {"moveBy", [] { return moveBy(1, {100, 0}); }, [](Node* n) { return n->position().x; }},
+      {"scaleTo", [] { return scaleTo(1, 101); }, [](Node* n) { return n->scaleX() - 1; }},
+  };
+  const int frameCounts[] = {6, 15, 30, 42, 48, 54, 57, 59, 60, 61};
+  for (const auto& e : eases)
+    for (const auto& k : kinds)
+      for (int f : frameCounts) {
+        SCOPED_TRACE(std::string(e.name) + " on " + k.name + " after " + std::to_string(f) +
+                     " frames");
+        Node* n = node();
+        n->runAction(e.wrap(k.make()));
+        frames(f);
+        const float expected = f >= 60 ? 100 : 100 * e.curve(static_cast<float>(f / 60.0));
+        EXPECT_NEAR(k.read(n), expected, 0.05f);
+        n->removeFromParent();
+      }
+}
