@@ -2,6 +2,7 @@
 // Plain geometry: points, sizes, rectangles, affine transforms, colours.
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace eng {
 
@@ -15,6 +16,7 @@ struct Vec2 {
   constexpr bool operator==(const Vec2&) const = default;
   float length() const { return std::sqrt(x * x + y * y); }
   float distance(Vec2 o) const { return (*this - o).length(); }
+  bool isFinite() const { return std::isfinite(x) && std::isfinite(y); }
 };
 using Point = Vec2;
 
@@ -37,10 +39,16 @@ struct Rect {
   constexpr float maxY() const { return origin.y + size.height; }
   constexpr float midX() const { return origin.x + size.width / 2; }
   constexpr float midY() const { return origin.y + size.height / 2; }
-  // Edges count as inside, so a touch exactly on a button's border still hits it.
+  // A box with no area: the box of a node squashed to a line or a point (also a NaN size).
+  constexpr bool isEmpty() const { return !(size.width > 0 && size.height > 0); }
+  // Edges count as inside, so a touch exactly on a button's border still hits it. An empty box
+  // holds nothing, not even its own corner: a node at scale 0 must not catch a touch there.
   constexpr bool containsPoint(Vec2 p) const {
-    return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY();
+    return !isEmpty() && p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY();
   }
+  // Touching edges count, and so does a box without area lying on this one: a target shrunk to
+  // nothing still marks the spot it grows from. (Nodes in a pop-up at scale 0 are kept out by
+  // Node::meetsInWorld, which knows about ancestors; a bare box cannot.)
   constexpr bool intersectsRect(const Rect& r) const {
     return !(maxX() < r.minX() || r.maxX() < minX() || maxY() < r.minY() || r.maxY() < minY());
   }
@@ -57,11 +65,17 @@ struct AffineTransform {
     return {a * o.a + c * o.b,         b * o.a + d * o.b,         a * o.c + c * o.d,
             b * o.c + d * o.d,         a * o.tx + c * o.ty + tx,  b * o.tx + d * o.ty + ty};
   }
-  AffineTransform inverse() const {
+  // A transform with a scale of 0 on some axis flattens the plane onto a line or a point:
+  // there is no way back, and pretending there is (the identity) lets a hidden node be hit.
+  bool isInvertible() const {
     float det = a * d - b * c;
-    if (det == 0) return {};
+    return det != 0 && std::isfinite(det);
+  }
+  std::optional<AffineTransform> inverse() const {
+    if (!isInvertible()) return std::nullopt;
+    float det = a * d - b * c;
     float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
-    return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
+    return AffineTransform{ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
   }
   // The axis-aligned box around the transformed rectangle.
   Rect applyToRect(const Rect& r) const;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <numbers>
 #include <typeinfo>
 
@@ -160,12 +161,45 @@ AffineTransform Node::nodeToWorldTransform() const {
   return t;
 }
 
-AffineTransform Node::worldToNodeTransform() const { return nodeToWorldTransform().inverse(); }
-Vec2 Node::convertToNodeSpace(Vec2 world) const { return worldToNodeTransform().apply(world); }
+std::optional<AffineTransform> Node::worldToNodeTransform() const {
+  return nodeToWorldTransform().inverse();
+}
+
+Vec2 Node::convertToNodeSpace(Vec2 world) const {
+  if (auto toNode = worldToNodeTransform()) return toNode->apply(world);
+  const float nowhere = std::numeric_limits<float>::quiet_NaN();
+  return {nowhere, nowhere};
+}
 Vec2 Node::convertToWorldSpace(Vec2 local) const { return nodeToWorldTransform().apply(local); }
 
 Rect Node::boundingBox() const {
   return nodeToParentTransform().applyToRect({0, 0, contentSize_.width, contentSize_.height});
+}
+
+Rect Node::worldBoundingBox() const {
+  return nodeToWorldTransform().applyToRect({0, 0, contentSize_.width, contentSize_.height});
+}
+
+bool Node::isCollapsed() const {
+  return scaleX_ == 0 || scaleY_ == 0 || hasCollapsedAncestor();
+}
+
+bool Node::hasCollapsedAncestor() const {
+  for (const Node* n = parent_; n; n = n->parent_)
+    if (n->scaleX_ == 0 || n->scaleY_ == 0) return true;
+  return false;
+}
+
+bool Node::meetsInWorld(const Node* other) const {
+  if (!other || hasCollapsedAncestor() || other->hasCollapsedAncestor()) return false;
+  return worldBoundingBox().intersectsRect(other->worldBoundingBox());
+}
+
+bool Node::containsWorldPoint(Vec2 world) const {
+  if (isCollapsed()) return false;
+  auto toNode = worldToNodeTransform();
+  return toNode && Rect(0, 0, contentSize_.width, contentSize_.height)
+                       .containsPoint(toNode->apply(world));
 }
 
 // ---- actions ---------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,7 +47,13 @@ class Node {
   const std::vector<Node*>& sortedChildren() const;
 
   // --- placement ----------------------------------------------------------------------------
-  void setPosition(Vec2 p) { position_ = p; dirty_ = true; }
+  // Values that are not numbers are refused (the node keeps its last good one): a NaN would
+  // hide the node for good and poison every move that adds to it.
+  void setPosition(Vec2 p) {
+    if (!p.isFinite()) return;
+    position_ = p;
+    dirty_ = true;
+  }
   void setPosition(float x, float y) { setPosition({x, y}); }
   Vec2 position() const { return position_; }
   void setPositionX(float x) { setPosition({x, position_.y}); }
@@ -55,15 +62,24 @@ class Node {
   Vec2 anchorPoint() const { return anchor_; }
   virtual void setContentSize(Size s) { contentSize_ = s; dirty_ = true; }
   Size contentSize() const { return contentSize_; }
-  void setScale(float s) { scaleX_ = scaleY_ = s; dirty_ = true; }
-  void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; dirty_ = true; }
-  void setScaleX(float s) { scaleX_ = s; dirty_ = true; }
-  void setScaleY(float s) { scaleY_ = s; dirty_ = true; }
+  void setScale(float s) { setScale(s, s); }
+  void setScale(float sx, float sy) {
+    if (!std::isfinite(sx) || !std::isfinite(sy)) return;
+    scaleX_ = sx;
+    scaleY_ = sy;
+    dirty_ = true;
+  }
+  void setScaleX(float s) { setScale(s, scaleY_); }
+  void setScaleY(float s) { setScale(scaleX_, s); }
   float scale() const { return scaleX_; }
   float scaleX() const { return scaleX_; }
   float scaleY() const { return scaleY_; }
   // Degrees; positive turns clockwise on screen.
-  void setRotation(float deg) { rotation_ = deg; dirty_ = true; }
+  void setRotation(float deg) {
+    if (!std::isfinite(deg)) return;
+    rotation_ = deg;
+    dirty_ = true;
+  }
   float rotation() const { return rotation_; }
   // A layer or scene ignores its anchor for placement: its origin sits at its position.
   void setIgnoreAnchorPointForPosition(bool on) { ignoreAnchor_ = on; dirty_ = true; }
@@ -100,11 +116,31 @@ class Node {
   // Node space -> parent space, with anchor, scale, rotation and position.
   AffineTransform nodeToParentTransform() const;
   AffineTransform nodeToWorldTransform() const;
-  AffineTransform worldToNodeTransform() const;
+  // None while the node is collapsed (see isCollapsed).
+  std::optional<AffineTransform> worldToNodeTransform() const;
+  // Under a collapsed ancestor no local point matches: the answer is then NaN, which no box
+  // contains and which placement refuses, so a box test in that space misses everywhere.
   Vec2 convertToNodeSpace(Vec2 world) const;
   Vec2 convertToWorldSpace(Vec2 local) const;
   // The axis-aligned box of the transformed content rectangle, in the parent's space.
   Rect boundingBox() const;
+  // The same box in world space: compare nodes with different parents with this (a tool in
+  // the level against a target in a pop-up that is still scaling in). Under a collapsed
+  // ancestor it has no area, so it contains and meets nothing.
+  Rect worldBoundingBox() const;
+  // True when this node or an ancestor has a scale of 0 on either axis: it covers no area on
+  // screen, has no inverse transform, and no touch can land on it.
+  bool isCollapsed() const;
+  // True when an ancestor (not the node itself) has a scale of 0 on either axis: the node is in
+  // something not on screen yet, such as a pop-up about to scale in.
+  bool hasCollapsedAncestor() const;
+  // Is this world point on the node's content rectangle? Never while collapsed. Visibility is
+  // left to the caller (a hidden target may still be meant to catch a drop).
+  bool containsWorldPoint(Vec2 world) const;
+  // Do the two nodes' world boxes meet (touching edges count)? A node that is itself at scale
+  // 0 still meets at its point, as a target that grows from nothing; a node under a collapsed
+  // ancestor meets nothing. False for a null other.
+  bool meetsInWorld(const Node* other) const;
 
   // --- actions ------------------------------------------------------------------------------
   Action* runAction(std::unique_ptr<Action> action);

@@ -49,8 +49,7 @@ bool Button::hitTest(Vec2 world) const {
   if (!enabled_) return false;
   for (const Node* n = this; n; n = n->parent())
     if (!n->isVisible()) return false;
-  Size s = contentSize();
-  if (!Rect(0, 0, s.width, s.height).containsPoint(convertToNodeSpace(world))) return false;
+  if (!containsWorldPoint(world)) return false;
   // Content scrolled out of its strip cannot be touched.
   if (ScrollView* sv = enclosingScrollView(); sv && !sv->viewContains(world)) return false;
   return true;

@@ -1,6 +1,7 @@
 #pragma once
 // A picture button. It acts as soon as a touch begins on it (inside its content rectangle,
-// tested in its own space, while it and all its ancestors are visible and it is enabled) and
+// tested in its own space, while it and all its ancestors are visible, none of them at scale 0,
+// and it is enabled) and
 // swallows that touch. Listeners hear Began, then Moved while the finger moves, then Ended
 // when it lifts; inside a ScrollView a finger that drags far enough scrolls the view and the
 // button hears Canceled instead.

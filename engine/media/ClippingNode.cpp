@@ -64,8 +64,10 @@ AffineTransform ClippingNode::stencilToWorld() const {
 bool ClippingNode::passes(Vec2 world) const {
   if (!stencil_) return true;
   if (!stencil_->isVisible()) return inverted_;
-  Vec2 local = stencilToWorld().inverse().apply(world);
-  return stencilPasses(stencil_, local, threshold_) != inverted_;
+  // A stencil at scale 0 covers nothing.
+  auto toStencil = stencilToWorld().inverse();
+  if (!toStencil) return inverted_;
+  return stencilPasses(stencil_, toStencil->apply(world), threshold_) != inverted_;
 }
 
 bool ClippingNode::MaskKey::operator==(const MaskKey& o) const {
@@ -82,11 +84,14 @@ const std::vector<uint8_t>& ClippingNode::mask(const MaskKey& key) {
   maskKey_ = key;
   maskTextureStale_ = true;
   mask_.assign(static_cast<size_t>(key.w) * key.h, 0);
-  const AffineTransform toStencil = key.toPixels.inverse();
+  const std::optional<AffineTransform> toStencil = key.toPixels.inverse();
   for (int y = 0; y < key.h; ++y)
     for (int x = 0; x < key.w; ++x) {
-      Vec2 local = toStencil.apply({key.x0 + x + 0.5f, key.y0 + y + 0.5f});
-      bool pass = (key.visible && stencilPasses(stencil_, local, key.threshold)) != key.inverted;
+      // A stencil at scale 0 covers no pixel.
+      bool covered = key.visible && toStencil &&
+                     stencilPasses(stencil_, toStencil->apply({key.x0 + x + 0.5f, key.y0 + y + 0.5f}),
+                                   key.threshold);
+      bool pass = covered != key.inverted;
       mask_[static_cast<size_t>(y) * key.w + x] = pass ? 1 : 0;
     }
   return mask_;

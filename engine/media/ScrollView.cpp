@@ -125,6 +125,7 @@ void ScrollView::step(float dt) {
 }
 
 bool ScrollView::viewContains(Vec2 world) const {
+  if (isCollapsed()) return false;
   Vec2 p = convertToNodeSpace(world);
   Size v = viewSize();
   return Rect(0, 0, v.width, v.height).containsPoint(p);

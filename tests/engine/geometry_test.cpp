@@ -27,7 +27,7 @@ TEST(Geometry, RectContainsEdgesAndIntersects) {
 TEST(Geometry, TransformInverseRoundTrips) {
   eng::AffineTransform t{0.5f, -0.8f, 0.3f, 1.2f, 7, -3};
   Vec2 p{12, 34};
-  Vec2 q = t.inverse().apply(t.apply(p));
+  Vec2 q = t.inverse()->apply(t.apply(p));
   EXPECT_NEAR(q.x, p.x, 1e-4);
   EXPECT_NEAR(q.y, p.y, 1e-4);
 }
@@ -119,4 +119,127 @@ TEST_F(NodeSpace, DrawingOrderUsesZThenArrivalThenGlobalOrder) {
 TEST_F(NodeSpace, ClassNameIsTheDynamicType) {
   auto layer = eng::Layer::create();
   EXPECT_EQ(layer->className(), "Layer");
+}
+
+// A box with no area (a node squashed to a line or a point) holds no point, not even its own
+// centre; it still meets a box lying over it, so a target shrunk to nothing marks its spot.
+TEST(Geometry, ABoxWithoutAreaContainsNothingButStillMarksItsSpot) {
+  struct Case {
+    const char* what;
+    Rect box;
+  };
+  const Case cases[] = {
+      {"a point", {50, 50, 0, 0}},
+      {"no width", {50, 40, 0, 20}},
+      {"no height", {40, 50, 20, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_TRUE(c.box.isEmpty());
+    EXPECT_FALSE(c.box.containsPoint({50, 50}));
+    EXPECT_FALSE(c.box.containsPoint(c.box.origin));
+    EXPECT_TRUE(c.box.intersectsRect({0, 0, 100, 100}));
+    EXPECT_TRUE(Rect(0, 0, 100, 100).intersectsRect(c.box));
+    EXPECT_FALSE(Rect(60, 60, 10, 10).intersectsRect(c.box));
+  }
+  EXPECT_FALSE(Rect(0, 0, 1, 1).isEmpty());
+}
+
+TEST(Geometry, ASingularTransformHasNoInverse) {
+  EXPECT_TRUE((eng::AffineTransform{2, 0, 0, 3, 5, 5}).isInvertible());
+  EXPECT_FALSE((eng::AffineTransform{0, 0, 0, 0, 5, 5}).isInvertible());
+  EXPECT_FALSE((eng::AffineTransform{1, 0, 0, 0, 5, 5}).isInvertible());
+}
+
+// Nodes under a pop-up that is scaled to nothing, or squashed on one axis: nothing in it may
+// be hit, in world space or by a box test in the pop-up's own space, wherever the touch is,
+// and no tool reaches it. A node that is itself at scale 0 takes no touch but still marks the
+// spot where it will grow.
+TEST_F(NodeSpace, NothingUnderAScaleZeroAncestorIsHit) {
+  struct Case {
+    const char* what;
+    float popUpSX, popUpSY, itemScale;
+    bool touched, reached;
+  };
+  const Case cases[] = {
+      {"pop-up shown", 1, 1, 1, true, true},
+      {"pop-up half grown", 0.5f, 0.5f, 1, true, true},
+      {"pop-up at scale 0", 0, 0, 1, false, false},
+      {"pop-up squashed flat", 1, 0, 1, false, false},
+      {"pop-up squashed thin", 0, 1, 1, false, false},
+      {"the node itself at scale 0", 1, 1, 0, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* outer = node(0, 0);  // a plain holder between the scene and the pop-up
+    auto* popUp = outer->addChild(eng::Node::create());
+    popUp->setContentSize({768, 1024});
+    popUp->setAnchorPoint({0.5f, 0.5f});
+    popUp->setPosition(384, 512);
+    popUp->setScale(c.popUpSX, c.popUpSY);
+    auto* item = popUp->addChild(eng::Node::create());
+    item->setContentSize({100, 100});
+    item->setAnchorPoint({0.5f, 0.5f});
+    item->setPosition(500, 500);
+    item->setScale(c.itemScale);
+    const Vec2 onItem = popUp->convertToWorldSpace({500, 500});
+    for (Vec2 touch : {onItem, Vec2{50, 50}, Vec2{384, 512}}) {
+      const bool expected = c.touched && touch == onItem;
+      EXPECT_EQ(item->containsWorldPoint(touch), expected) << touch.x << "," << touch.y;
+      EXPECT_EQ(item->boundingBox().containsPoint(popUp->convertToNodeSpace(touch)), expected)
+          << touch.x << "," << touch.y;
+    }
+    EXPECT_EQ(item->isCollapsed(), !c.touched);
+    EXPECT_EQ(item->hasCollapsedAncestor(), !c.reached);
+    auto* tool = node(768, 1024);  // covers the whole screen
+    EXPECT_EQ(tool->meetsInWorld(item), c.reached);
+    EXPECT_EQ(item->meetsInWorld(tool), c.reached);
+    tool->removeFromParent();
+    outer->removeFromParent();
+  }
+}
+
+// Boxes compared in world space agree however their parents are scaled: a tool held in the
+// level meets a target inside a pop-up that is still growing.
+TEST_F(NodeSpace, WorldBoundingBoxIsTheContentRectThroughTheWholeChain) {
+  auto* popUp = node(400, 400);
+  popUp->setAnchorPoint({0.5f, 0.5f});
+  popUp->setPosition(384, 512);
+  popUp->setScale(0.5f);
+  popUp->setRotation(90);
+  auto* target = popUp->addChild(eng::Node::create());
+  target->setContentSize({100, 50});
+  target->setPosition(300, 200);  // 100 right of the pop-up's centre, then rotated down
+  // Local (300..400, 200..250) -> centred (100..200, 0..50) -> halved (50..100, 0..25) ->
+  // clockwise quarter turn: x' = y, y' = -x -> (0..25, -100..-50) -> moved to the centre.
+  expectRect(target->worldBoundingBox(), 384, 412, 25, 50);
+  EXPECT_TRUE(target->containsWorldPoint({390, 450}));
+  EXPECT_FALSE(target->containsWorldPoint({380, 450}));
+
+  auto* tool = node(20, 20);
+  tool->setPosition(400, 440);
+  EXPECT_TRUE(tool->worldBoundingBox().intersectsRect(target->worldBoundingBox()));
+  // In their own parents' spaces the two boxes miss each other: the reason to compare in world.
+  EXPECT_FALSE(tool->boundingBox().intersectsRect(target->boundingBox()));
+}
+
+// A position, scale or turn that is not a number would hide a node for good (and poison every
+// move that adds to it); the node keeps its last good value instead.
+TEST_F(NodeSpace, PlacementRefusesValuesThatAreNotNumbers) {
+  auto* n = node();
+  n->setPosition(10, 20);
+  n->setScale(2);
+  n->setRotation(30);
+  const float nan = std::nanf(""), inf = INFINITY;
+  n->setPosition(nan, 5);
+  n->setPosition({5, inf});
+  n->setPositionX(nan);
+  n->setScale(nan);
+  n->setScale(1, inf);
+  n->setScaleY(nan);
+  n->setRotation(inf);
+  EXPECT_EQ(n->position(), Vec2(10, 20));
+  EXPECT_EQ(n->scaleX(), 2);
+  EXPECT_EQ(n->scaleY(), 2);
+  EXPECT_EQ(n->rotation(), 30);
 }

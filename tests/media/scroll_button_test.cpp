@@ -71,6 +71,11 @@ TEST_F(TouchTest, AButtonIsHitInItsOwnSpaceOnlyWhileItAndItsAncestorsAreVisible)
       {"parent hidden", {300, 300}, [b, parent] { b->setVisible(true); parent->setVisible(false); }, false},
       {"disabled", {300, 300}, [b, parent] { parent->setVisible(true); b->setEnabled(false); }, false},
       {"enabled again", {300, 300}, [b] { b->setEnabled(true); }, true},
+      // A pop-up that has not grown yet: its buttons sit nowhere, whatever the touch.
+      {"parent at scale 0, touch inside the button's own size", {50, 30}, [parent] { parent->setScale(0); }, false},
+      {"parent at scale 0, touch where the button was", {300, 300}, [] {}, false},
+      {"parent squashed flat", {300, 300}, [parent] { parent->setScale(1, 0); }, false},
+      {"parent grown back", {300, 300}, [parent] { parent->setScale(1); }, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
