@@ -73,4 +73,29 @@ void ProgressTimer::draw(DrawContext& ctx, const AffineTransform& toWorld, uint8
                   static_cast<uint8_t>(opacity * sprite_->opacity() / 255), sprite_->blendMode());
 }
 
+namespace {
+struct ProgressTo final : IntervalAction {
+  float to, from = 0;
+  ProgressTimer* timer = nullptr;
+  ProgressTo(double d, float percent) : IntervalAction(d), to(percent) {}
+  void start(Node* t) override {
+    IntervalAction::start(t);
+    timer = dynamic_cast<ProgressTimer*>(t);
+    from = timer ? timer->percentage() : 0;
+  }
+  void update(float k) override {
+    if (timer) timer->setPercentage(from + (to - from) * k);
+  }
+  void stop() override {
+    timer = nullptr;
+    IntervalAction::stop();
+  }
+  std::unique_ptr<Action> clone() const override { return std::make_unique<ProgressTo>(*this); }
+};
+}  // namespace
+
+ActionPtr act::progressTo(double d, float percent) {
+  return std::make_unique<ProgressTo>(d, percent);
+}
+
 }  // namespace eng

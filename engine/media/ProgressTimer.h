@@ -5,6 +5,7 @@
 // the bottom). Radial progress is not drawn (the game uses bars only).
 #include <memory>
 
+#include "engine/core/Action.h"
 #include "engine/core/Node.h"
 #include "engine/media/Sprite.h"
 
@@ -43,5 +44,12 @@ class ProgressTimer : public Node {
   Vec2 rate_{1, 1};
   float percentage_ = 0;
 };
+
+namespace act {
+// Takes a progress timer from the percentage it shows when the action starts to `percent` in
+// `d` seconds (clamped to 0..100 on the way, so an overshooting ease stops at the ends). Any
+// other node is left alone.
+ActionPtr progressTo(double d, float percent);
+}  // namespace act
 
 }  // namespace eng

@@ -67,3 +67,43 @@ TEST_F(ProgressTest, TheBarIsDrawnOnlyOverItsFilledPart) {
   EXPECT_EQ(probe.colourAt(400, 285), 'r');  // lower half filled
   EXPECT_EQ(probe.colourAt(400, 315), 'k');
 }
+
+// The check-up curtain: 10 -> 100 % and back in a second, each leg starting from what the bar
+// shows then; eases reshape the way, clamped at the ends.
+TEST_F(ProgressTest, ProgressToRunsFromTheShownPercentageToItsTarget) {
+  using namespace eng::act;
+  struct Case {
+    const char* what;
+    std::function<ActionPtr()> make;
+    float startPct;
+    std::vector<std::pair<int, float>> at;  // frame, percentage
+  };
+  const Case cases[] = {
+      {"curtain up and down", [] { return seq(progressTo(0.5, 100), progressTo(0.5, 10)); }, 10,
+       {{15, 55}, {30, 100}, {45, 55}, {60, 10}, {90, 10}}},
+      {"from wherever it is", [] { return progressTo(1, 0); }, 80, {{30, 40}, {60, 0}}},
+      {"eased", [] { return easeSineInOut(progressTo(1, 100)); }, 0,
+       {{15, 100 * ease::sineInOut(0.25f)}, {30, 50}, {60, 100}}},
+      {"overshoot clamped", [] { return easeBackOut(progressTo(1, 100)); }, 0,
+       {{42, 100}, {60, 100}}},
+      {"target beyond the end", [] { return progressTo(1, 150); }, 0, {{30, 75}, {60, 100}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* b = add(bar({0, 1}, {1, 0}, c.startPct));
+    b->runAction(c.make());
+    int done = 0;
+    for (auto [frame, pct] : c.at) {
+      frames(frame - done);
+      done = frame;
+      EXPECT_NEAR(b->percentage(), pct, 0.01f) << "frame " << frame;
+    }
+    b->removeFromParent();
+  }
+  // On anything but a progress timer it does nothing and ends on time.
+  auto* plain = add(Node::create());
+  bool ended = false;
+  plain->runAction(seq(progressTo(0.5, 100), call([&] { ended = true; })));
+  frames(30);
+  EXPECT_TRUE(ended);
+}
