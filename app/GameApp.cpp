@@ -8,7 +8,7 @@
 #include "app/Pexora.h"
 #include "engine/core/Director.h"
 #include "engine/media/Audio.h"
-#include "screens/Loading_Screen.h"
+#include "screens/LoadingScreen.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ bool GameApp::applicationDidFinishLaunching() {
 
   for (const char* sound : kPreloadedSounds) eng::Audio::get()->preloadEffect(sound);
 
-  director->runWithScene(Loading_Screen::createScene());
+  director->runWithScene(LoadingScreen::createScene());
   Pexora::showBannerAdsTop();
   return true;
 }

@@ -21,16 +21,16 @@ int paintingComeRandom[6] = {};
 int whichpainting = 0;
 int paintingCount = 0;
 
-coin_panal* Coin_Panal_Baby_Bath_Care = nullptr;
-coin_panal* Coin_Panal_Eating_View = nullptr;
-coin_panal* Coin_Panal_DressUp_View = nullptr;
-coin_panal* Coin_Panal_Baby_Doctor = nullptr;
-coin_panal* Coin_Panal_Baby_Sleeping_View = nullptr;
-coin_panal* Coin_Panal_Educational = nullptr;
-coin_panal* Coin_Spa_View = nullptr;
-coin_panal* Coin_MakeUp_View = nullptr;
-coin_panal* Coin_Panel_MummyCare_View = nullptr;
-coin_panal* Coin_Panal_CheckUp_View = nullptr;
+CoinPanel* Coin_Panal_Baby_Bath_Care = nullptr;
+CoinPanel* Coin_Panal_Eating_View = nullptr;
+CoinPanel* Coin_Panal_DressUp_View = nullptr;
+CoinPanel* Coin_Panal_Baby_Doctor = nullptr;
+CoinPanel* Coin_Panal_Baby_Sleeping_View = nullptr;
+CoinPanel* Coin_Panal_Educational = nullptr;
+CoinPanel* Coin_Spa_View = nullptr;
+CoinPanel* Coin_MakeUp_View = nullptr;
+CoinPanel* Coin_Panel_MummyCare_View = nullptr;
+CoinPanel* Coin_Panal_CheckUp_View = nullptr;
 
 void resetSharedGlobals() {
   Total_Coin = 100;
@@ -48,7 +48,7 @@ void resetSharedGlobals() {
   std::fill(std::begin(paintingComeRandom), std::end(paintingComeRandom), 0);
   whichpainting = 0;
   paintingCount = 0;
-  for (coin_panal** p : {&Coin_Panal_Baby_Bath_Care, &Coin_Panal_Eating_View,
+  for (CoinPanel** p : {&Coin_Panal_Baby_Bath_Care, &Coin_Panal_Eating_View,
                          &Coin_Panal_DressUp_View, &Coin_Panal_Baby_Doctor,
                          &Coin_Panal_Baby_Sleeping_View, &Coin_Panal_Educational, &Coin_Spa_View,
                          &Coin_MakeUp_View, &Coin_Panel_MummyCare_View, &Coin_Panal_CheckUp_View})

@@ -6,7 +6,7 @@
 #include "app/Pexora.h"  // pexoraRewardListener is defined with the ad bridge
 #include "engine/core/Geometry.h"
 
-class coin_panal;
+class CoinPanel;
 
 extern int Total_Coin;    // 100 at launch; only the coin panel changes it
 extern int babyCareView;  // which view of the bath level is shown (level selection resets it)
@@ -29,16 +29,16 @@ extern int paintingCount;
 
 // Each mini-game's coin panel (non-owning; the panel is the level layer's child). A pointer
 // keeps its last value after the level has gone and is only used while that level runs.
-extern coin_panal* Coin_Panal_Baby_Bath_Care;
-extern coin_panal* Coin_Panal_Eating_View;
-extern coin_panal* Coin_Panal_DressUp_View;
-extern coin_panal* Coin_Panal_Baby_Doctor;
-extern coin_panal* Coin_Panal_Baby_Sleeping_View;
-extern coin_panal* Coin_Panal_Educational;
-extern coin_panal* Coin_Spa_View;
-extern coin_panal* Coin_MakeUp_View;
-extern coin_panal* Coin_Panel_MummyCare_View;
-extern coin_panal* Coin_Panal_CheckUp_View;
+extern CoinPanel* Coin_Panal_Baby_Bath_Care;
+extern CoinPanel* Coin_Panal_Eating_View;
+extern CoinPanel* Coin_Panal_DressUp_View;
+extern CoinPanel* Coin_Panal_Baby_Doctor;
+extern CoinPanel* Coin_Panal_Baby_Sleeping_View;
+extern CoinPanel* Coin_Panal_Educational;
+extern CoinPanel* Coin_Spa_View;
+extern CoinPanel* Coin_MakeUp_View;
+extern CoinPanel* Coin_Panel_MummyCare_View;
+extern CoinPanel* Coin_Panal_CheckUp_View;
 
 // Puts every global back to its launch value. A process launches the game once; tests and the
 // player boot it many times in one process and call this before each boot.

@@ -11,7 +11,7 @@
 #include "engine/media/ProgressTimer.h"
 #include "engine/media/Random.h"
 #include "engine/media/Sprite.h"
-#include "hud/coin_panal.h"
+#include "hud/CoinPanel.h"
 
 using namespace eng;
 using namespace eng::act;
@@ -26,7 +26,7 @@ const Row* findStep(const std::vector<Row>& rows, int step) {
 }
 }  // namespace
 
-MiniGameLayer::MiniGameLayer() = default;
+MiniGameLayer::MiniGameLayer(std::string traceName) : eng::Layer(std::move(traceName)) {}
 MiniGameLayer::~MiniGameLayer() = default;
 
 const std::vector<std::string>& MiniGameLayer::praiseVoices() {
@@ -39,8 +39,8 @@ const std::vector<std::string>& MiniGameLayer::praiseVoices() {
 
 // ---- build skeleton ----------------------------------------------------------------------------
 
-coin_panal* MiniGameLayer::BuildCoinPanel(coin_panal*& global) {
-  global = addChild(coin_panal::create(), 10);
+CoinPanel* MiniGameLayer::BuildCoinPanel(CoinPanel*& global) {
+  global = addChild(CoinPanel::create(), 10);
   return global;
 }
 

@@ -21,7 +21,7 @@ class Sprite;
 class ParticleSystem;
 class ProgressTimer;
 }  // namespace eng
-class coin_panal;
+class CoinPanel;
 
 // Fixed places of the tray, in design points.
 namespace tray {
@@ -54,7 +54,7 @@ struct KitStyle {
   // Hand-over at the end: LEVELNO and the coin panel whose next button comes up. A level with
   // another ending overrides HandOver().
   int levelNumber = 0;
-  coin_panal** coinPanel = nullptr;
+  CoinPanel** coinPanel = nullptr;
   // Touch-lock levels shut touches out with one lock instead of parking values: a pick-up sets
   // it, TouchManage clears it this long after each ToolCome and after a missed drop.
   bool touchLock = false;
@@ -118,7 +118,7 @@ struct Tool {
 
 class MiniGameLayer : public eng::Layer {
  public:
-  MiniGameLayer();
+  explicit MiniGameLayer(std::string traceName);
   ~MiniGameLayer() override;
 
   // ---- hint hand ---------------------------------------------------------------------------
@@ -164,7 +164,7 @@ class MiniGameLayer : public eng::Layer {
 
  protected:
   // ---- build skeleton, in the order a level calls them ------------------------------------
-  coin_panal* BuildCoinPanel(coin_panal*& global);
+  CoinPanel* BuildCoinPanel(CoinPanel*& global);
   eng::Node* BuildBlankSlot();
   void BuildProgressBar();
   void BuildKitPictures();

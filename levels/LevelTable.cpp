@@ -2,16 +2,16 @@
 
 #include <array>
 
-#include "levels/bath/Baby_Bath_Care.h"
-#include "levels/placeholders/Baby_Doctor.h"
-#include "levels/placeholders/Baby_Sleeping_View.h"
-#include "levels/placeholders/CheckUp_View.h"
-#include "levels/placeholders/DressUp_View.h"
-#include "levels/eating/Eating_View.h"
-#include "levels/placeholders/Educational.h"
-#include "levels/placeholders/MakeUp_View.h"
-#include "levels/placeholders/MummyCare_View.h"
-#include "levels/spa/Spa_View.h"
+#include "levels/bath/BathLevel.h"
+#include "levels/placeholders/DoctorLevel.h"
+#include "levels/placeholders/SleepingLevel.h"
+#include "levels/placeholders/CheckUpLevel.h"
+#include "levels/placeholders/DressUpLevel.h"
+#include "levels/eating/EatingLevel.h"
+#include "levels/placeholders/EducationalLevel.h"
+#include "levels/placeholders/MakeUpLevel.h"
+#include "levels/placeholders/MotherCareLevel.h"
+#include "levels/spa/SpaLevel.h"
 
 namespace {
 
@@ -22,16 +22,16 @@ struct LevelEntry {
 
 // Chain order. A level that is built replaces its stand-in's line here.
 constexpr std::array<LevelEntry, kLevelCount> kLevels{{
-    {"Spa_View", &Spa_View::createScene},
-    {"MakeUp_View", &MakeUp_View::createScene},
-    {"MummyCare_View", &MummyCare_View::createScene},
-    {"CheckUp_View", &CheckUp_View::createScene},
-    {"Baby_Bath_Care", &Baby_Bath_Care::createScene},
-    {"Eating_View", &Eating_View::createScene},
-    {"DressUp_View", &DressUp_View::createScene},
-    {"Baby_Doctor", &Baby_Doctor::createScene},
-    {"Baby_Sleeping_View", &Baby_Sleeping_View::createScene},
-    {"Educational", &Educational::createScene},
+    {SpaLevel::kTraceName, &SpaLevel::createScene},
+    {MakeUpLevel::kTraceName, &MakeUpLevel::createScene},
+    {MotherCareLevel::kTraceName, &MotherCareLevel::createScene},
+    {CheckUpLevel::kTraceName, &CheckUpLevel::createScene},
+    {BathLevel::kTraceName, &BathLevel::createScene},
+    {EatingLevel::kTraceName, &EatingLevel::createScene},
+    {DressUpLevel::kTraceName, &DressUpLevel::createScene},
+    {DoctorLevel::kTraceName, &DoctorLevel::createScene},
+    {SleepingLevel::kTraceName, &SleepingLevel::createScene},
+    {EducationalLevel::kTraceName, &EducationalLevel::createScene},
 }};
 
 }  // namespace

@@ -1,9 +1,9 @@
 #pragma once
 // The ten mini-games by chain number: level selection's tiles and the between-levels screen
 // both open levels through this one table.
-//   1 Spa_View, 2 MakeUp_View, 3 MummyCare_View, 4 CheckUp_View (the mother's),
-//   5 Baby_Bath_Care, 6 Eating_View, 7 DressUp_View, 8 Baby_Doctor, 9 Baby_Sleeping_View,
-//   10 Educational (the puppy's).
+//   1 SpaLevel, 2 MakeUpLevel, 3 MotherCareLevel, 4 CheckUpLevel (the mother's),
+//   5 BathLevel, 6 EatingLevel, 7 DressUpLevel, 8 DoctorLevel, 9 SleepingLevel,
+//   10 EducationalLevel (the puppy's).
 #include <memory>
 #include <string_view>
 

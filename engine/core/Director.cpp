@@ -12,10 +12,10 @@ std::unique_ptr<Director>& instance() {
 }
 
 std::string sceneName(Scene* scene) {
-  // A screen is a layer wrapped in a scene: the trace names the layer's class.
+  // A screen is a layer wrapped in a scene: the trace gives the name the layer declares.
   for (Node* c : scene->children())
-    if (dynamic_cast<Layer*>(c)) return c->className();
-  return scene->className();
+    if (auto* layer = dynamic_cast<Layer*>(c)) return layer->traceName();
+  return "Scene";
 }
 }  // namespace
 

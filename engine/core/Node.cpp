@@ -1,13 +1,11 @@
 #include "engine/core/Node.h"
 
-#include <cxxabi.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <numbers>
-#include <typeinfo>
 
 #include "engine/core/Action.h"
 #include "engine/core/Director.h"
@@ -118,16 +116,6 @@ void Node::collectInDrawingOrder(std::vector<Node*>& out) {
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   out.reserve(out.size() + pass.size());
   for (auto& p : pass) out.push_back(p.second);
-}
-
-std::string Node::className() const {
-  const char* mangled = typeid(*this).name();
-  int status = 0;
-  char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-  std::string out = status == 0 && demangled ? demangled : mangled;
-  std::free(demangled);
-  if (auto pos = out.rfind("::"); pos != std::string::npos) out = out.substr(pos + 2);
-  return out;
 }
 
 // ---- space -----------------------------------------------------------------------------------
@@ -281,7 +269,7 @@ void Node::onExit() {
 
 // ---- layer, scene ----------------------------------------------------------------------------
 
-Layer::Layer() {
+Layer::Layer(std::string traceName) : traceName_(std::move(traceName)) {
   setIgnoreAnchorPointForPosition(true);
   setAnchorPoint({0.5f, 0.5f});
   setContentSize(Director::get()->winSize());

@@ -109,8 +109,6 @@ class Node {
   int tag() const { return tag_; }
   void setName(std::string n) { name_ = std::move(n); }
   const std::string& name() const { return name_; }
-  // The dynamic class name ("Spa_View"), used by the trace.
-  std::string className() const;
 
   // --- space --------------------------------------------------------------------------------
   // Node space -> parent space, with anchor, scale, rotation and position.
@@ -221,11 +219,17 @@ class Node {
   std::vector<std::unique_ptr<Action>> actions_;
 };
 
-// A full-screen container; its content size is the design window.
+// A full-screen container; its content size is the design window. A screen is a layer, and
+// the name it gives is what the trace and the scripts call it ("scene Spa_View"): it is data the
+// screen declares, so its C++ class can be renamed without changing what other programs read.
 class Layer : public Node {
  public:
-  Layer();
+  explicit Layer(std::string traceName = "Layer");
   static std::unique_ptr<Layer> create() { return std::make_unique<Layer>(); }
+  const std::string& traceName() const { return traceName_; }
+
+ private:
+  std::string traceName_;
 };
 
 // The root of what is on screen; the director runs exactly one.

@@ -2,11 +2,11 @@
 
 #include "app/Globals.h"
 #include "app/ViewScale.h"
-#include "hud/coin_panal.h"
+#include "hud/CoinPanel.h"
 #include "levels/LevelTable.h"
 
-bool PlaceholderLevel::init(int chainNumber, coin_panal*& panelSlot) {
-  panel_ = addChild(coin_panal::create(), 10);
+bool PlaceholderLevel::init(int chainNumber, CoinPanel*& panelSlot) {
+  panel_ = addChild(CoinPanel::create(), 10);
   panelSlot = panel_;
   viewScale(this);
   if (chainNumber < kLevelCount) {

@@ -7,16 +7,17 @@
 
 #include "engine/core/Node.h"
 
-class coin_panal;
+class CoinPanel;
 
 class PlaceholderLevel : public eng::Layer {
  public:
-  coin_panal* coinPanel() const { return panel_; }
+  explicit PlaceholderLevel(const char* traceName) : eng::Layer(traceName) {}
+  CoinPanel* coinPanel() const { return panel_; }
 
  protected:
   // `panelSlot` is the level's global coin-panel pointer.
-  bool init(int chainNumber, coin_panal*& panelSlot);
+  bool init(int chainNumber, CoinPanel*& panelSlot);
 
  private:
-  coin_panal* panel_ = nullptr;
+  CoinPanel* panel_ = nullptr;
 };

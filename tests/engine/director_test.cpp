@@ -8,7 +8,9 @@
 using namespace eng;
 
 namespace {
-struct TitleLayer : Layer {};
+struct TitleLayer : Layer {
+  TitleLayer() : Layer("TitleLayer") {}
+};
 struct LevelLayer : Layer {
   ~LevelLayer() override { ++destroyed; }
   static inline int destroyed = 0;
@@ -43,7 +45,7 @@ TEST_F(DirectorTest, ReplacingFromACallbackWaitsForTheFrameToEnd) {
   frames(6);
   EXPECT_TRUE(sawOldAlive);
   EXPECT_EQ(LevelLayer::destroyed, 1);
-  EXPECT_EQ(director().runningScene()->children()[0]->className(), "TitleLayer");
+  EXPECT_EQ(static_cast<Layer*>(director().runningScene()->children()[0])->traceName(), "TitleLayer");
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(lines.back(), "0.117 scene TitleLayer");
 }
@@ -112,5 +114,5 @@ TEST_F(DirectorTest, AScreenThatCouldNotBeBuiltLeavesTheRunningOneUp) {
   EXPECT_EQ(Scene::build<Broken>(), nullptr);
   frames(1);
   EXPECT_NE(director().runningScene(), before);
-  EXPECT_EQ(director().runningScene()->children()[0]->className(), "TitleLayer");
+  EXPECT_EQ(static_cast<Layer*>(director().runningScene()->children()[0])->traceName(), "TitleLayer");
 }

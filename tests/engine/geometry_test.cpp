@@ -116,9 +116,9 @@ TEST_F(NodeSpace, DrawingOrderUsesZThenArrivalThenGlobalOrder) {
   EXPECT_EQ(order, expected);
 }
 
-TEST_F(NodeSpace, ClassNameIsTheDynamicType) {
-  auto layer = eng::Layer::create();
-  EXPECT_EQ(layer->className(), "Layer");
+TEST_F(NodeSpace, ALayerIsCalledByTheNameItDeclares) {
+  EXPECT_EQ(eng::Layer::create()->traceName(), "Layer");
+  EXPECT_EQ(eng::Layer("Spa_View").traceName(), "Spa_View");
 }
 
 // A box with no area (a node squashed to a line or a point) holds no point, not even its own

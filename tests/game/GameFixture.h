@@ -79,7 +79,7 @@ class GameFixture : public ::testing::Test {
     eng::Director::get()->replaceScene(std::move(scene));
     frames(1);
   }
-  // A level of the chain, 1 (Spa_View) to 10 (Educational).
+  // A level of the chain, 1 (SpaLevel) to 10 (EducationalLevel).
   void openLevel(int chainNumber) { show(::openLevel(chainNumber)); }
 
   // --- looking -----------------------------------------------------------------------------

@@ -4,8 +4,8 @@
 #include "GameFixture.h"
 #include "app/Globals.h"
 #include "engine/media/Audio.h"
-#include "screens/levelScreen.h"
-#include "screens/mainScreen.h"
+#include "screens/LevelSelection.h"
+#include "screens/TitleScreen.h"
 
 class BannerFitting : public GameFixture {
  protected:
@@ -16,7 +16,7 @@ class BannerFitting : public GameFixture {
 };
 
 TEST_F(BannerFitting, SquashesOnceWithinASecondOfTheBannerAndNeverGivesTheRoomBack) {
-  show(mainScreen::createScene());
+  show(TitleScreen::createScene());
   wait(2);
   EXPECT_EQ(layer()->scaleY(), 1);  // no banner yet: looked at again every second
   ads().setBannerHeight(90);
@@ -35,10 +35,10 @@ TEST_F(BannerFitting, SquashesOnceWithinASecondOfTheBannerAndNeverGivesTheRoomBa
 
 TEST_F(BannerFitting, TouchesHitTheButtonsWhereTheSquashHasPutThem) {
   ads().setBannerHeight(90);
-  show(mainScreen::createScene());
-  const eng::Vec2 play = layerAs<mainScreen>()->playButton()->position();  // (523, 581)
+  show(TitleScreen::createScene());
+  const eng::Vec2 play = layerAs<TitleScreen>()->playButton()->position();  // (523, 581)
   // Where the unsquashed button's top edge was there is nothing now.
-  const float top = play.y + layerAs<mainScreen>()->playButton()->contentSize().height / 2;
+  const float top = play.y + layerAs<TitleScreen>()->playButton()->contentSize().height / 2;
   tap(play.x, top - 2);
   EXPECT_EQ(sceneName(), "mainScreen");
   tap(play.x, play.y * 0.953125f);
@@ -57,7 +57,7 @@ TEST_F(BannerFitting, IconAdvertisementLinesUpWithTheSquashedLayer) {
     ads().setBannerHeight(c.banner);
     ads().setIconLoaded(c.loaded);
     clearTrace();
-    show(levelScreen::createScene());
+    show(LevelSelection::createScene());
     EXPECT_EQ(StoreiconadX, 685);
     EXPECT_EQ(StoreiconadY, 949);
     EXPECT_EQ(traced("ad showIconAd"), c.shown);
@@ -67,12 +67,12 @@ TEST_F(BannerFitting, IconAdvertisementLinesUpWithTheSquashedLayer) {
   ads().setBannerHeight(90);
   ads().setIconLoaded(true);
   clearTrace();
-  show(levelScreen::createScene());
+  show(LevelSelection::createScene());
   EXPECT_EQ(traceWith("ad showIconAd"), std::vector<std::string>{"ad showIconAd 892 130 140 187"});
 }
 
 TEST_F(BannerFitting, MusicThatStopsComesBackWithinASecond) {
-  show(mainScreen::createScene());
+  show(TitleScreen::createScene());
   eng::Audio::get()->stopBackgroundMusic();
   clearTrace();
   wait(1.0 + 1.0 / 60);
@@ -85,7 +85,7 @@ TEST_F(BannerFitting, MusicThatStopsComesBackWithinASecond) {
 TEST_F(BannerFitting, ABannerTallerThanHalfTheScreenSquashesOnlyToHalf) {
   // A broken reply may claim any height; the screen must stay upright and touchable.
   ads().setBannerHeight(5000);
-  show(mainScreen::createScene());
+  show(TitleScreen::createScene());
   EXPECT_FLOAT_EQ(layer()->scaleY(), 0.5f);
   tap(523, 581 * 0.5f);
   EXPECT_EQ(sceneName(), "levelScreen");

@@ -6,19 +6,19 @@
 #include "app/Globals.h"
 #include "engine/media/Label.h"
 #include "engine/media/ProgressTimer.h"
-#include "screens/loading_screen_complete.h"
+#include "screens/BetweenLevels.h"
 
-class BetweenLevels : public GameFixture {
+class BetweenLevelsTest : public GameFixture {
  protected:
-  loading_screen_complete* screen() { return layerAs<loading_screen_complete>(); }
+  BetweenLevels* screen() { return layerAs<BetweenLevels>(); }
   void showWithLevelNumber(int levelNo) {
     LEVELNO = levelNo;
     clearTrace();
-    show(loading_screen_complete::createScene());
+    show(BetweenLevels::createScene());
   }
 };
 
-TEST_F(BetweenLevels, SwapsTheBannersAndFillsTheBarTickByTick) {
+TEST_F(BetweenLevelsTest, SwapsTheBannersAndFillsTheBarTickByTick) {
   showWithLevelNumber(2);
   EXPECT_EQ(traceWith("ad "),
             (std::vector<std::string>{"ad hideIconAd 0 1024 0 0", "ad hideBannerAds",
@@ -37,7 +37,7 @@ TEST_F(BetweenLevels, SwapsTheBannersAndFillsTheBarTickByTick) {
   EXPECT_EQ(screen()->progressTimer()->percentage(), 100);
 }
 
-TEST_F(BetweenLevels, OpensTheNextLevelOfTheChainAfterElevenSeconds) {
+TEST_F(BetweenLevelsTest, OpensTheNextLevelOfTheChainAfterElevenSeconds) {
   struct Case {
     int levelNo;
     const char* opens;
@@ -61,7 +61,7 @@ TEST_F(BetweenLevels, OpensTheNextLevelOfTheChainAfterElevenSeconds) {
   }
 }
 
-TEST_F(BetweenLevels, MoreGamesDoesNotDelayTheLevel) {
+TEST_F(BetweenLevelsTest, MoreGamesDoesNotDelayTheLevel) {
   showWithLevelNumber(3);
   wait(5);
   const eng::Vec2 more = screen()->moreGamesButton()->position();
@@ -73,7 +73,7 @@ TEST_F(BetweenLevels, MoreGamesDoesNotDelayTheLevel) {
   EXPECT_EQ(sceneName(), "MummyCare_View");
 }
 
-TEST_F(BetweenLevels, ANumberOutsideTheChainOpensNothing) {
+TEST_F(BetweenLevelsTest, ANumberOutsideTheChainOpensNothing) {
   for (int levelNo : {0, 11}) {
     SCOPED_TRACE(levelNo);
     showWithLevelNumber(levelNo);

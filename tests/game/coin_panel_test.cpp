@@ -7,10 +7,10 @@
 #include "app/Globals.h"
 #include "engine/media/Label.h"
 #include "engine/media/Store.h"
-#include "hud/coin_panal.h"
-#include "screens/Exit_PopUp_Ad_View.h"
+#include "hud/CoinPanel.h"
+#include "screens/ExitPopUp.h"
 
-class CoinPanel : public GameFixture {
+class CoinPanelTest : public GameFixture {
  protected:
   void tapNode(eng::Node* n) { tap(n->position().x, n->position().y); }
   std::string storeFile() {
@@ -22,7 +22,7 @@ class CoinPanel : public GameFixture {
   size_t popUpsOpened() { return traceWith("ad showRectangleBanner 1").size(); }
 };
 
-TEST_F(CoinPanel, EveryLevelOpenedAddsTenCoinsAndStoresThem) {
+TEST_F(CoinPanelTest, EveryLevelOpenedAddsTenCoinsAndStoresThem) {
   openLevel(1);
   openLevel(5);
   openLevel(10);
@@ -37,7 +37,7 @@ TEST_F(CoinPanel, EveryLevelOpenedAddsTenCoinsAndStoresThem) {
   EXPECT_EQ(Coin_Panal_Educational->localZOrder(), 10);
 }
 
-TEST_F(CoinPanel, BackKeyOpensOnePopUpOnlyAfterOnePointFiveSeconds) {
+TEST_F(CoinPanelTest, BackKeyOpensOnePopUpOnlyAfterOnePointFiveSeconds) {
   openLevel(2);
   wait(1.4);
   back();
@@ -53,14 +53,14 @@ TEST_F(CoinPanel, BackKeyOpensOnePopUpOnlyAfterOnePointFiveSeconds) {
   EXPECT_TRUE(traced("music pause"));
 }
 
-TEST_F(CoinPanel, BackKeyStaysBlockedUntilTwoSecondsAfterThePopUpClosed) {
+TEST_F(CoinPanelTest, BackKeyStaysBlockedUntilTwoSecondsAfterThePopUpClosed) {
   openLevel(2);
   wait(1.6);
   back();
   wait(5);  // paused: the cool-down does not count
   auto* popup = Coin_MakeUp_View->children().back();
-  ASSERT_EQ(popup->className(), "Exit_PopUp_Ad_View");
-  const eng::Vec2 no = static_cast<Exit_PopUp_Ad_View*>(popup)->noButton()->position();
+  ASSERT_NE(dynamic_cast<ExitPopUp*>(popup), nullptr);
+  const eng::Vec2 no = static_cast<ExitPopUp*>(popup)->noButton()->position();
   tap(no.x, no.y);
   EXPECT_FALSE(director().isPaused());
   wait(1.9);
@@ -71,7 +71,7 @@ TEST_F(CoinPanel, BackKeyStaysBlockedUntilTwoSecondsAfterThePopUpClosed) {
   EXPECT_EQ(popUpsOpened(), 2u);
 }
 
-TEST_F(CoinPanel, MenuButtonOpensThePopUpAfterItsPress) {
+TEST_F(CoinPanelTest, MenuButtonOpensThePopUpAfterItsPress) {
   openLevel(3);
   tapNode(Coin_Panel_MummyCare_View->menuButton());
   EXPECT_TRUE(traced("sound play \"tapbutton.mp3\""));
@@ -85,11 +85,11 @@ TEST_F(CoinPanel, MenuButtonOpensThePopUpAfterItsPress) {
   EXPECT_EQ(popUpsOpened(), 1u);
 }
 
-TEST_F(CoinPanel, NextButtonComesWhenTheLevelIsDoneAndLeadsToTheNextLevel) {
+TEST_F(CoinPanelTest, NextButtonComesWhenTheLevelIsDoneAndLeadsToTheNextLevel) {
   openLevel(10);  // the last level never offers it
   EXPECT_EQ(Coin_Panal_Educational->nextButton()->position(), eng::Vec2(317, 1200));
   openLevel(4);
-  coin_panal* panel = Coin_Panal_CheckUp_View;
+  CoinPanel* panel = Coin_Panal_CheckUp_View;
   // What a level does when the child has finished it.
   LEVELNO = 4;
   panel->Enter_Next_Btn();
@@ -103,7 +103,7 @@ TEST_F(CoinPanel, NextButtonComesWhenTheLevelIsDoneAndLeadsToTheNextLevel) {
   EXPECT_EQ(sceneName(), "loading_screen_complete");
 }
 
-TEST_F(CoinPanel, MoreGamesWorksWhileItPulses) {
+TEST_F(CoinPanelTest, MoreGamesWorksWhileItPulses) {
   openLevel(6);
   wait(0.7);  // half way through its pulse
   tapNode(Coin_Panal_Eating_View->moreGamesButton());
@@ -111,7 +111,7 @@ TEST_F(CoinPanel, MoreGamesWorksWhileItPulses) {
   EXPECT_EQ(sceneName(), "Eating_View");
 }
 
-TEST_F(CoinPanel, IconAdvertisementOnlyWithABannerAboveTwentyPixels) {
+TEST_F(CoinPanelTest, IconAdvertisementOnlyWithABannerAboveTwentyPixels) {
   struct Case {
     int banner;
     bool loaded;
@@ -130,7 +130,7 @@ TEST_F(CoinPanel, IconAdvertisementOnlyWithABannerAboveTwentyPixels) {
   }
 }
 
-TEST_F(CoinPanel, RewardAddsFiveHundredAndLogsIt) {
+TEST_F(CoinPanelTest, RewardAddsFiveHundredAndLogsIt) {
   openLevel(8);
   Coin_Panal_Baby_Doctor->onUserEarnedReward();
   EXPECT_EQ(Total_Coin, 610);

@@ -2,24 +2,24 @@
 // no lets the level go on exactly where it was.
 #include "GameFixture.h"
 #include "app/Globals.h"
-#include "hud/coin_panal.h"
-#include "screens/Exit_PopUp_Ad_View.h"
+#include "hud/CoinPanel.h"
+#include "screens/ExitPopUp.h"
 
-class ExitPopUp : public GameFixture {
+class ExitPopUpTest : public GameFixture {
  protected:
   // A level with its pop-up open from the back key.
-  Exit_PopUp_Ad_View* openPopUp(int level = 1) {
+  ExitPopUp* openPopUp(int level = 1) {
     openLevel(level);
     wait(1.6);
     clearTrace();
     back();
-    return dynamic_cast<Exit_PopUp_Ad_View*>(Coin_Spa_View->children().back());
+    return dynamic_cast<ExitPopUp*>(Coin_Spa_View->children().back());
   }
   void tapNode(eng::Node* n) { tap(n->position().x, n->position().y); }
 };
 
-TEST_F(ExitPopUp, OpensOverTheLevelWithTheRectangleBanner) {
-  Exit_PopUp_Ad_View* popup = openPopUp();
+TEST_F(ExitPopUpTest, OpensOverTheLevelWithTheRectangleBanner) {
+  ExitPopUp* popup = openPopUp();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(open_check, 1);
   EXPECT_EQ(popup->localZOrder(), 100);
@@ -31,8 +31,8 @@ TEST_F(ExitPopUp, OpensOverTheLevelWithTheRectangleBanner) {
                                       "ad showRectangleBanner 1"}));
 }
 
-TEST_F(ExitPopUp, YesStopsTheEffectsAndGoesBackToLevelSelection) {
-  Exit_PopUp_Ad_View* popup = openPopUp();
+TEST_F(ExitPopUpTest, YesStopsTheEffectsAndGoesBackToLevelSelection) {
+  ExitPopUp* popup = openPopUp();
   clearTrace();
   tapNode(popup->yesButton());
   EXPECT_EQ(open_check, 0);
@@ -54,9 +54,9 @@ TEST_F(ExitPopUp, YesStopsTheEffectsAndGoesBackToLevelSelection) {
   EXPECT_LT(index("music resume"), index("scene levelScreen"));
 }
 
-TEST_F(ExitPopUp, NoResumesTheLevelWhereItWasAndPutsThePopUpAway) {
-  Exit_PopUp_Ad_View* popup = openPopUp();
-  coin_panal* panel = Coin_Spa_View;
+TEST_F(ExitPopUpTest, NoResumesTheLevelWhereItWasAndPutsThePopUpAway) {
+  ExitPopUp* popup = openPopUp();
+  CoinPanel* panel = Coin_Spa_View;
   const float pulse = panel->moreGamesButton()->scale();
   wait(0.3);  // paused: the level does not move
   EXPECT_EQ(panel->moreGamesButton()->scale(), pulse);
@@ -75,7 +75,7 @@ TEST_F(ExitPopUp, NoResumesTheLevelWhereItWasAndPutsThePopUpAway) {
   EXPECT_NE(panel->children().back(), popup);
 }
 
-TEST_F(ExitPopUp, NoShowsTheIconAgainOnlyWhenLoadedAndTheBannerIsHigh) {
+TEST_F(ExitPopUpTest, NoShowsTheIconAgainOnlyWhenLoadedAndTheBannerIsHigh) {
   struct Case {
     int banner;
     bool loaded;
@@ -84,7 +84,7 @@ TEST_F(ExitPopUp, NoShowsTheIconAgainOnlyWhenLoadedAndTheBannerIsHigh) {
   for (const Case c : {Case{90, true, true}, Case{20, true, false}, Case{90, false, false}}) {
     SCOPED_TRACE(testing::Message() << "banner " << c.banner << " loaded " << c.loaded);
     bootDevice(1080, 1920);
-    Exit_PopUp_Ad_View* popup = openPopUp();
+    ExitPopUp* popup = openPopUp();
     ads().setBannerHeight(c.banner);
     ads().setIconLoaded(c.loaded);
     StoreiconadX = 685;
@@ -95,8 +95,8 @@ TEST_F(ExitPopUp, NoShowsTheIconAgainOnlyWhenLoadedAndTheBannerIsHigh) {
   }
 }
 
-TEST_F(ExitPopUp, MoreGamesOpensThePageAndTheLevelStaysPaused) {
-  Exit_PopUp_Ad_View* popup = openPopUp();
+TEST_F(ExitPopUpTest, MoreGamesOpensThePageAndTheLevelStaysPaused) {
+  ExitPopUp* popup = openPopUp();
   tapNode(popup->moreGamesButton());
   EXPECT_TRUE(traced("ad showMoreApps"));
   EXPECT_TRUE(director().isPaused());

@@ -6,7 +6,7 @@
 #include "GameFixture.h"
 #include "app/GameApp.h"
 #include "app/Globals.h"
-#include "screens/Loading_Screen.h"
+#include "screens/LoadingScreen.h"
 
 class Launch : public GameFixture {};
 
@@ -45,7 +45,7 @@ TEST_F(Launch, BackgroundStopsFramesWithoutTouchingSound) {
   wait(1);
   clearTrace();
   runner().background();
-  auto play = [this] { return layerAs<Loading_Screen>()->playButton()->position(); };
+  auto play = [this] { return layerAs<LoadingScreen>()->playButton()->position(); };
   const eng::Vec2 before = play();
   wait(5);  // the buttons would be falling by now
   EXPECT_EQ(play(), before);

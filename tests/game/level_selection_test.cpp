@@ -5,15 +5,15 @@
 
 #include "GameFixture.h"
 #include "app/Globals.h"
-#include "screens/levelScreen.h"
+#include "screens/LevelSelection.h"
 
-class LevelSelection : public GameFixture {
+class LevelSelectionTest : public GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    show(levelScreen::createScene());
+    show(LevelSelection::createScene());
   }
-  levelScreen* screen() { return layerAs<levelScreen>(); }
+  LevelSelection* screen() { return layerAs<LevelSelection>(); }
   void tapNode(eng::Node* n) { tap(n->position().x, n->position().y); }
   static void expectAt(eng::Node* n, eng::Vec2 p) {
     EXPECT_NEAR(n->position().x, p.x, 0.01);
@@ -21,7 +21,7 @@ class LevelSelection : public GameFixture {
   }
 };
 
-TEST_F(LevelSelection, CharactersComeInFromBothSidesWithTheirSound) {
+TEST_F(LevelSelectionTest, CharactersComeInFromBothSidesWithTheirSound) {
   expectAt(screen()->mother(), {1086, 703});
   expectAt(screen()->puppy(), {-314, 234});
   wait(0.2 + 0.5);
@@ -31,17 +31,17 @@ TEST_F(LevelSelection, CharactersComeInFromBothSidesWithTheirSound) {
   EXPECT_EQ(traceWith("sound play \"Entry_SFX.mp3\"").size(), 2u);
 }
 
-TEST_F(LevelSelection, ResetsTheViewsOfTheBathAndEducationalLevels) {
+TEST_F(LevelSelectionTest, ResetsTheViewsOfTheBathAndEducationalLevels) {
   babyCareView = 3;
   WhichView10 = 2;
   shapeShadowCome[4] = 1;
-  show(levelScreen::createScene());
+  show(LevelSelection::createScene());
   EXPECT_EQ(babyCareView, 1);
   EXPECT_EQ(WhichView10, 1);
   EXPECT_EQ(shapeShadowCome[4], 0);
 }
 
-TEST_F(LevelSelection, ACharacterBringsInItsTilesOneAfterAnother) {
+TEST_F(LevelSelectionTest, ACharacterBringsInItsTilesOneAfterAnother) {
   struct Case {
     bool mother;
     int tiles;
@@ -50,7 +50,7 @@ TEST_F(LevelSelection, ACharacterBringsInItsTilesOneAfterAnother) {
   };
   for (const Case c : {Case{true, 4, {559, 286}, 1}, Case{false, 6, {555, 155}, 0.9f}}) {
     SCOPED_TRACE(c.mother ? "mother" : "puppy");
-    show(levelScreen::createScene());
+    show(LevelSelection::createScene());
     wait(1);
     clearTrace();
     tapNode(c.mother ? screen()->mother() : screen()->puppy());
@@ -76,7 +76,7 @@ TEST_F(LevelSelection, ACharacterBringsInItsTilesOneAfterAnother) {
   }
 }
 
-TEST_F(LevelSelection, ATileOpensItsLevelOnceAfterTheAdvertisement) {
+TEST_F(LevelSelectionTest, ATileOpensItsLevelOnceAfterTheAdvertisement) {
   struct Case {
     bool mother;
     int tile;
@@ -89,7 +89,7 @@ TEST_F(LevelSelection, ATileOpensItsLevelOnceAfterTheAdvertisement) {
                         {false, 6, "Educational"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
-    show(levelScreen::createScene());
+    show(LevelSelection::createScene());
     wait(1);
     tapNode(c.mother ? screen()->mother() : screen()->puppy());
     wait(4);
@@ -110,7 +110,7 @@ TEST_F(LevelSelection, ATileOpensItsLevelOnceAfterTheAdvertisement) {
   }
 }
 
-TEST_F(LevelSelection, TilesAreHitWhereTheyAreWhileFlyingButNeverWhenHidden) {
+TEST_F(LevelSelectionTest, TilesAreHitWhereTheyAreWhileFlyingButNeverWhenHidden) {
   wait(1);
   // Shrunk tiles sit at the middle of the screen with no size.
   tap(384, 512);
@@ -127,7 +127,7 @@ TEST_F(LevelSelection, TilesAreHitWhereTheyAreWhileFlyingButNeverWhenHidden) {
   EXPECT_EQ(sceneName(), "Baby_Bath_Care");
 }
 
-TEST_F(LevelSelection, BackToCharactersPutsTheTilesAwayAndBringsBothBack) {
+TEST_F(LevelSelectionTest, BackToCharactersPutsTheTilesAwayAndBringsBothBack) {
   wait(1);
   tapNode(screen()->mother());
   wait(3);
@@ -146,16 +146,16 @@ TEST_F(LevelSelection, BackToCharactersPutsTheTilesAwayAndBringsBothBack) {
   EXPECT_EQ(sceneName(), "levelScreen");
 }
 
-TEST_F(LevelSelection, HomeAndTheBackKeyReturnToTheTitle) {
+TEST_F(LevelSelectionTest, HomeAndTheBackKeyReturnToTheTitle) {
   tapNode(screen()->homeButton());
   EXPECT_EQ(sceneName(), "mainScreen");
-  show(levelScreen::createScene());
+  show(LevelSelection::createScene());
   back();
   EXPECT_EQ(sceneName(), "mainScreen");
   EXPECT_FALSE(session().hasEnded());
 }
 
-TEST_F(LevelSelection, EachCharacterBobsWithOnePauseOfTwoOrThreeSeconds) {
+TEST_F(LevelSelectionTest, EachCharacterBobsWithOnePauseOfTwoOrThreeSeconds) {
   // A bob (two half-second jumps and a half-second settle) follows each pause, so the bobs
   // start 3.5 s or 4.5 s apart, the same every time within one entrance.
   std::set<long> periodsSeen;
@@ -163,7 +163,7 @@ TEST_F(LevelSelection, EachCharacterBobsWithOnePauseOfTwoOrThreeSeconds) {
     player::SessionOptions o;
     o.seed = seed;
     boot(o);
-    show(levelScreen::createScene());
+    show(LevelSelection::createScene());
     std::vector<long> starts;  // frames at which the mother leaves her place
     bool resting = false;
     for (long f = 0; f < 60 * 20; ++f) {

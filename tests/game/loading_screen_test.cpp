@@ -1,15 +1,15 @@
 // The loading screen's two buttons drop in on threads; they are hit where they are.
-#include "screens/Loading_Screen.h"
+#include "screens/LoadingScreen.h"
 
 #include "GameFixture.h"
 
-class LoadingScreen : public GameFixture {
+class LoadingScreenTest : public GameFixture {
  protected:
-  eng::Node* play() { return layerAs<Loading_Screen>()->playButton(); }
+  eng::Node* play() { return layerAs<LoadingScreen>()->playButton(); }
   static constexpr eng::Vec2 kPlayRest{660.55f, 341.28f};
 };
 
-TEST_F(LoadingScreen, PlayButtonOnlyWorksWhereItIsNow) {
+TEST_F(LoadingScreenTest, PlayButtonOnlyWorksWhereItIsNow) {
   struct Case {
     double at;         // seconds after launch
     bool atRestPlace;  // tap the resting place (else where the button is now)
@@ -33,10 +33,10 @@ TEST_F(LoadingScreen, PlayButtonOnlyWorksWhereItIsNow) {
   }
 }
 
-TEST_F(LoadingScreen, StaysUntilPlayAndMoreGamesOpensThePage) {
+TEST_F(LoadingScreenTest, StaysUntilPlayAndMoreGamesOpensThePage) {
   wait(60);
   EXPECT_EQ(sceneName(), "Loading_Screen");
-  const eng::Vec2 more = layerAs<Loading_Screen>()->moreGamesButton()->position();
+  const eng::Vec2 more = layerAs<LoadingScreen>()->moreGamesButton()->position();
   tap(more.x, more.y);
   EXPECT_EQ(sceneName(), "Loading_Screen");
   EXPECT_EQ(traceWith("ad showMoreApps").size(), 1u);

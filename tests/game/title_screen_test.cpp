@@ -1,25 +1,25 @@
 // The title screen: play leads on, more games opens the page, the back key closes the app, and
 // the background music starts here.
 #include "GameFixture.h"
-#include "screens/mainScreen.h"
+#include "screens/TitleScreen.h"
 
-class TitleScreen : public GameFixture {
+class TitleScreenTest : public GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    show(mainScreen::createScene());
+    show(TitleScreen::createScene());
   }
-  mainScreen* title() { return layerAs<mainScreen>(); }
+  TitleScreen* title() { return layerAs<TitleScreen>(); }
 };
 
-TEST_F(TitleScreen, StartsTheMusicAndHidesTheIcon) {
+TEST_F(TitleScreenTest, StartsTheMusicAndHidesTheIcon) {
   EXPECT_EQ(traceWith("music"),
             (std::vector<std::string>{"music play \"new_bg_sound.mp3\" loop", "music volume 0.4"}));
   EXPECT_TRUE(traced("sound volume 1.2"));
   EXPECT_TRUE(traced("ad hideIconAd"));
 }
 
-TEST_F(TitleScreen, PlayAndMoreGamesEachDoOnlyTheirOwnThing) {
+TEST_F(TitleScreenTest, PlayAndMoreGamesEachDoOnlyTheirOwnThing) {
   const eng::Vec2 more = title()->moreGamesButton()->position();
   tap(more.x, more.y);
   EXPECT_EQ(sceneName(), "mainScreen");
@@ -33,7 +33,7 @@ TEST_F(TitleScreen, PlayAndMoreGamesEachDoOnlyTheirOwnThing) {
   EXPECT_EQ(traceWith("ad showMoreApps").size(), 1u);
 }
 
-TEST_F(TitleScreen, BackKeyEndsTheAppAtOnce) {
+TEST_F(TitleScreenTest, BackKeyEndsTheAppAtOnce) {
   back();
   EXPECT_TRUE(session().hasEnded());
   EXPECT_TRUE(traced("engine end"));

@@ -25,7 +25,7 @@ class KitLevel : public MiniGameLayer {
   eng::Node* target = nullptr;
   int hits = 0;
 
-  explicit KitLevel(KitStyle s = {}) {
+  explicit KitLevel(KitStyle s = {}) : MiniGameLayer("KitLevel") {
     style = std::move(s);
     if (style.hints.empty()) style.hints = {{1, {kFrom, kTo}}};
     if (style.arrows.empty()) style.arrows = {{1, kArrow}};

@@ -6,13 +6,13 @@
 #include "tests/game/GameFixture.h"
 #include "app/Globals.h"
 #include "engine/media/ProgressTimer.h"
-#include "levels/bath/Baby_Bath_Care.h"
+#include "levels/bath/BathLevel.h"
 
 class Bath : public GameFixture {
  protected:
   static constexpr float kSlotX = 629, kSlotY = 89;
 
-  Baby_Bath_Care* bath() const { return layerAs<Baby_Bath_Care>(); }
+  BathLevel* bath() const { return layerAs<BathLevel>(); }
   float bar() const { return bath()->progressBar()->percentage(); }
   int count(const std::string& sound) const {
     return static_cast<int>(traceWith("sound play \"" + sound + "\"").size());

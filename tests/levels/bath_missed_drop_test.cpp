@@ -13,7 +13,7 @@ TEST_F(Bath, EveryToolLetGoAwayFromItsTargetGoesHomeAndItsHintComesBack) {
   struct Case {
     const char* tool;
     std::function<void()> reach;  // plays the level up to the tool in the tray
-    std::function<const Tool&(Baby_Bath_Care*)> of;
+    std::function<const Tool&(BathLevel*)> of;
     int parking, ready;
     eng::Vec2 hintTo;          // where the hint hand goes again
     const char* loop;          // the looping sound the tool started, stopped on release
@@ -21,29 +21,29 @@ TEST_F(Bath, EveryToolLetGoAwayFromItsTargetGoesHomeAndItsHintComesBack) {
   const eng::Vec2 head{431, 677}, body{418, 558}, diaper{430, 164}, mouth{428, 290};
   const Case cases[] = {
       {"shampoo", [this] { startBathHalf(); turnTap(); },
-       [](Baby_Bath_Care* l) -> const Tool& { return l->shampooTool(); }, 100, 0, head, nullptr},
+       [](BathLevel* l) -> const Tool& { return l->shampooTool(); }, 100, 0, head, nullptr},
       {"soap hand", [this] { startBathHalf(); turnTap(); shampooHead(); },
-       [](Baby_Bath_Care* l) -> const Tool& { return l->soapTool(); }, 100, 1, head, nullptr},
+       [](BathLevel* l) -> const Tool& { return l->soapTool(); }, 100, 1, head, nullptr},
       {"shower", [this] { startBathHalf(); turnTap(); shampooHead(); rubSoap(); },
-       [](Baby_Bath_Care* l) -> const Tool& { return l->showerTool(); }, 100, 0, head,
+       [](BathLevel* l) -> const Tool& { return l->showerTool(); }, 100, 0, head,
        "shower_quor.mp3"},
       {"towel",
        [this] { startBathHalf(); turnTap(); shampooHead(); rubSoap(); rinse(); },
-       [](Baby_Bath_Care* l) -> const Tool& { return l->towelTool(); }, 100, 0, head,
+       [](BathLevel* l) -> const Tool& { return l->towelTool(); }, 100, 0, head,
        "towel.mp3"},
       {"powder", [this] { startCareHalf(); },
-       [](Baby_Bath_Care* l) -> const Tool& { return l->powderTool(); }, 100, 0, body, nullptr},
+       [](BathLevel* l) -> const Tool& { return l->powderTool(); }, 100, 0, body, nullptr},
       {"clean diaper", [this] { startCareHalf(); powderOn(); dirtyDiaperOff(); },
-       [](Baby_Bath_Care* l) -> const Tool& { return l->diaperTool(); }, 200, 2, diaper, nullptr},
+       [](BathLevel* l) -> const Tool& { return l->diaperTool(); }, 200, 2, diaper, nullptr},
       {"comb",
        [this] { startCareHalf(); powderOn(); dirtyDiaperOff(); cleanDiaperOn(); },
-       [](Baby_Bath_Care* l) -> const Tool& { return l->combTool(); }, 100, 0, body,
+       [](BathLevel* l) -> const Tool& { return l->combTool(); }, 100, 0, body,
        "brush_comb_hair1.mp3"},
       {"pacifier",
        [this] {
          startCareHalf(); powderOn(); dirtyDiaperOff(); cleanDiaperOn(); combHead();
        },
-       [](Baby_Bath_Care* l) -> const Tool& { return l->pacifierTool(); }, 100, 0, mouth, nullptr},
+       [](BathLevel* l) -> const Tool& { return l->pacifierTool(); }, 100, 0, mouth, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tool);

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "BathFixture.h"
-#include "hud/coin_panal.h"
+#include "hud/CoinPanel.h"
 
 namespace {
 std::string readQa(const char* name) {

@@ -6,7 +6,7 @@
 #include "BathFixture.h"
 #include "engine/media/ParticleSystem.h"
 #include "engine/media/Sprite.h"
-#include "hud/coin_panal.h"
+#include "hud/CoinPanel.h"
 
 namespace {
 constexpr double kFrame = 1.0 / 60.0;
@@ -84,7 +84,7 @@ TEST_F(Bath, TheShowerEndsOnlyAtFullOpacityWithTheBarAtExactlyAHundred) {
   EXPECT_EQ(bath()->showerWaterPicture()->opacity(), 255);
   EXPECT_EQ(bar(), 100.0f);
   EXPECT_EQ(bath()->step(), 3);
-  for (int i = 0; i < Baby_Bath_Care::kBubbles; ++i) EXPECT_EQ(bath()->bubble(i)->opacity(), 0);
+  for (int i = 0; i < BathLevel::kBubbles; ++i) EXPECT_EQ(bath()->bubble(i)->opacity(), 0);
   up();
   EXPECT_EQ(count("general_tools_back.mp3"), 0);
 }
@@ -211,7 +211,7 @@ TEST_F(Bath, TheBathHalfEndsOnItsOwnNextButtonWhichOpensTheCareHalf) {
   EXPECT_EQ(LEVELNO, 0);
   EXPECT_GT(Coin_Panal_Baby_Bath_Care->nextButton()->position().y, 1024);
 
-  const Baby_Bath_Care* bathHalf = bath();
+  const BathLevel* bathHalf = bath();
   clearTrace();
   tap(317, 951);
   frames(1);

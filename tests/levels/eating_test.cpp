@@ -12,8 +12,8 @@
 #include "engine/media/ProgressTimer.h"
 #include "engine/media/Random.h"
 #include "engine/media/Sprite.h"
-#include "hud/coin_panal.h"
-#include "levels/eating/Eating_View.h"
+#include "hud/CoinPanel.h"
+#include "levels/eating/EatingLevel.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
@@ -47,7 +47,7 @@ class Eating : public GameFixture {
     start();
   }
 
-  Eating_View* eat() const { return layerAs<Eating_View>(); }
+  EatingLevel* eat() const { return layerAs<EatingLevel>(); }
   float bar() const { return eat()->progressBar()->percentage(); }
   int count(const std::string& sound) const {
     return static_cast<int>(traceWith("sound play \"" + sound + "\"").size());
@@ -194,24 +194,24 @@ TEST_F(Eating, EachStepKeepsItsTimings) {
   clearTrace();
   openJuice();
   chooseRecipe();
-  EXPECT_EQ(eat()->juiceState(), Eating_View::kLidReady);
+  EXPECT_EQ(eat()->juiceState(), EatingLevel::kLidReady);
   clearTrace();
   eng::Vec2 lid = onScreen(eat()->mixerLid());
   tap(lid.x, lid.y);
   wait(1.25);
   EXPECT_TRUE(eat()->arrowNode(1)->isVisible());  // the arrow moves on to the switch
-  EXPECT_EQ(eat()->juiceState(), Eating_View::kLidMoving);
+  EXPECT_EQ(eat()->juiceState(), EatingLevel::kLidMoving);
   wait(0.1);
-  EXPECT_EQ(eat()->juiceState(), Eating_View::kSwitchReady);
+  EXPECT_EQ(eat()->juiceState(), EatingLevel::kSwitchReady);
   check("toolPickUp.mp3", {{"fruit_fly_to_shake.mp3", 1.0}, {"particals_large.mp3", 1.0}});
 
   clearTrace();
   eng::Vec2 sw = onScreen(eat()->mixerSwitch());
   tap(sw.x, sw.y);
   wait(4.4);
-  EXPECT_EQ(eat()->juiceState(), Eating_View::kMixing);
+  EXPECT_EQ(eat()->juiceState(), EatingLevel::kMixing);
   wait(0.2);
-  EXPECT_EQ(eat()->juiceState(), Eating_View::kGlassReady);
+  EXPECT_EQ(eat()->juiceState(), EatingLevel::kGlassReady);
   check("mixer.mp3", {{"sound stop " + idOf("mixer.mp3"), 3.0},
                       {"particals_large.mp3", 3.0},
                       {"pop_up_open 2.mp3", 3.5},
@@ -259,20 +259,20 @@ TEST_F(Eating, TheTrayThePopUpAndTheHintsComeOnTime) {
   waitUntil(opened + 1 + 2 * kFrame);
   for (int k = 1; k <= 3; ++k) EXPECT_GT(eat()->recipeSlot(k)->scale(), 0) << "slot " << k;
   waitUntil(opened + 2 - 2 * kFrame);
-  EXPECT_EQ(eat()->juiceState(), Eating_View::kPopUpOpening);
+  EXPECT_EQ(eat()->juiceState(), EatingLevel::kPopUpOpening);
   waitUntil(opened + 2 + 2 * kFrame);
-  EXPECT_EQ(eat()->juiceState(), Eating_View::kChoosingFruits);
+  EXPECT_EQ(eat()->juiceState(), EatingLevel::kChoosingFruits);
 
   // The arrow points at the lid 1 s after the third fruit, as the lid can be touched.
   for (int n : eat()->recipe()) tapFruit(n);
   const double chosen = now();
   waitUntil(chosen + 1 - 2 * kFrame);
   EXPECT_FALSE(eat()->arrowNode(1)->isVisible());
-  EXPECT_EQ(eat()->juiceState(), Eating_View::kFruitsDone);
+  EXPECT_EQ(eat()->juiceState(), EatingLevel::kFruitsDone);
   waitUntil(chosen + 1 + 2 * kFrame);
   EXPECT_TRUE(eat()->arrowNode(1)->isVisible());
   EXPECT_NEAR(eat()->arrowNode(1)->position().x, 503, 0.5f);
-  EXPECT_EQ(eat()->juiceState(), Eating_View::kLidReady);
+  EXPECT_EQ(eat()->juiceState(), EatingLevel::kLidReady);
   wait(1);
 
   // The pop-up closes 3.5 s after the switch; the glass hint follows a second later.
@@ -399,7 +399,7 @@ TEST_F(Eating, TheBarMovesOnlyWhileTheTowelIsInUseAndIsEmptyAfterIt) {
 TEST_F(Eating, OnlyRecipeFruitsGoIntoTheJugAndEachOnlyOnce) {
   reachJuice();
   openJuice();
-  ASSERT_EQ(eat()->juiceState(), Eating_View::kChoosingFruits);
+  ASSERT_EQ(eat()->juiceState(), EatingLevel::kChoosingFruits);
   auto recipe = eat()->recipe();
   std::set<int> onRecipe(recipe.begin(), recipe.end());
   ASSERT_EQ(onRecipe.size(), 3u);
@@ -421,13 +421,13 @@ TEST_F(Eating, OnlyRecipeFruitsGoIntoTheJugAndEachOnlyOnce) {
   EXPECT_EQ(eat()->fruitsChosen(), 1);
   EXPECT_EQ(count("fruit_fly_to_shake.mp3"), 1);
   EXPECT_TRUE(near(eat()->fruitInJug(recipe[0])->position(), {260, 353}));
-  EXPECT_EQ(eat()->juiceState(), Eating_View::kChoosingFruits);
+  EXPECT_EQ(eat()->juiceState(), EatingLevel::kChoosingFruits);
 
   tapFruit(recipe[1]);
   tapFruit(recipe[2]);
-  EXPECT_EQ(eat()->juiceState(), Eating_View::kFruitsDone);
+  EXPECT_EQ(eat()->juiceState(), EatingLevel::kFruitsDone);
   wait(1 + kFrame);
-  EXPECT_EQ(eat()->juiceState(), Eating_View::kLidReady);
+  EXPECT_EQ(eat()->juiceState(), EatingLevel::kLidReady);
   // Touches on the grid now do nothing more, nor does the switch before the lid is on.
   tapFruit(other);
   eng::Vec2 sw = onScreen(eat()->mixerSwitch());
@@ -436,7 +436,7 @@ TEST_F(Eating, OnlyRecipeFruitsGoIntoTheJugAndEachOnlyOnce) {
   EXPECT_EQ(count("fruit_fly_to_shake.mp3"), 3);
   EXPECT_FALSE(eat()->fruitInJug(other)->isVisible());
   EXPECT_EQ(count("mixer.mp3"), 0);
-  EXPECT_EQ(eat()->juiceState(), Eating_View::kLidReady);
+  EXPECT_EQ(eat()->juiceState(), EatingLevel::kLidReady);
 
   // Mixing turns every fruit in the jug into juice, whichever three they are.
   lidAndSwitch();

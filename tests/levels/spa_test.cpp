@@ -11,8 +11,8 @@
 #include "engine/media/ParticleSystem.h"
 #include "engine/media/ProgressTimer.h"
 #include "engine/media/Sprite.h"
-#include "hud/coin_panal.h"
-#include "levels/spa/Spa_View.h"
+#include "hud/CoinPanel.h"
+#include "levels/spa/SpaLevel.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
@@ -26,7 +26,7 @@ class Spa : public GameFixture {
   void SetUp() override {
     GameFixture::SetUp();
     openLevel(1);
-    spa = layerAs<Spa_View>();
+    spa = layerAs<SpaLevel>();
     ASSERT_NE(spa, nullptr);
   }
 
@@ -60,16 +60,16 @@ class Spa : public GameFixture {
     switch (spa->step()) {
       case 1:
       case 2: return spa->creamOnFacePicture()->position();
-      case 3: return firstWet([this](int i) { return spa->faceDrop(i); }, Spa_View::kFaceDrops);
+      case 3: return firstWet([this](int i) { return spa->faceDrop(i); }, SpaLevel::kFaceDrops);
       // The steamer is tested against the eyelash's box as the body holds it.
       case 4: return spa->eyelashPicture()->position();
       case 5:
       case 6: return spa->gelBlobPicture()->position();
-      case 7: return firstWet([this](int i) { return spa->bodyDrop(i); }, Spa_View::kBodyDrops);
+      case 7: return firstWet([this](int i) { return spa->bodyDrop(i); }, SpaLevel::kBodyDrops);
       case 8: return spa->dirtPicture(2)->position();
       case 9: return spa->shampooDropPicture()->position();
       case 10: return spa->foamPicture()->position();
-      default: return firstWet([this](int i) { return spa->hairDrop(i); }, Spa_View::kHairDrops);
+      default: return firstWet([this](int i) { return spa->hairDrop(i); }, SpaLevel::kHairDrops);
     }
   }
 
@@ -112,7 +112,7 @@ class Spa : public GameFixture {
   }
   int pickUps() const { return static_cast<int>(traceWith("sound play \"toolPickUp.mp3\"").size()); }
 
-  Spa_View* spa = nullptr;
+  SpaLevel* spa = nullptr;
 };
 
 // Nothing can be taken before TouchManage has run: not the cream jar while it slides in, and
@@ -355,27 +355,27 @@ TEST_F(Spa, DuringTheFirstShowerTheDropsFillOnlyWhileTheCreamShows) {
   ASSERT_FALSE(HasFatalFailure());
   pickUp();
   // Picking the shower up starts the drops, half-seen.
-  for (int i = 0; i < Spa_View::kFaceDrops; ++i) EXPECT_EQ(opacity(spa->faceDrop(i)), 50);
+  for (int i = 0; i < SpaLevel::kFaceDrops; ++i) EXPECT_EQ(opacity(spa->faceDrop(i)), 50);
   rubAt(kNowhere, 30);
-  for (int i = 0; i < Spa_View::kFaceDrops; ++i) EXPECT_EQ(opacity(spa->faceDrop(i)), 50);
+  for (int i = 0; i < SpaLevel::kFaceDrops; ++i) EXPECT_EQ(opacity(spa->faceDrop(i)), 50);
   EXPECT_EQ(bar(), 0);
   EXPECT_EQ(opacity(spa->creamOnFacePicture()), 255);
   eng::Vec2 face = spa->creamOnFacePicture()->position();
   rubAt(face, 40);
   EXPECT_EQ(opacity(spa->creamOnFacePicture()), 215);
   EXPECT_EQ(opacity(spa->dirtPicture(1)), 215);  // the dirt under the cream goes with it
-  for (int i = 0; i < Spa_View::kFaceDrops; ++i) EXPECT_EQ(opacity(spa->faceDrop(i)), 90);
+  for (int i = 0; i < SpaLevel::kFaceDrops; ++i) EXPECT_EQ(opacity(spa->faceDrop(i)), 90);
   EXPECT_NEAR(bar(), 40 * 0.4081, 0.01);
   // Let go and take it again: the drops are left running, not started afresh.
   up();
   waitUnlocked();
   pickUp();
-  for (int i = 0; i < Spa_View::kFaceDrops; ++i) EXPECT_EQ(opacity(spa->faceDrop(i)), 90);
+  for (int i = 0; i < SpaLevel::kFaceDrops; ++i) EXPECT_EQ(opacity(spa->faceDrop(i)), 90);
   rubAt(face, 205);
   // The cream is gone at the 245th move: the drops are all there and the step is over.
   EXPECT_EQ(spa->step(), 3);
   EXPECT_EQ(opacity(spa->creamOnFacePicture()), 0);
-  for (int i = 0; i < Spa_View::kFaceDrops; ++i) EXPECT_EQ(opacity(spa->faceDrop(i)), 255);
+  for (int i = 0; i < SpaLevel::kFaceDrops; ++i) EXPECT_EQ(opacity(spa->faceDrop(i)), 255);
   // The dirt stops at its last faint trace: only the cream is cleared at once.
   EXPECT_EQ(opacity(spa->dirtPicture(1)), 10);
   up();
@@ -421,7 +421,7 @@ TEST_F(Spa, TheSolutionScriptPlaysTheLevelToItsEnd) {
   boot();
   auto result = play(text);
   EXPECT_TRUE(result.ok) << "line " << result.line << ": " << result.message;
-  spa = layerAs<Spa_View>();
+  spa = layerAs<SpaLevel>();
   ASSERT_NE(spa, nullptr);
   EXPECT_EQ(spa->step(), 12);
   EXPECT_EQ(LEVELNO, 1);

@@ -19,7 +19,7 @@ namespace player {
 class Session;
 
 struct AutoplayLevel {
-  int chain;           // chain number (1 Spa_View .. 10 Educational)
+  int chain;           // chain number (1 SpaLevel .. 10 EducationalLevel)
   const char* script;  // its solution in qa/
 };
 

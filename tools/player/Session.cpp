@@ -45,7 +45,7 @@ eng::Layer* Session::runningLayer() const {
 
 std::string Session::sceneName() const {
   eng::Layer* layer = runningLayer();
-  return layer ? layer->className() : std::string();
+  return layer ? layer->traceName() : std::string();
 }
 
 bool Session::hasEnded() const { return eng::Director::get()->hasEnded(); }

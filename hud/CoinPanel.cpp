@@ -1,0 +1,183 @@
+#include "hud/CoinPanel.h"
+
+#include <string>
+
+#include "app/Globals.h"
+#include "app/Pexora.h"
+#include "app/ViewScale.h"
+#include "engine/base/Log.h"
+#include "engine/core/Action.h"
+#include "screens/ScreenTouch.h"
+#include "engine/core/Director.h"
+#include "engine/media/Audio.h"
+#include "engine/media/Label.h"
+#include "engine/media/Sprite.h"
+#include "engine/media/Store.h"
+#include "screens/ExitPopUp.h"
+#include "screens/BetweenLevels.h"
+
+using namespace eng;
+
+namespace {
+constexpr Vec2 kNextHidden{317, 1200};
+constexpr Vec2 kNextShown{317, 951};
+constexpr Vec2 kIconAd{685, 949};
+constexpr const char* kCoinKey = "TotalGameCoin";
+constexpr double kKeyBackDelay = 1.5;
+constexpr double kKeyBackCoolDown = 2;
+}  // namespace
+
+std::unique_ptr<CoinPanel> CoinPanel::create() {
+  auto panel = std::make_unique<CoinPanel>();
+  panel->init();
+  return panel;
+}
+
+bool CoinPanel::init() {
+  addButtons();
+  addIconAd();
+  addCoinCounter();
+  listenForTouches();
+  scheduleOnce([this](float) { EnabledKeyBack(); }, kKeyBackDelay, "EnabledKeyBack");
+  Coin_value_plus();
+  return true;
+}
+
+// ---- what the panel places -------------------------------------------------------------------
+
+void CoinPanel::addButtons() {
+  const Vec2 s = designScale();
+  auto place = [&](Vec2 p) { return Vec2{p.x * s.x, p.y * s.y}; };
+
+  // Never seen: its running wait is the back key's cool-down.
+  coolDown_ = addChild(Sprite::create("menu.png"));
+  coolDown_->setScale(0);
+
+  next_ = addChild(Sprite::create("next.png"));
+  next_->setPosition(place(kNextHidden));
+
+  menu_ = addChild(Sprite::create("menu.png"));
+  menu_->setPosition(place({197, 951}));
+
+  moreGames_ = addChild(Sprite::create("MOREGAME.png"));
+  moreGames_->setPosition(place({74, 951}));
+  moreGames_->runAction(
+      act::repeatForever(act::seq(act::scaleTo(0.5, 1.1f), act::scaleTo(0.5, 1))));
+}
+
+void CoinPanel::addIconAd() {
+  if (Pexora::isIconADLoaded() && Pexora::getBannerHeight() >= 21) {
+    const Vec2 s = designScale();
+    iconBackdrop_ = addChild(Sprite::create("AD_Quor.png"), 10);
+    iconBackdrop_->setPosition(685 * s.x, 939 * s.y);
+    showIconAdPlaced(kIconAd.x, kIconAd.y);
+    StoreiconadY = kIconAd.y;
+    StoreiconadX = kIconAd.x;
+  } else {
+    Pexora::hideIconAd();
+  }
+}
+
+void CoinPanel::addCoinCounter() {
+  // Both lie past the right edge of the design space: the total is kept, not shown.
+  const Vec2 s = designScale();
+  coinBar_ = addChild(Sprite::create("menu.png"));
+  coinBar_->setPosition(1200 * s.x, 741 * s.y);
+  coinLabel_ = addChild(Label::createWithSystemFont("10000", "Arial Rounded Bold.ttf", 30));
+  coinLabel_->setPosition(1200 * s.x, 745 * s.y);
+  coinLabel_->setTextColor({255, 255, 255, 255});
+  coinLabel_->enableBold();
+  showCoins();
+}
+
+void CoinPanel::listenForTouches() {
+  // Not swallowed: the level underneath gets the same touches.
+  listenForScreenTouches(this, location_, [this](const Touch& t) { return onTouchBegan(t); });
+}
+
+// ---- behaviours ------------------------------------------------------------------------------
+
+void CoinPanel::Enter_Next_Btn() {
+  const Vec2 s = designScale();
+  next_->setPosition(kNextShown.x * s.x, kNextShown.y * s.y);
+}
+
+void CoinPanel::Coin_value_plus() {
+  Total_Coin += 10;
+  showCoins();
+  storeCoins();
+}
+
+void CoinPanel::Replace_Level() {
+  if (open_check != 0) return;
+  Audio::get()->pauseAllEffects();
+  Audio::get()->pauseBackgroundMusic();
+  // Actions and timers stop; touches and keys still come, for the pop-up's buttons.
+  Director::get()->pause();
+  addChild(ExitPopUp::create(), 100);
+}
+
+void CoinPanel::Replace_Next() {
+  LEVELNO += 1;
+  Director::get()->replaceScene(BetweenLevels::createScene());
+}
+
+void CoinPanel::EnabledKeyBack() {
+  if (keyBackEnabled_) return;
+  keyBackEnabled_ = true;
+  KeyListener keys;
+  keys.onReleased = [this](KeyCode k) {
+    if (k == KeyCode::Back || k == KeyCode::Escape || k == KeyCode::Backspace) onBackKey();
+  };
+  Director::get()->input().addKeyListener(this, std::move(keys));
+}
+
+void CoinPanel::onBackKey() {
+  // While the pop-up is open the engine is paused, so the cool-down only counts once it has
+  // closed: the key stays blocked until 2 s after that.
+  if (coolDown_->numberOfRunningActions() != 0) return;
+  if (open_check == 0) Replace_Level();
+  coolDown_->runAction(act::delay(kKeyBackCoolDown));
+}
+
+bool CoinPanel::onTouchBegan(const Touch& touch) {
+  location_ = convertToNodeSpace(touch.location);
+  if (menu_->boundingBox().containsPoint(location_) && menu_->numberOfRunningActions() == 0) {
+    pressButton(menu_, &CoinPanel::Replace_Level);
+  } else if (next_->boundingBox().containsPoint(location_) &&
+             next_->numberOfRunningActions() == 0) {
+    pressButton(next_, &CoinPanel::Replace_Next);
+  } else if (moreGames_->boundingBox().containsPoint(location_) &&
+             next_->numberOfRunningActions() == 0) {
+    // Not while the next button's press runs: the level is about to change.
+    Audio::get()->playEffect("tapbutton.mp3");
+    Pexora::showMoreApps();
+  }
+  return true;
+}
+
+void CoinPanel::pressButton(Sprite* button, void (CoinPanel::*then)()) {
+  Audio::get()->playEffect("tapbutton.mp3");
+  button->runAction(act::seq(act::easeBackOut(act::scaleTo(0.2, 1.1f, 1.1f)),
+                             act::easeBackOut(act::scaleTo(0.2, 1, 1)),
+                             act::call([this, then] { (this->*then)(); })));
+}
+
+// ---- the coin total ----------------------------------------------------------------------------
+
+void CoinPanel::showCoins() { coinLabel_->setString(std::to_string(Total_Coin)); }
+
+void CoinPanel::storeCoins() {
+  Store::get()->setIntegerForKey(kCoinKey, Total_Coin);
+  Store::get()->flush();
+}
+
+void CoinPanel::onRewardAdLoaded() {}
+void CoinPanel::onRewardAdFailedToLoad() {}
+
+void CoinPanel::onUserEarnedReward() {
+  Total_Coin += 500;
+  showCoins();
+  storeCoins();
+  log("Total_Coin---%d", Total_Coin);
+}

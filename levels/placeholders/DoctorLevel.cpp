@@ -1,0 +1,5 @@
+#include "levels/placeholders/DoctorLevel.h"
+
+#include "app/Globals.h"
+
+bool DoctorLevel::init() { return PlaceholderLevel::init(8, Coin_Panal_Baby_Doctor); }

@@ -1,0 +1,5 @@
+#include "levels/placeholders/DressUpLevel.h"
+
+#include "app/Globals.h"
+
+bool DressUpLevel::init() { return PlaceholderLevel::init(7, Coin_Panal_DressUp_View); }

@@ -1,0 +1,5 @@
+#include "levels/placeholders/EducationalLevel.h"
+
+#include "app/Globals.h"
+
+bool EducationalLevel::init() { return PlaceholderLevel::init(10, Coin_Panal_Educational); }

@@ -1,0 +1,5 @@
+#include "levels/placeholders/MakeUpLevel.h"
+
+#include "app/Globals.h"
+
+bool MakeUpLevel::init() { return PlaceholderLevel::init(2, Coin_MakeUp_View); }

@@ -1,0 +1,5 @@
+#include "levels/placeholders/MotherCareLevel.h"
+
+#include "app/Globals.h"
+
+bool MotherCareLevel::init() { return PlaceholderLevel::init(3, Coin_Panel_MummyCare_View); }
