@@ -71,7 +71,7 @@ void GameApp::applicationDidEnterBackground() { eng::Director::get()->stopAnimat
 
 void GameApp::applicationWillEnterForeground() { eng::Director::get()->startAnimation(); }
 
-void GameApp::GetBannerHeight(eng::Node* node) {
+void GameApp::fitUnderBanner(eng::Node* node) {
   eng::Audio* audio = eng::Audio::get();
   if (!audio->isBackgroundMusicPlaying()) {
     audio->playBackgroundMusic("new_bg_sound.mp3", true);

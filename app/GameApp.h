@@ -23,7 +23,7 @@ class GameApp : public eng::Application {
   // Banner fitting of one full-screen layer: (re)starts the background music when it has
   // stopped, and squashes the layer under the top banner the first time the banner reports a
   // height. Uses no member state, so viewScale reaches it without an instance.
-  static void GetBannerHeight(eng::Node* node);
+  static void fitUnderBanner(eng::Node* node);
 
   // The sound effects preloaded at launch, in the order they are preloaded.
   static std::span<const char* const> preloadedSounds();

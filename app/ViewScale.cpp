@@ -9,10 +9,10 @@
 #include "engine/core/Director.h"
 
 void viewScale(eng::Node* layer) {
-  GameApp::GetBannerHeight(layer);
+  GameApp::fitUnderBanner(layer);
   // The action belongs to the layer, so it ends when the layer leaves the scene.
   layer->runAction(eng::act::repeatForever(eng::act::seq(
-      eng::act::delay(1), eng::act::call([layer] { GameApp::GetBannerHeight(layer); }))));
+      eng::act::delay(1), eng::act::call([layer] { GameApp::fitUnderBanner(layer); }))));
 }
 
 eng::Vec2 designScale() {

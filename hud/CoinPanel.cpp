@@ -38,8 +38,8 @@ bool CoinPanel::init() {
   addIconAd();
   addCoinCounter();
   listenForTouches();
-  scheduleOnce([this](float) { EnabledKeyBack(); }, kKeyBackDelay, "EnabledKeyBack");
-  Coin_value_plus();
+  scheduleOnce([this](float) { enableBackKey(); }, kKeyBackDelay, "enableBackKey");
+  addCoins();
   return true;
 }
 
@@ -97,18 +97,18 @@ void CoinPanel::listenForTouches() {
 
 // ---- behaviours ------------------------------------------------------------------------------
 
-void CoinPanel::Enter_Next_Btn() {
+void CoinPanel::showNextButton() {
   const Vec2 s = designScale();
   next_->setPosition(kNextShown.x * s.x, kNextShown.y * s.y);
 }
 
-void CoinPanel::Coin_value_plus() {
+void CoinPanel::addCoins() {
   Total_Coin += 10;
   showCoins();
   storeCoins();
 }
 
-void CoinPanel::Replace_Level() {
+void CoinPanel::openLevelSelection() {
   if (open_check != 0) return;
   Audio::get()->pauseAllEffects();
   Audio::get()->pauseBackgroundMusic();
@@ -117,12 +117,12 @@ void CoinPanel::Replace_Level() {
   addChild(ExitPopUp::create(), 100);
 }
 
-void CoinPanel::Replace_Next() {
+void CoinPanel::openBetweenLevels() {
   LEVELNO += 1;
   Director::get()->replaceScene(BetweenLevels::createScene());
 }
 
-void CoinPanel::EnabledKeyBack() {
+void CoinPanel::enableBackKey() {
   if (keyBackEnabled_) return;
   keyBackEnabled_ = true;
   KeyListener keys;
@@ -136,17 +136,17 @@ void CoinPanel::onBackKey() {
   // While the pop-up is open the engine is paused, so the cool-down only counts once it has
   // closed: the key stays blocked until 2 s after that.
   if (coolDown_->numberOfRunningActions() != 0) return;
-  if (open_check == 0) Replace_Level();
+  if (open_check == 0) openLevelSelection();
   coolDown_->runAction(act::delay(kKeyBackCoolDown));
 }
 
 bool CoinPanel::onTouchBegan(const Touch& touch) {
   location_ = convertToNodeSpace(touch.location);
   if (menu_->boundingBox().containsPoint(location_) && menu_->numberOfRunningActions() == 0) {
-    pressButton(menu_, &CoinPanel::Replace_Level);
+    pressButton(menu_, &CoinPanel::openLevelSelection);
   } else if (next_->boundingBox().containsPoint(location_) &&
              next_->numberOfRunningActions() == 0) {
-    pressButton(next_, &CoinPanel::Replace_Next);
+    pressButton(next_, &CoinPanel::openBetweenLevels);
   } else if (moreGames_->boundingBox().containsPoint(location_) &&
              next_->numberOfRunningActions() == 0) {
     // Not while the next button's press runs: the level is about to change.

@@ -24,15 +24,15 @@ class CoinPanel : public eng::Layer, public PexoraRewardListener {
   bool init();
 
   // The level is finished (it has set LEVELNO to its own number): the next button comes down.
-  void Enter_Next_Btn();
+  void showNextButton();
   // +10 coins, shown and stored.
-  void Coin_value_plus();
+  void addCoins();
   // Pauses sound and the engine and opens the exit pop-up, unless one is open.
-  void Replace_Level();
+  void openLevelSelection();
   // On to the next level of the chain through the between-levels screen.
-  void Replace_Next();
+  void openBetweenLevels();
   // The back key counts from now on (1.5 s after building).
-  void EnabledKeyBack();
+  void enableBackKey();
 
   void onRewardAdLoaded() override;
   void onRewardAdFailedToLoad() override;

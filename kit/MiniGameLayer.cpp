@@ -39,20 +39,20 @@ const std::vector<std::string>& MiniGameLayer::praiseVoices() {
 
 // ---- build skeleton ----------------------------------------------------------------------------
 
-CoinPanel* MiniGameLayer::BuildCoinPanel(CoinPanel*& global) {
+CoinPanel* MiniGameLayer::buildCoinPanel(CoinPanel*& global) {
   global = addChild(CoinPanel::create(), 10);
   return global;
 }
 
-Node* MiniGameLayer::BuildBlankSlot() {
-  blankSlot = AddPicture("button_blank.png", tray::kSlot);
-  blankSlot->setVisible(false);
-  return blankSlot;
+Node* MiniGameLayer::buildBlankSlot() {
+  blankSlot_ = addPicture("button_blank.png", tray::kSlot);
+  blankSlot_->setVisible(false);
+  return blankSlot_;
 }
 
-void MiniGameLayer::BuildProgressBar() {
-  auto* back = AddPicture("progressBar_back_view.png", tray::kBarBuilt);
-  barBack = back;
+void MiniGameLayer::buildProgressBar() {
+  auto* back = addPicture("progressBar_back_view.png", tray::kBarBuilt);
+  barBack_ = back;
   auto timer = ProgressTimer::create(Sprite::create("progress_bar_view.png"));
   timer->setType(ProgressTimer::Type::Bar);
   timer->setMidpoint({1, 0});
@@ -60,59 +60,59 @@ void MiniGameLayer::BuildProgressBar() {
   timer->setPercentage(0);
   Size s = back->contentSize();
   timer->setPosition({s.width / 2, s.height / 2});
-  bar = back->addChild(std::move(timer));
+  bar_ = back->addChild(std::move(timer));
 }
 
-void MiniGameLayer::BuildKitPictures() {
-  handPointer = AddPicture(kHandPicture, tray::kHandBuilt, 20);
-  handPointer->setVisible(false);
+void MiniGameLayer::buildKitPictures() {
+  handPointer_ = addPicture(kHandPicture, tray::kHandBuilt, 20);
+  handPointer_->setVisible(false);
   for (int i = 1; i <= 10; ++i) {
-    arrow[i] = AddPicture(kHandPicture, tray::kParked);
-    arrow[i]->setVisible(false);
-    if (style.arrowGlobalZ != 0) arrow[i]->setGlobalZOrder(style.arrowGlobalZ);
+    arrow_[i] = addPicture(kHandPicture, tray::kParked);
+    arrow_[i]->setVisible(false);
+    if (style_.arrowGlobalZ != 0) arrow_[i]->setGlobalZOrder(style_.arrowGlobalZ);
   }
   for (int i = 1; i <= 20; ++i) {
-    ring[i] = AddPicture(style.ringPicture, tray::kParked);
-    ring[i]->setVisible(false);
+    ring_[i] = addPicture(style_.ringPicture, tray::kParked);
+    ring_[i]->setVisible(false);
   }
   // Never seen: its running actions are the level's busy flag.
-  timerNode = AddPicture(kHandPicture, tray::kParked);
+  timerNode_ = addPicture(kHandPicture, tray::kParked);
 }
 
-void MiniGameLayer::ApplyViewScale() { viewScale(this); }
+void MiniGameLayer::applyViewScale() { viewScale(this); }
 
-void MiniGameLayer::RegisterListeners() {
+void MiniGameLayer::registerListeners() {
   TouchListener l;
   l.swallow = true;
   l.onBegan = [this](const Touch& t) {
-    Touched(t);
-    if (!(style.touchLock && touchLock == 1)) TouchBegan();
+    onTouch(t);
+    if (!(style_.touchLock && touchLock_ == 1)) touchBegan();
     return true;  // every touch is followed through moved and ended
   };
   l.onMoved = [this](const Touch& t) {
-    Touched(t);
-    if (!style.touchLock || touchLock == 1) TouchMoved();
+    onTouch(t);
+    if (!style_.touchLock || touchLock_ == 1) touchMoved();
   };
   l.onEnded = [this](const Touch& t) {
-    Touched(t);
-    if (!style.touchLock || touchLock == 1) TouchEnded();
+    onTouch(t);
+    if (!style_.touchLock || touchLock_ == 1) touchEnded();
   };
   l.onCancelled = l.onEnded;
   Director::get()->input().addTouchListener(this, std::move(l));
   KeyListener k;
-  k.onReleased = [this](KeyCode c) { KeyReleased(c); };
+  k.onReleased = [this](KeyCode c) { keyReleased(c); };
   Director::get()->input().addKeyListener(this, std::move(k));
 }
 
-void MiniGameLayer::Touched(const Touch& t) { touchPoint = convertToNodeSpace(t.location); }
+void MiniGameLayer::onTouch(const Touch& t) { touchPoint_ = convertToNodeSpace(t.location); }
 
-Sprite* MiniGameLayer::AddPicture(const std::string& name, Vec2 p, int z, Node* parent) {
+Sprite* MiniGameLayer::addPicture(const std::string& name, Vec2 p, int z, Node* parent) {
   auto s = Sprite::create(name);
   s->setPosition(p);
   return (parent ? parent : this)->addChild(std::move(s), z);
 }
 
-ParticleSystem* MiniGameLayer::AddParticles(const std::string& plist, Vec2 p, float duration, int z,
+ParticleSystem* MiniGameLayer::addParticles(const std::string& plist, Vec2 p, float duration, int z,
                                             Node* parent) {
   auto ps = ParticleSystem::create(plist);
   ps->setPosition(p);
@@ -122,255 +122,255 @@ ParticleSystem* MiniGameLayer::AddParticles(const std::string& plist, Vec2 p, fl
 
 // ---- hint hand ---------------------------------------------------------------------------------
 
-void MiniGameLayer::HandOneWayRun(Vec2 from, Vec2 to) {
-  handPointer->stopAllActions();
-  handPointer->setPosition(from);
-  handPointer->runAction(
+void MiniGameLayer::runHintHand(Vec2 from, Vec2 to) {
+  handPointer_->stopAllActions();
+  handPointer_->setPosition(from);
+  handPointer_->runAction(
       repeatForever(seq(show(), moveTo(1.0, to), delay(1.0), hide(), moveTo(0.1, from))));
 }
 
-void MiniGameLayer::HandOneWay(int type, float d) {
-  auto it = style.hints.find(type);
-  if (it == style.hints.end()) return;
+void MiniGameLayer::showHintHand(int type, float d) {
+  auto it = style_.hints.find(type);
+  if (it == style_.hints.end()) return;
   HintPath path = it->second;
   // The pending call is an action of the hand, so anything that stops the hand's actions
   // before the delay is over cancels the hint before it shows.
-  handPointer->runAction(seq(delay(d), call([this, path] { HandOneWayRun(path.from, path.to); })));
+  handPointer_->runAction(seq(delay(d), call([this, path] { runHintHand(path.from, path.to); })));
 }
 
-void MiniGameLayer::HandHide() {
-  handPointer->stopAllActions();
-  handPointer->setVisible(false);
-  handPointer->setPosition(tray::kParked);
+void MiniGameLayer::hideHintHand() {
+  handPointer_->stopAllActions();
+  handPointer_->setVisible(false);
+  handPointer_->setPosition(tray::kParked);
 }
 
-void MiniGameLayer::CallHandpointer(float) {
-  handPointer->stopAllActions();
-  handPointer->setPosition(handStart);
-  handPointer->setVisible(true);
-  handPointer->runAction(repeatForever(seq(delay(0.5), moveTo(1.0, handEnd), delay(0.5), hide(),
-                                           moveTo(0.1, handStart), delay(0.5), show())));
+void MiniGameLayer::loopHintHand(float) {
+  handPointer_->stopAllActions();
+  handPointer_->setPosition(handStart_);
+  handPointer_->setVisible(true);
+  handPointer_->runAction(repeatForever(seq(delay(0.5), moveTo(1.0, handEnd_), delay(0.5), hide(),
+                                           moveTo(0.1, handStart_), delay(0.5), show())));
 }
 
 // ---- arrows and rings --------------------------------------------------------------------------
 
-void MiniGameLayer::ArrowCome(int type, float d, int angle) {
-  auto it = style.arrows.find(type);
-  if (it == style.arrows.end()) return;
+void MiniGameLayer::showArrow(int type, float d, int angle) {
+  auto it = style_.arrows.find(type);
+  if (it == style_.arrows.end()) return;
   Vec2 p = it->second;
-  Node* a = arrow[1];
+  Node* a = arrow_[1];
   a->setPosition(p);
   a->runAction(seq(delay(d), rotateTo(0, static_cast<float>(angle)), call([a, p] {
                      a->runAction(repeatForever(seq(show(), jumpTo(0.5, p, 10, 1))));
                    })));
 }
 
-void MiniGameLayer::ArrowHide(int n) {
-  if (n < 1 || n > 10 || !arrow[n]) return;
-  arrow[n]->stopAllActions();
-  arrow[n]->setVisible(false);
-  arrow[n]->setPosition(tray::kParked);
+void MiniGameLayer::hideArrow(int n) {
+  if (n < 1 || n > 10 || !arrow_[n]) return;
+  arrow_[n]->stopAllActions();
+  arrow_[n]->setVisible(false);
+  arrow_[n]->setPosition(tray::kParked);
 }
 
-void MiniGameLayer::RingIndicatorHide(int n) {
-  if (n < 1 || n > 20 || !ring[n]) return;
-  ring[n]->stopAllActions();
-  ring[n]->setVisible(false);
-  ring[n]->setPosition(tray::kParked);
+void MiniGameLayer::hideRing(int n) {
+  if (n < 1 || n > 20 || !ring_[n]) return;
+  ring_[n]->stopAllActions();
+  ring_[n]->setVisible(false);
+  ring_[n]->setPosition(tray::kParked);
 }
 
 // ---- rewards -----------------------------------------------------------------------------------
 
-ParticleSystem* MiniGameLayer::Burst(const std::string& plist, Vec2 p, float duration,
+ParticleSystem* MiniGameLayer::burst(const std::string& plist, Vec2 p, float duration,
                                      const std::string& sound) {
   // Each burst is a new system left in the layer; the previous one plays out beside it.
-  ParticleSystem* ps = AddParticles(plist, p, duration, style.burstZ);
-  Play(sound);
+  ParticleSystem* ps = addParticles(plist, p, duration, style_.burstZ);
+  play(sound);
   return ps;
 }
 
-ParticleSystem* MiniGameLayer::GenralParticleLarge(Vec2 p) {
-  return largeBurst = Burst(style.largeBurst, p, 0.2f, "particals_large.mp3");
+ParticleSystem* MiniGameLayer::largeBurstAt(Vec2 p) {
+  return largeBurst_ = burst(style_.largeBurst, p, 0.2f, "particals_large.mp3");
 }
 
-ParticleSystem* MiniGameLayer::GenralParticleSmall(Vec2 p) {
-  return smallBurst = Burst("clean.plist", p, 0.2f, "particle_Small.mp3");
+ParticleSystem* MiniGameLayer::smallBurstAt(Vec2 p) {
+  return smallBurst_ = burst("clean.plist", p, 0.2f, "particle_Small.mp3");
 }
 
-ParticleSystem* MiniGameLayer::RoundParticle(Vec2 p) {
-  return roundBurst = Burst("buttonShine.plist", p, 0.5f, "particals_large.mp3");
+ParticleSystem* MiniGameLayer::roundBurstAt(Vec2 p) {
+  return roundBurst_ = burst("buttonShine.plist", p, 0.5f, "particals_large.mp3");
 }
 
-void MiniGameLayer::ViewCompleteParticle(float) {
-  endBurst = AddParticles("View_End.plist", {384, 512}, 2.0f, style.endBurstZ);
-  Play("cheer.mp3");
-  HandOver();
+void MiniGameLayer::celebrate(float) {
+  endBurst_ = addParticles("View_End.plist", {384, 512}, 2.0f, style_.endBurstZ);
+  play("cheer.mp3");
+  handOver();
 }
 
-void MiniGameLayer::HandOver() {
-  if (style.levelNumber == 0) return;
-  LEVELNO = style.levelNumber;
-  if (style.coinPanel && *style.coinPanel) (*style.coinPanel)->Enter_Next_Btn();
+void MiniGameLayer::handOver() {
+  if (style_.levelNumber == 0) return;
+  LEVELNO = style_.levelNumber;
+  if (style_.coinPanel && *style_.coinPanel) (*style_.coinPanel)->showNextButton();
 }
 
-void MiniGameLayer::AppreciationSound(float) {
-  if (style.praiseLog) eng::log("%s", style.praiseLog);
-  Play(praiseVoices()[random32() % 10]);
+void MiniGameLayer::praise(float) {
+  if (style_.praiseLog) eng::log("%s", style_.praiseLog);
+  play(praiseVoices()[random32() % 10]);
 }
 
 // ---- tray --------------------------------------------------------------------------------------
 
-void MiniGameLayer::StartHint(const Hint& h, float d) {
-  if (h.kind == Hint::Hand) HandOneWay(h.type, d);
-  if (h.kind == Hint::Arrow) ArrowCome(h.type, d, 0);
+void MiniGameLayer::startHint(const Hint& h, float d) {
+  if (h.kind == Hint::Hand) showHintHand(h.type, d);
+  if (h.kind == Hint::Arrow) showArrow(h.type, d, 0);
 }
 
-void MiniGameLayer::ToolCome(float) {
-  const ToolComeStep* s = findStep(toolComes, stepNumber);
-  if (!s || s->plateSound) PlayAfter(style.plateComeDelay, "plate_Come.mp3");
+void MiniGameLayer::bringTool(float) {
+  const BringToolStep* s = findStep(toolComes_, stepNumber_);
+  if (!s || s->plateSound) playAfter(style_.plateComeDelay, "plate_Come.mp3");
   if (!s) return;
   // Copy: the extra step may change the table.
-  ToolComeStep row = *s;
+  BringToolStep row = *s;
   if (row.button) row.button->runAction(easeBackInOut(moveTo(1.0, row.slot)));
   if (row.extra) row.extra();
-  StartHint(row.hint, 1.0f);
-  if (row.ends) ScheduleEnd(1.0f);
-  if (style.touchLock && style.unlockAfterToolCome > 0)
-    scheduleOnce([this](float f) { TouchManage(f); }, style.unlockAfterToolCome, "TouchManage");
+  startHint(row.hint, 1.0f);
+  if (row.ends) scheduleCelebration(1.0f);
+  if (style_.touchLock && style_.unlockAfterBringTool > 0)
+    scheduleOnce([this](float f) { unlockTouches(f); }, style_.unlockAfterBringTool, "unlockTouches");
 }
 
-void MiniGameLayer::ToolBack(float) {
-  const ToolBackStep* s = findStep(toolBacks, stepNumber);
-  if (!s || s->plateSound) PlayAfter(0.4f, "plate_Come.mp3");
+void MiniGameLayer::sendToolBack(float) {
+  const SendToolBackStep* s = findStep(toolBacks_, stepNumber_);
+  if (!s || s->plateSound) playAfter(0.4f, "plate_Come.mp3");
   if (!s) return;  // a step the table does not list leaves the tray as it is
-  ToolBackStep row = *s;
+  SendToolBackStep row = *s;
   if (row.button) row.button->runAction(easeBackInOut(moveTo(1.0, tray::kOffTray)));
-  if (row.barLeaves) BarLeave();
+  if (row.barLeaves) hideBar();
   if (row.extra) row.extra();
-  if (row.then == ToolBackStep::NextTool) ScheduleToolCome(row.thenDelay);
-  if (row.then == ToolBackStep::End) ScheduleEnd(row.thenDelay);
+  if (row.then == SendToolBackStep::NextTool) scheduleBringTool(row.thenDelay);
+  if (row.then == SendToolBackStep::End) scheduleCelebration(row.thenDelay);
 }
 
-bool MiniGameLayer::TryPickUp(Tool& t) {
+bool MiniGameLayer::tryPickUp(Tool& t) {
   if (t.state != t.ready) return false;
   Node* hit = t.selfButton() ? t.inHand : t.button;
-  if (!hit || !TouchIsOn(hit)) return false;
-  PickUp(t);
+  if (!hit || !touchIsOn(hit)) return false;
+  pickUp(t);
   return true;
 }
 
-void MiniGameLayer::PickUp(Tool& t) {
+void MiniGameLayer::pickUp(Tool& t) {
   t.state = t.held;
-  if (style.touchLock) touchLock = 1;
-  Play(t.pickUpSound);
+  if (style_.touchLock) touchLock_ = 1;
+  play(t.pickUpSound);
   if (t.selfButton()) {
-    toolHome = t.inHand->position();
+    toolHome_ = t.inHand->position();
   } else {
-    toolHome = t.button->position();
-    if (t.placeAtButton) t.inHand->setPosition(toolHome);
+    toolHome_ = t.button->position();
+    if (t.placeAtButton) t.inHand->setPosition(toolHome_);
     t.inHand->setVisible(true);
     t.button->setVisible(false);
-    if (Node* b = t.slotOf(blankSlot)) b->setVisible(true);
+    if (Node* b = t.slotOf(blankSlot_)) b->setVisible(true);
   }
-  if (t.usesBar) BarCome();
-  if (t.arrowOnTool) ArrowHide(1);
+  if (t.usesBar) showBar();
+  if (t.arrowOnTool) hideArrow(1);
   if (t.onPickUp) t.onPickUp();
 }
 
-bool MiniGameLayer::Drag(Tool& t) {
+bool MiniGameLayer::drag(Tool& t) {
   if (t.state != t.held) return false;
-  t.inHand->setPosition(touchPoint + t.dragOffset);
+  t.inHand->setPosition(touchPoint_ + t.dragOffset);
   // Never a hint while a tool is in the child's hand.
-  HandHide();
+  hideHintHand();
   return true;
 }
 
-bool MiniGameLayer::MissedDrop(Tool& t) {
+bool MiniGameLayer::missedDrop(Tool& t) {
   if (t.state != t.held) return false;
   Tool* tool = &t;
   // Under a touch lock the state goes straight back and the lock keeps the tool from being
   // taken again at once; otherwise a parking value does that until the button is back.
-  t.state = style.touchLock ? t.ready : t.parking;
-  Play("general_tools_back.mp3");
+  t.state = style_.touchLock ? t.ready : t.parking;
+  play("general_tools_back.mp3");
   if (t.onMiss) t.onMiss();
   auto restore = [this, tool] {
-    if (!style.touchLock) tool->state = tool->ready;
+    if (!style_.touchLock) tool->state = tool->ready;
   };
   if (t.selfButton()) {
-    t.inHand->runAction(seq(easeBackInOut(moveTo(0.5, toolHome)), call(restore)));
+    t.inHand->runAction(seq(easeBackInOut(moveTo(0.5, toolHome_)), call(restore)));
   } else {
     if (t.hidesOnReturn)
-      t.inHand->runAction(seq(easeBackInOut(moveTo(0.5, toolHome)), hide()));
+      t.inHand->runAction(seq(easeBackInOut(moveTo(0.5, toolHome_)), hide()));
     else
-      t.inHand->runAction(easeBackInOut(moveTo(0.5, toolHome)));
+      t.inHand->runAction(easeBackInOut(moveTo(0.5, toolHome_)));
     t.button->runAction(seq(delay(0.5), show(), call(restore)));
-    if (Node* b = t.slotOf(blankSlot)) b->runAction(seq(delay(0.5), hide()));
+    if (Node* b = t.slotOf(blankSlot_)) b->runAction(seq(delay(0.5), hide()));
   }
-  HandOneWay(t.hint, 0.5f);
-  if (style.touchLock)
-    scheduleOnce([this](float f) { TouchManage(f); }, style.unlockAfterRelease, "TouchManage");
+  showHintHand(t.hint, 0.5f);
+  if (style_.touchLock)
+    scheduleOnce([this](float f) { unlockTouches(f); }, style_.unlockAfterRelease, "unlockTouches");
   return true;
 }
 
-void MiniGameLayer::ReturnHome(Tool& t) {
+void MiniGameLayer::returnHome(Tool& t) {
   if (t.selfButton()) {  // back into the tray, still in sight
-    t.inHand->runAction(easeBackInOut(moveTo(0.5, toolHome)));
+    t.inHand->runAction(easeBackInOut(moveTo(0.5, toolHome_)));
     return;
   }
-  t.inHand->runAction(seq(easeBackInOut(moveTo(0.5, toolHome)), hide()));
+  t.inHand->runAction(seq(easeBackInOut(moveTo(0.5, toolHome_)), hide()));
   t.button->runAction(seq(delay(0.5), show()));
-  if (Node* b = t.slotOf(blankSlot)) b->runAction(seq(delay(0.5), hide()));
+  if (Node* b = t.slotOf(blankSlot_)) b->runAction(seq(delay(0.5), hide()));
 }
 
-bool MiniGameLayer::Touches(const Node* a, const Node* b) {
+bool MiniGameLayer::touches(const Node* a, const Node* b) {
   return a && b && a->boundingBox().intersectsRect(b->boundingBox());
 }
 
-bool MiniGameLayer::TouchIsOn(const Node* n) const {
-  return n && n->boundingBox().containsPoint(touchPoint);
+bool MiniGameLayer::touchIsOn(const Node* n) const {
+  return n && n->boundingBox().containsPoint(touchPoint_);
 }
 
-void MiniGameLayer::BarCome() { barBack->runAction(easeBackInOut(moveTo(0.5, tray::kBarShown))); }
+void MiniGameLayer::showBar() { barBack_->runAction(easeBackInOut(moveTo(0.5, tray::kBarShown))); }
 
-void MiniGameLayer::BarLeave() {
-  ProgressTimer* b = bar;
-  barBack->runAction(
+void MiniGameLayer::hideBar() {
+  ProgressTimer* b = bar_;
+  barBack_->runAction(
       seq(easeBackInOut(moveTo(1.0, tray::kBarAway)), call([b] { b->setPercentage(0); })));
 }
 
-void MiniGameLayer::AddToBar(float percent) { bar->setPercentage(bar->percentage() + percent); }
+void MiniGameLayer::addToBar(float percent) { bar_->setPercentage(bar_->percentage() + percent); }
 
-bool MiniGameLayer::Paced(float interval) {
-  if (timerNode->numberOfRunningActions() != 0) return false;
-  timerNode->runAction(delay(interval));
+bool MiniGameLayer::paced(float interval) {
+  if (timerNode_->numberOfRunningActions() != 0) return false;
+  timerNode_->runAction(delay(interval));
   return true;
 }
 
-void MiniGameLayer::StopPacing() { timerNode->stopAllActions(); }
+void MiniGameLayer::stopPacing() { timerNode_->stopAllActions(); }
 
-unsigned MiniGameLayer::Play(const std::string& name, bool loop) {
+unsigned MiniGameLayer::play(const std::string& name, bool loop) {
   return Audio::get()->playEffect(name, loop, 1.0f, 0.0f, 1.0f);
 }
 
-void MiniGameLayer::Stop(unsigned id) { Audio::get()->stopEffect(id); }
+void MiniGameLayer::stop(unsigned id) { Audio::get()->stopEffect(id); }
 
-void MiniGameLayer::PlayAfter(float d, const std::string& name) {
-  runAction(seq(delay(d), call([name] { Play(name); })));
+void MiniGameLayer::playAfter(float d, const std::string& name) {
+  runAction(seq(delay(d), call([name] { play(name); })));
 }
 
-void MiniGameLayer::After(float d, std::function<void()> fn) {
+void MiniGameLayer::after(float d, std::function<void()> fn) {
   runAction(seq(delay(d), call(std::move(fn))));
 }
 
-void MiniGameLayer::ScheduleToolCome(float d) {
-  scheduleOnce([this](float f) { ToolCome(f); }, d, "ToolCome");
+void MiniGameLayer::scheduleBringTool(float d) {
+  scheduleOnce([this](float f) { bringTool(f); }, d, "bringTool");
 }
-void MiniGameLayer::ScheduleToolBack(float d) {
-  scheduleOnce([this](float f) { ToolBack(f); }, d, "ToolBack");
+void MiniGameLayer::scheduleSendToolBack(float d) {
+  scheduleOnce([this](float f) { sendToolBack(f); }, d, "sendToolBack");
 }
-void MiniGameLayer::SchedulePraise(float d) {
-  scheduleOnce([this](float f) { AppreciationSound(f); }, d, "AppreciationSound");
+void MiniGameLayer::schedulePraise(float d) {
+  scheduleOnce([this](float f) { praise(f); }, d, "praise");
 }
-void MiniGameLayer::ScheduleEnd(float d) {
-  scheduleOnce([this](float f) { ViewCompleteParticle(f); }, d, "ViewCompleteParticle");
+void MiniGameLayer::scheduleCelebration(float d) {
+  scheduleOnce([this](float f) { celebrate(f); }, d, "celebrate");
 }

@@ -1,7 +1,7 @@
 #pragma once
 // What every mini-game shares, written once: the hint hand, the hopping arrows, the rings, the
-// three bursts, the end celebration, the praise voice, the tool tray with its ToolCome /
-// ToolBack step tables, tool pick-up and missed drops, the progress bar, the timer node, the
+// three bursts, the end celebration, the praise voice, the tool tray with its bringTool /
+// sendToolBack step tables, tool pick-up and missed drops, the progress bar, the timer node, the
 // touch and key listeners and the build skeleton. A level derives from MiniGameLayer, fills
 // in a KitStyle (what differs from level to level) and its step tables, and writes one short
 // method per step of its story. kit/README.md shows how.
@@ -41,24 +41,24 @@ struct HintPath {
 
 // What differs between levels in the kit. A level fills one in before it builds.
 struct KitStyle {
-  std::map<int, HintPath> hints;    // the types of HandOneWay
-  std::map<int, eng::Vec2> arrows;  // the types of ArrowCome (where arrow 1 hops)
+  std::map<int, HintPath> hints;    // the types of showHintHand
+  std::map<int, eng::Vec2> arrows;  // the types of showArrow (where arrow 1 hops)
   std::string largeBurst = "All_tool_final_pa.plist";
   std::string ringPicture = "round-indicator_quor.png";
   int burstZ = 0;        // z-order of the three bursts
   int endBurstZ = 0;     // z-order of the celebration
   float arrowGlobalZ = 0;
   const char* praiseLog = nullptr;  // a debug line written before each praise voice
-  // ToolCome's "plate_Come.mp3" comes this long after the call.
+  // bringTool's "plate_Come.mp3" comes this long after the call.
   float plateComeDelay = 0.6f;
   // Hand-over at the end: LEVELNO and the coin panel whose next button comes up. A level with
-  // another ending overrides HandOver().
+  // another ending overrides handOver().
   int levelNumber = 0;
   CoinPanel** coinPanel = nullptr;
   // Touch-lock levels shut touches out with one lock instead of parking values: a pick-up sets
-  // it, TouchManage clears it this long after each ToolCome and after a missed drop.
+  // it, unlockTouches clears it this long after each bringTool and after a missed drop.
   bool touchLock = false;
-  float unlockAfterToolCome = 0;
+  float unlockAfterBringTool = 0;
   float unlockAfterRelease = 0.6f;
 };
 
@@ -70,8 +70,8 @@ struct Hint {
   static Hint arrow(int t) { return {Arrow, t}; }
 };
 
-// One row of a level's ToolCome table.
-struct ToolComeStep {
+// One row of a level's bringTool table.
+struct BringToolStep {
   int step = 0;
   eng::Node* button = nullptr;  // slides into the tray slot (1.0 s, ease)
   Hint hint = {};               // started with a delay of 1.0 s
@@ -81,8 +81,8 @@ struct ToolComeStep {
   eng::Vec2 slot = tray::kSlot;
 };
 
-// One row of a level's ToolBack table (the step number has already moved on).
-struct ToolBackStep {
+// One row of a level's sendToolBack table (the step number has already moved on).
+struct SendToolBackStep {
   enum Then { NextTool, End, Nothing };
   int step = 0;
   eng::Node* button = nullptr;  // the finished tool's button slides off the tray
@@ -101,7 +101,7 @@ struct Tool {
   int ready = 0;       // the state in which the button can be picked up
   int held = 1;        // the state while it is in the child's hand
   int parking = 100;   // while a missed tool flies home
-  int hint = 0;        // HandOneWay type restarted after a miss
+  int hint = 0;        // showHintHand type restarted after a miss
   bool usesBar = false;
   bool placeAtButton = true;  // the in-hand picture starts on the button, else it waits for the finger
   bool hidesOnReturn = true;
@@ -122,133 +122,131 @@ class MiniGameLayer : public eng::Layer {
   ~MiniGameLayer() override;
 
   // ---- hint hand ---------------------------------------------------------------------------
-  void HandOneWayRun(eng::Vec2 from, eng::Vec2 to);
-  void HandOneWay(int type, float delay);
-  void HandHide();
-  void CallHandpointer(float);
+  void runHintHand(eng::Vec2 from, eng::Vec2 to);
+  void showHintHand(int type, float delay);
+  void hideHintHand();
+  void loopHintHand(float);
   // ---- arrows and rings --------------------------------------------------------------------
-  void ArrowCome(int type, float delay, int angle);
-  void ArrowHide(int n);
-  virtual void RingIndicatorCome(int type) {}
-  void RingIndicatorHide(int n);
+  void showArrow(int type, float delay, int angle);
+  void hideArrow(int n);
+  virtual void showRing(int type) {}
+  void hideRing(int n);
   // ---- rewards -----------------------------------------------------------------------------
-  eng::ParticleSystem* GenralParticleLarge(eng::Vec2 p);
-  eng::ParticleSystem* GenralParticleSmall(eng::Vec2 p);
-  eng::ParticleSystem* RoundParticle(eng::Vec2 p);
-  void ViewCompleteParticle(float);
-  void AppreciationSound(float);
-  // Five levels name the praise voice this way; both play the same ten voices.
-  void appreciationSound(float f) { AppreciationSound(f); }
+  eng::ParticleSystem* largeBurstAt(eng::Vec2 p);
+  eng::ParticleSystem* smallBurstAt(eng::Vec2 p);
+  eng::ParticleSystem* roundBurstAt(eng::Vec2 p);
+  void celebrate(float);
+  void praise(float);
   // ---- tray --------------------------------------------------------------------------------
-  virtual void ToolCome(float);
-  virtual void ToolBack(float);
-  void TouchManage(float) { touchLock = 0; }
+  virtual void bringTool(float);
+  virtual void sendToolBack(float);
+  void unlockTouches(float) { touchLock_ = 0; }
 
   // The ten praise voices, in the order of the draw.
   static const std::vector<std::string>& praiseVoices();
 
   // Read by tests and tools.
-  int step() const { return stepNumber; }
-  eng::Node* hintHand() const { return handPointer; }
-  eng::Node* arrowNode(int n) const { return arrow[n]; }
-  eng::Node* ringNode(int n) const { return ring[n]; }
-  eng::Node* timer() const { return timerNode; }
-  eng::ProgressTimer* progressBar() const { return bar; }
-  eng::Node* progressBarBack() const { return barBack; }
-  eng::Node* blankTraySlot() const { return blankSlot; }
-  eng::ParticleSystem* lastLargeBurst() const { return largeBurst; }
-  eng::ParticleSystem* lastSmallBurst() const { return smallBurst; }
-  eng::ParticleSystem* lastRoundBurst() const { return roundBurst; }
-  eng::ParticleSystem* celebrationBurst() const { return endBurst; }
-  eng::Vec2 lastTouchPoint() const { return touchPoint; }
+  int step() const { return stepNumber_; }
+  eng::Node* hintHand() const { return handPointer_; }
+  eng::Node* arrowNode(int n) const { return arrow_[n]; }
+  eng::Node* ringNode(int n) const { return ring_[n]; }
+  eng::Node* timer() const { return timerNode_; }
+  eng::ProgressTimer* progressBar() const { return bar_; }
+  eng::Node* progressBarBack() const { return barBack_; }
+  eng::Node* blankTraySlot() const { return blankSlot_; }
+  eng::ParticleSystem* lastLargeBurst() const { return largeBurst_; }
+  eng::ParticleSystem* lastSmallBurst() const { return smallBurst_; }
+  eng::ParticleSystem* lastRoundBurst() const { return roundBurst_; }
+  eng::ParticleSystem* celebrationBurst() const { return endBurst_; }
+  eng::Vec2 lastTouchPoint() const { return touchPoint_; }
 
  protected:
   // ---- build skeleton, in the order a level calls them ------------------------------------
-  CoinPanel* BuildCoinPanel(CoinPanel*& global);
-  eng::Node* BuildBlankSlot();
-  void BuildProgressBar();
-  void BuildKitPictures();
-  void ApplyViewScale();
-  void RegisterListeners();
+  CoinPanel* buildCoinPanel(CoinPanel*& global);
+  eng::Node* buildBlankSlot();
+  void buildProgressBar();
+  void buildKitPictures();
+  void applyViewScale();
+  void registerListeners();
 
   // Layout helpers: a picture or a particle system placed on a parent (the layer by default).
-  eng::Sprite* AddPicture(const std::string& name, eng::Vec2 p, int z = 0, eng::Node* parent = nullptr);
-  eng::ParticleSystem* AddParticles(const std::string& plist, eng::Vec2 p, float duration,
+  eng::Sprite* addPicture(const std::string& name, eng::Vec2 p, int z = 0, eng::Node* parent = nullptr);
+  eng::ParticleSystem* addParticles(const std::string& plist, eng::Vec2 p, float duration,
                                     int z = 0, eng::Node* parent = nullptr);
 
   // ---- the level's story -------------------------------------------------------------------
   // Called with touchPoint already in the layer's own space. In touch-lock levels the moved
   // and ended handlers are called only while the lock is set, began only while it is not.
-  virtual void TouchBegan() {}
-  virtual void TouchMoved() {}
-  virtual void TouchEnded() {}
-  virtual void KeyReleased(eng::KeyCode) {}
+  virtual void touchBegan() {}
+  virtual void touchMoved() {}
+  virtual void touchEnded() {}
+  virtual void keyReleased(eng::KeyCode) {}
   // After the celebration's burst and cheer; by default LEVELNO and the coin panel's next button.
-  virtual void HandOver();
+  virtual void handOver();
 
   // ---- tray helpers ------------------------------------------------------------------------
   // Touch began: picks the tool up when it is ready and the touch is on its button.
-  bool TryPickUp(Tool& t);
-  void PickUp(Tool& t);
+  bool tryPickUp(Tool& t);
+  void pickUp(Tool& t);
   // Touch moved: the in-hand picture follows the finger and the hint hides. False when the
   // tool is not in hand.
-  bool Drag(Tool& t);
+  bool drag(Tool& t);
   // Touch ended with the tool still in hand: it flies home and can be taken again in 0.5 s.
-  bool MissedDrop(Tool& t);
+  bool missedDrop(Tool& t);
   // After a success: the tool flies home and hides, its button comes back after 0.5 s (a
   // tool that is its own button flies home and stays in sight).
-  void ReturnHome(Tool& t);
+  void returnHome(Tool& t);
   // Bounding boxes of two pictures overlap.
-  static bool Touches(const eng::Node* a, const eng::Node* b);
-  bool TouchIsOn(const eng::Node* n) const;
+  static bool touches(const eng::Node* a, const eng::Node* b);
+  bool touchIsOn(const eng::Node* n) const;
 
-  void StartHint(const Hint& h, float delay);
-  void BarCome();
-  void BarLeave();
-  void AddToBar(float percent);
+  void startHint(const Hint& h, float delay);
+  void showBar();
+  void hideBar();
+  void addToBar(float percent);
   // The timer node as a busy flag: true (and busy for `interval`) when it was idle.
-  bool Paced(float interval);
-  void StopPacing();
+  bool paced(float interval);
+  void stopPacing();
 
   // Sounds: not looping, pitch 1, pan 0, gain 1 unless said.
-  static unsigned Play(const std::string& name, bool loop = false);
-  static void Stop(unsigned id);
+  static unsigned play(const std::string& name, bool loop = false);
+  static void stop(unsigned id);
   // Plays `name` after `delay` through an action of the layer.
-  void PlayAfter(float delay, const std::string& name);
+  void playAfter(float delay, const std::string& name);
   // Runs `fn` after `delay` through an action of the layer.
-  void After(float delay, std::function<void()> fn);
+  void after(float delay, std::function<void()> fn);
 
   // One-shot timer callbacks of the layer; scheduling one that is pending again replaces it.
-  void ScheduleToolCome(float delay);
-  void ScheduleToolBack(float delay);
-  void SchedulePraise(float delay);
-  void ScheduleEnd(float delay);
+  void scheduleBringTool(float delay);
+  void scheduleSendToolBack(float delay);
+  void schedulePraise(float delay);
+  void scheduleCelebration(float delay);
 
-  KitStyle style;
-  std::vector<ToolComeStep> toolComes;
-  std::vector<ToolBackStep> toolBacks;
+  KitStyle style_;
+  std::vector<BringToolStep> toolComes_;
+  std::vector<SendToolBackStep> toolBacks_;
 
   // ---- kit members -------------------------------------------------------------------------
-  eng::Node* handPointer = nullptr;
-  eng::Node* arrow[11] = {};
-  eng::Node* ring[21] = {};
-  eng::Node* timerNode = nullptr;
-  eng::Vec2 handStart, handEnd;
-  eng::ParticleSystem* largeBurst = nullptr;
-  eng::ParticleSystem* smallBurst = nullptr;
-  eng::ParticleSystem* roundBurst = nullptr;
-  eng::ParticleSystem* endBurst = nullptr;
+  eng::Node* handPointer_ = nullptr;
+  eng::Node* arrow_[11] = {};
+  eng::Node* ring_[21] = {};
+  eng::Node* timerNode_ = nullptr;
+  eng::Vec2 handStart_, handEnd_;
+  eng::ParticleSystem* largeBurst_ = nullptr;
+  eng::ParticleSystem* smallBurst_ = nullptr;
+  eng::ParticleSystem* roundBurst_ = nullptr;
+  eng::ParticleSystem* endBurst_ = nullptr;
 
-  int stepNumber = 1;
-  int touchLock = 0;
-  eng::Vec2 toolHome;
-  eng::Vec2 touchPoint;
-  eng::Node* blankSlot = nullptr;
-  eng::Node* barBack = nullptr;
-  eng::ProgressTimer* bar = nullptr;
+  int stepNumber_ = 1;
+  int touchLock_ = 0;
+  eng::Vec2 toolHome_;
+  eng::Vec2 touchPoint_;
+  eng::Node* blankSlot_ = nullptr;
+  eng::Node* barBack_ = nullptr;
+  eng::ProgressTimer* bar_ = nullptr;
 
  private:
-  eng::ParticleSystem* Burst(const std::string& plist, eng::Vec2 p, float duration,
+  eng::ParticleSystem* burst(const std::string& plist, eng::Vec2 p, float duration,
                              const std::string& sound);
-  void Touched(const eng::Touch& t);
+  void onTouch(const eng::Touch& t);
 };

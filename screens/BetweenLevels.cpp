@@ -23,7 +23,7 @@ bool BetweenLevels::init() {
   swapBanners();
   addPictures();
   slideInBar();
-  scheduleOnce([this](float dt) { progressbar_fill_start(dt); }, 0.7f, "progressbar_fill_start");
+  scheduleOnce([this](float dt) { startFillingBar(dt); }, 0.7f, "startFillingBar");
   listen();
   return true;
 }
@@ -81,11 +81,11 @@ void BetweenLevels::listen() {
 
 // ---- the bar -----------------------------------------------------------------------------------
 
-void BetweenLevels::progressbar_fill_start(float) {
-  schedule([this](float dt) { progress_done(dt); }, "progress_done", 0.1f);
+void BetweenLevels::startFillingBar(float) {
+  schedule([this](float dt) { finishProgress(dt); }, "finishProgress", 0.1f);
 }
 
-void BetweenLevels::progress_done(float) {
+void BetweenLevels::finishProgress(float) {
   if (timer_->percentage() < 100) {
     timer_->setPercentage(timer_->percentage() + 1);
     // Right-aligned in three places: "  1%" .. "100%".
@@ -94,11 +94,11 @@ void BetweenLevels::progress_done(float) {
     label_->setString(text);
     return;
   }
-  unschedule("progress_done");
-  scheduleOnce([this](float dt) { Open_Level(dt); }, 0.5f, "Open_Level");
+  unschedule("finishProgress");
+  scheduleOnce([this](float dt) { openNextLevel(dt); }, 0.5f, "openNextLevel");
 }
 
-void BetweenLevels::Open_Level(float) {
+void BetweenLevels::openNextLevel(float) {
   if (LEVELNO == 0) return;
   Pexora::hideRectangleBanner();
   Pexora::showInterstitialAds();

@@ -22,11 +22,11 @@ class BetweenLevels : public eng::Layer {
   bool init();
 
   // Starts the ticks of the bar (0.7 s after the screen is built).
-  void progressbar_fill_start(float dt);
+  void startFillingBar(float dt);
   // One tick every 0.1 s: +1 %, and once full, the level 0.5 s later.
-  void progress_done(float dt);
+  void finishProgress(float dt);
   // Leaves for level LEVELNO of the chain.
-  void Open_Level(float dt);
+  void openNextLevel(float dt);
 
   eng::ProgressTimer* progressTimer() const { return timer_; }
   eng::Label* percentLabel() const { return label_; }

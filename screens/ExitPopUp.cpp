@@ -48,9 +48,9 @@ void ExitPopUp::addPictures() {
   message_ = addChild(std::move(message), kZ);
 
   const float buttonsY = 170 * sy_ - 90;
-  yes_ = addButton("YESexitPopUp.png", {132 * sx_, buttonsY}, &P::Yes_touchEvent);
-  no_ = addButton("noexitPopUp.png", {636 * sx_, buttonsY}, &P::No_touchEvent);
-  more_ = addButton("MOREGAME.png", {387 * sx_, buttonsY}, &P::More_touchEvent);
+  yes_ = addButton("YESexitPopUp.png", {132 * sx_, buttonsY}, &P::onYes);
+  no_ = addButton("noexitPopUp.png", {636 * sx_, buttonsY}, &P::onNo);
+  more_ = addButton("MOREGAME.png", {387 * sx_, buttonsY}, &P::onMoreGames);
 }
 
 Button* ExitPopUp::addButton(const char* picture, Vec2 place,
@@ -66,7 +66,7 @@ Button* ExitPopUp::addButton(const char* picture, Vec2 place,
   return b;
 }
 
-void ExitPopUp::Yes_touchEvent(Button*, Button::TouchEvent type) {
+void ExitPopUp::onYes(Button*, Button::TouchEvent type) {
   if (type != Button::TouchEvent::Began) return;
   open_check = 0;
   // The level's effects end here; the music goes on into level selection.
@@ -79,7 +79,7 @@ void ExitPopUp::Yes_touchEvent(Button*, Button::TouchEvent type) {
   Director::get()->replaceScene(LevelSelection::createScene());
 }
 
-void ExitPopUp::No_touchEvent(Button*, Button::TouchEvent type) {
+void ExitPopUp::onNo(Button*, Button::TouchEvent type) {
   if (type != Button::TouchEvent::Began) return;
   open_check = 0;
   Audio::get()->resumeAllEffects();
@@ -91,7 +91,7 @@ void ExitPopUp::No_touchEvent(Button*, Button::TouchEvent type) {
   putAway();
 }
 
-void ExitPopUp::More_touchEvent(Button*, Button::TouchEvent type) {
+void ExitPopUp::onMoreGames(Button*, Button::TouchEvent type) {
   if (type != Button::TouchEvent::Began) return;
   Pexora::showMoreApps();
 }

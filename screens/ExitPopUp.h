@@ -16,9 +16,9 @@ class ExitPopUp : public eng::Layer {
   bool init();
 
   // Each acts as soon as a touch begins on its button.
-  void Yes_touchEvent(eng::Button* sender, eng::Button::TouchEvent type);
-  void No_touchEvent(eng::Button* sender, eng::Button::TouchEvent type);
-  void More_touchEvent(eng::Button* sender, eng::Button::TouchEvent type);
+  void onYes(eng::Button* sender, eng::Button::TouchEvent type);
+  void onNo(eng::Button* sender, eng::Button::TouchEvent type);
+  void onMoreGames(eng::Button* sender, eng::Button::TouchEvent type);
 
   eng::Button* backgroundButton() const { return background_; }
   eng::Button* yesButton() const { return yes_; }

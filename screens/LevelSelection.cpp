@@ -237,20 +237,20 @@ void LevelSelection::pressTile(Character who) {
     particle_->resetSystem();
     tile->runAction(act::seq(act::easeBackOut(act::scaleTo(0.2, 1.1f, 1.1f)),
                              act::easeBackOut(act::scaleTo(0.2, 1, 1)),
-                             act::call([this, mom] { mom ? Change_Scene() : Change_Scene1(); })));
+                             act::call([this, mom] { mom ? openMotherLevel() : openPuppyLevel(); })));
     return;
   }
 }
 
 // ---- leaving for a level ---------------------------------------------------------------------
 
-void LevelSelection::Change_Scene() {
+void LevelSelection::openMotherLevel() {
   Pexora::showInterstitialAds();
   if (motherLevel_ >= 1 && motherLevel_ <= kMotherLevels)
     Director::get()->replaceScene(openLevel(motherLevel_));
 }
 
-void LevelSelection::Change_Scene1() {
+void LevelSelection::openPuppyLevel() {
   Pexora::showInterstitialAds();
   if (puppyLevel_ >= 1 && puppyLevel_ <= kPuppyLevels)
     Director::get()->replaceScene(openLevel(kMotherLevels + puppyLevel_));

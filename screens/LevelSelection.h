@@ -21,8 +21,8 @@ class LevelSelection : public eng::Layer {
   bool init();
 
   // Open the chosen mother level (1..4) / puppy level (1..6) after the advertisement.
-  void Change_Scene();
-  void Change_Scene1();
+  void openMotherLevel();
+  void openPuppyLevel();
 
   // Tiles: mother 1..4, puppy 1..6.
   eng::Node* motherTile(int k) const { return tiles_[k - 1]; }

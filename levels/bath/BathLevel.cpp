@@ -68,543 +68,543 @@ ActionPtr slide(double d, Vec2 to) { return easeBackInOut(moveTo(d, to)); }
 std::unique_ptr<Scene> BathLevel::createScene() { return Scene::build<BathLevel>(); }
 
 bool BathLevel::init() {
-  style = bathStyle();
-  BuildCoinPanel(Coin_Panal_Baby_Bath_Care);
+  style_ = bathStyle();
+  buildCoinPanel(Coin_Panal_Baby_Bath_Care);
   Audio::get()->preloadEffect("shower.mp3");
   // Level selection always starts the bath half; only its next button asks for the care half.
   if (babyCareView == 2) {
     eng::log("hello");
-    BuildCareHalf();
+    buildCareHalf();
   } else {
-    BuildBathHalf();
+    buildBathHalf();
   }
-  BuildProgressBar();
-  BuildKitPictures();
-  nextButton = AddPicture("next.png", kAboveScreen);
-  ApplyViewScale();
-  BuildSteps();
+  buildProgressBar();
+  buildKitPictures();
+  nextButton_ = addPicture("next.png", kAboveScreen);
+  applyViewScale();
+  buildSteps();
   if (babyCareView == 2) {
-    stepNumber = 5;
-    ScheduleToolCome(1.0f);
+    stepNumber_ = 5;
+    scheduleBringTool(1.0f);
     // The hand, the tools and the arrow pass in front of the leg.
-    for (Node* n : {handPointer, powder.inHand, comb.inHand, pacifier.inHand, arrow[1]})
+    for (Node* n : {handPointer_, powder_.inHand, comb_.inHand, pacifier_.inHand, arrow_[1]})
       n->setLocalZOrder(kLegZ + 1);
   } else {
-    stepNumber = 0;
-    ArrowCome(1, 0, 0);
+    stepNumber_ = 0;
+    showArrow(1, 0, 0);
   }
-  RegisterListeners();
+  registerListeners();
   return true;
 }
 
 // ---- layout ------------------------------------------------------------------------------------
 
-void BathLevel::BuildPuppyFace(Node* parent) {
-  AddPicture("face_puppyChar.png", {392, 614}, 0, parent);
-  Node* blink = AddPicture("eye1_puppyChar.png", {393, 609}, 0, parent);
+void BathLevel::buildPuppyFace(Node* parent) {
+  addPicture("face_puppyChar.png", {392, 614}, 0, parent);
+  Node* blink = addPicture("eye1_puppyChar.png", {393, 609}, 0, parent);
   blink->setVisible(false);
   blink->runAction(repeatForever(seq(delay(1.5), show(), delay(1.0), hide())));
-  expression = AddPicture("exp1_puppyChar.png", {398, 605}, 0, parent);
-  AddPicture("nose_puppyChar.png", {397, 608}, 0, parent);
+  expression_ = addPicture("exp1_puppyChar.png", {398, 605}, 0, parent);
+  addPicture("nose_puppyChar.png", {397, 608}, 0, parent);
 }
 
-void BathLevel::BuildBathHalf() {
-  AddPicture("1_bath_view.png", {384, 512});
-  tubWater = AddPicture("water_bath_view.png", {565, 497});
-  tubWater->setAnchorPoint({0.8f, 0.9f});
-  tubWater->setScale(0);
-  tapStream = AddParticles("Kelvo_Blue_water_2.plist", {611, 557}, -1);
-  tapStream->setVisible(false);
-  tap = AddPicture("tap_bath_view.png", {649, 493});
+void BathLevel::buildBathHalf() {
+  addPicture("1_bath_view.png", {384, 512});
+  tubWater_ = addPicture("water_bath_view.png", {565, 497});
+  tubWater_->setAnchorPoint({0.8f, 0.9f});
+  tubWater_->setScale(0);
+  tapStream_ = addParticles("Kelvo_Blue_water_2.plist", {611, 557}, -1);
+  tapStream_->setVisible(false);
+  tap_ = addPicture("tap_bath_view.png", {649, 493});
 
-  puppy = addChild(Layer::create());
-  puppy->setScale(0);
-  AddPicture("tail_puppyChar.png", {478, 429}, 0, puppy);
-  AddPicture("body_puppyChar.png", {391, 374}, 0, puppy);
-  AddPicture("leg_puppyChar.png", {389, 370}, 0, puppy);
-  AddPicture("waterpart_bath_view.png", {401, 545}, 0, puppy);
-  splash = AddParticles("waterSplash1.plist", {389, 300}, -1);
-  splash->setScale(0.8f, 1);
-  splash->setVisible(false);
-  AddPicture("2_bath_view.png", {384, 512}, 0, puppy);
-  BuildPuppyFace(puppy);
-  dirt = AddPicture("dirt_on_puppy.png", {397, 608}, 0, puppy);
+  puppy_ = addChild(Layer::create());
+  puppy_->setScale(0);
+  addPicture("tail_puppyChar.png", {478, 429}, 0, puppy_);
+  addPicture("body_puppyChar.png", {391, 374}, 0, puppy_);
+  addPicture("leg_puppyChar.png", {389, 370}, 0, puppy_);
+  addPicture("waterpart_bath_view.png", {401, 545}, 0, puppy_);
+  splash_ = addParticles("waterSplash1.plist", {389, 300}, -1);
+  splash_->setScale(0.8f, 1);
+  splash_->setVisible(false);
+  addPicture("2_bath_view.png", {384, 512}, 0, puppy_);
+  buildPuppyFace(puppy_);
+  dirt_ = addPicture("dirt_on_puppy.png", {397, 608}, 0, puppy_);
 
-  BuildBlankSlot();
-  shampoo.button = AddPicture("1_shampooForPuppy.png", tray::kOffTray);
-  shampoo.inHand = AddPicture("2_shampooForPuppy.png", {1220, 608});
-  shampoo.placeAtButton = false;  // it waits for the finger's first move
-  shampoo.hint = 1;
-  shampooFoam = AddPicture("3_shampooForPuppy.png", {394, 731});
-  shampooFoam->setScale(0);
-  shampooTarget = AddPicture("round-indicator_quor.png", {403, 783});
-  shampooTarget->setVisible(false);
+  buildBlankSlot();
+  shampoo_.button = addPicture("1_shampooForPuppy.png", tray::kOffTray);
+  shampoo_.inHand = addPicture("2_shampooForPuppy.png", {1220, 608});
+  shampoo_.placeAtButton = false;  // it waits for the finger's first move
+  shampoo_.hint = 1;
+  shampooFoam_ = addPicture("3_shampooForPuppy.png", {394, 731});
+  shampooFoam_->setScale(0);
+  shampooTarget_ = addPicture("round-indicator_quor.png", {403, 783});
+  shampooTarget_->setVisible(false);
 
   for (int i = 0; i < kBubbles; ++i) {
     // Made far away first, then put in place.
-    bubbles[i] = AddPicture("bubble_bath_view.png", {10000, 10000});
-    bubbles[i]->setScale(0.5f);
-    bubbles[i]->setOpacity(0);
-    bubbles[i]->setPosition(kBubbleAt[i]);
+    bubbles_[i] = addPicture("bubble_bath_view.png", {10000, 10000});
+    bubbles_[i]->setScale(0.5f);
+    bubbles_[i]->setOpacity(0);
+    bubbles_[i]->setPosition(kBubbleAt[i]);
   }
 
   // The soap hand is its own button: it sits in the tray and is held 100 above the finger.
-  soap.inHand = AddPicture("Hand_quor.png", tray::kOffTray);
-  soap.ready = 1;
-  soap.held = 2;
-  soap.hint = 1;
-  soap.usesBar = true;
-  soap.dragOffset = {0, 100};
-  soap.onMiss = [this] {
-    soapFoam->setVisible(false);
-    StopPacing();
-    Stop(rubbingSound);
+  soap_.inHand = addPicture("Hand_quor.png", tray::kOffTray);
+  soap_.ready = 1;
+  soap_.held = 2;
+  soap_.hint = 1;
+  soap_.usesBar = true;
+  soap_.dragOffset = {0, 100};
+  soap_.onMiss = [this] {
+    soapFoam_->setVisible(false);
+    stopPacing();
+    stop(rubbingSound_);
   };
-  soapFoam = AddParticles("bubblesSoap.plist", {53.195129f, 109.194031f}, -1, 0, soap.inHand);
-  soapFoam->setScale(0.8f, 1);
-  soapFoam->setVisible(false);
+  soapFoam_ = addParticles("bubblesSoap.plist", {53.195129f, 109.194031f}, -1, 0, soap_.inHand);
+  soapFoam_->setScale(0.8f, 1);
+  soapFoam_->setVisible(false);
 
-  showerWater = AddPicture("water_shower.png", {397, 608});
-  showerWater->setOpacity(0);
-  shower.button = AddPicture("1_shower.png", tray::kOffTray);
-  shower.inHand = AddPicture("2_shower.png", tray::kHandBuilt);
-  shower.inHand->setAnchorPoint({0.7f, 0.85f});
-  shower.hint = 1;
-  shower.usesBar = true;
-  shower.onPickUp = [this] { showerSound = Play("shower_quor.mp3", true); };
-  shower.onMiss = [this] { Stop(showerSound); };
-  auto* spray = AddParticles("spa_shower.plist", {373.599274f, 1486.848389f}, -1, 0, shower.inHand);
+  showerWater_ = addPicture("water_shower.png", {397, 608});
+  showerWater_->setOpacity(0);
+  shower_.button = addPicture("1_shower.png", tray::kOffTray);
+  shower_.inHand = addPicture("2_shower.png", tray::kHandBuilt);
+  shower_.inHand->setAnchorPoint({0.7f, 0.85f});
+  shower_.hint = 1;
+  shower_.usesBar = true;
+  shower_.onPickUp = [this] { showerSound_ = play("shower_quor.mp3", true); };
+  shower_.onMiss = [this] { stop(showerSound_); };
+  auto* spray = addParticles("spa_shower.plist", {373.599274f, 1486.848389f}, -1, 0, shower_.inHand);
   spray->setScale(1, 0.7f);
   spray->setStartColor({105 / 255.f, 1, 1, 1});
   spray->setEndColor({199 / 255.f, 1, 1, 1});
 
-  towel.button = AddPicture("1_towelForPuppCare.png", tray::kOffTray);
-  towel.inHand = AddPicture("2_towelForPuppCare.png", tray::kHandBuilt);
-  towel.hint = 1;
-  towel.usesBar = true;
+  towel_.button = addPicture("1_towelForPuppCare.png", tray::kOffTray);
+  towel_.inHand = addPicture("2_towelForPuppCare.png", tray::kHandBuilt);
+  towel_.hint = 1;
+  towel_.usesBar = true;
   // The rubbing sound waits, paused, for the towel to touch wet fur.
-  towel.onPickUp = [this] {
-    loopSound = Play("towel.mp3", true);
-    Audio::get()->pauseEffect(loopSound);
-    loopPaused = true;
+  towel_.onPickUp = [this] {
+    loopSound_ = play("towel.mp3", true);
+    Audio::get()->pauseEffect(loopSound_);
+    loopPaused_ = true;
   };
-  towel.onMiss = [this] { Stop(loopSound); };
+  towel_.onMiss = [this] { stop(loopSound_); };
 }
 
-void BathLevel::BuildCareHalf() {
+void BathLevel::buildCareHalf() {
   // The puppy sits 140 lower than in the tub.
   constexpr float dy = 140;
-  AddPicture("bgForBabyCare.png", {384, 512});
-  AddPicture("tail_puppyChar.png", {478, 429 - dy});
-  AddPicture("body_puppyChar.png", {391, 374 - dy});
-  AddPicture("face_puppyChar.png", {392, 614 - dy});
-  dirtyDiaper = AddPicture("diaperdirty.png", {391, 194});
-  smell = AddParticles("GreenDust_Particle 2.plist", {397, 160}, -1);
-  smell->setScale(0.8f);
-  leg = AddPicture("leg_puppyChar.png", {389, 370 - dy}, kLegZ);
-  Node* blink = AddPicture("eye1_puppyChar.png", {393, 609 - dy});
+  addPicture("bgForBabyCare.png", {384, 512});
+  addPicture("tail_puppyChar.png", {478, 429 - dy});
+  addPicture("body_puppyChar.png", {391, 374 - dy});
+  addPicture("face_puppyChar.png", {392, 614 - dy});
+  dirtyDiaper_ = addPicture("diaperdirty.png", {391, 194});
+  smell_ = addParticles("GreenDust_Particle 2.plist", {397, 160}, -1);
+  smell_->setScale(0.8f);
+  leg_ = addPicture("leg_puppyChar.png", {389, 370 - dy}, kLegZ);
+  Node* blink = addPicture("eye1_puppyChar.png", {393, 609 - dy});
   blink->setVisible(false);
   blink->runAction(repeatForever(seq(delay(1.5), show(), delay(1.0), hide())));
-  expression = AddPicture("exp1_puppyChar.png", {398, 605 - dy});
-  AddPicture("nose_puppyChar.png", {397, 608 - dy});
+  expression_ = addPicture("exp1_puppyChar.png", {398, 605 - dy});
+  addPicture("nose_puppyChar.png", {397, 608 - dy});
 
-  BuildBlankSlot();
-  powder.button = AddPicture("1_powder.png", tray::kOffTray);
-  powder.inHand = AddPicture("2_powder.png", tray::kHandBuilt);
-  powder.hint = 2;
-  powderTarget = AddPicture("round-indicator_quor.png", {400, 591});
-  powderTarget->setVisible(false);
-  powderDust = AddParticles("powderDust.plist", {33.799271f, 188.986023f}, -1, 0, powder.inHand);
-  powderDust->setVisible(false);
+  buildBlankSlot();
+  powder_.button = addPicture("1_powder.png", tray::kOffTray);
+  powder_.inHand = addPicture("2_powder.png", tray::kHandBuilt);
+  powder_.hint = 2;
+  powderTarget_ = addPicture("round-indicator_quor.png", {400, 591});
+  powderTarget_->setVisible(false);
+  powderDust_ = addParticles("powderDust.plist", {33.799271f, 188.986023f}, -1, 0, powder_.inHand);
+  powderDust_->setVisible(false);
 
-  cleanDiaper.button = AddPicture("4_btn_sleeping.png", tray::kOffTray);
-  cleanDiaper.inHand = AddPicture("diaper_clean.png", tray::kOffTray);
-  cleanDiaper.ready = 2;
-  cleanDiaper.held = 3;
-  cleanDiaper.parking = 200;
-  cleanDiaper.hint = 3;
-  diaperTarget = AddPicture("round-indicator_quor.png", {326, 268});
-  diaperTarget->setVisible(false);
+  cleanDiaper_.button = addPicture("4_btn_sleeping.png", tray::kOffTray);
+  cleanDiaper_.inHand = addPicture("diaper_clean.png", tray::kOffTray);
+  cleanDiaper_.ready = 2;
+  cleanDiaper_.held = 3;
+  cleanDiaper_.parking = 200;
+  cleanDiaper_.hint = 3;
+  diaperTarget_ = addPicture("round-indicator_quor.png", {326, 268});
+  diaperTarget_->setVisible(false);
 
-  comb.button = AddPicture("1_Comb.png", tray::kOffTray);
-  comb.inHand = AddPicture("2_Comb.png", tray::kHandBuilt);
-  comb.hint = 2;
-  comb.usesBar = true;
-  comb.onPickUp = [this] {
-    loopSound = Play("brush_comb_hair1.mp3", true);
-    Audio::get()->pauseEffect(loopSound);
-    loopPaused = true;
+  comb_.button = addPicture("1_Comb.png", tray::kOffTray);
+  comb_.inHand = addPicture("2_Comb.png", tray::kHandBuilt);
+  comb_.hint = 2;
+  comb_.usesBar = true;
+  comb_.onPickUp = [this] {
+    loopSound_ = play("brush_comb_hair1.mp3", true);
+    Audio::get()->pauseEffect(loopSound_);
+    loopPaused_ = true;
   };
-  comb.onMiss = [this] { Stop(loopSound); };
+  comb_.onMiss = [this] { stop(loopSound_); };
 
-  pacifier.button = AddPicture("2_btn_sleeping.png", tray::kOffTray);
-  pacifier.inHand = AddPicture("2_pacifier.png", tray::kOffTray);
-  pacifier.hint = 4;
-  pacifierTarget = AddPicture("round-indicator_quor.png", {392, 323});
-  pacifierTarget->setVisible(false);
+  pacifier_.button = addPicture("2_btn_sleeping.png", tray::kOffTray);
+  pacifier_.inHand = addPicture("2_pacifier.png", tray::kOffTray);
+  pacifier_.hint = 4;
+  pacifierTarget_ = addPicture("round-indicator_quor.png", {392, 323});
+  pacifierTarget_->setVisible(false);
 
-  toyButton = AddPicture("1_btn_toy.png", tray::kOffTray);
-  toy = AddPicture("1_toy.png", {384, 512});
-  toy->setVisible(false);
-  doneButton = AddPicture("done.png", kAboveScreen);
-  doneButton->runAction(repeatForever(seq(scaleTo(0.5, 1.1f), scaleTo(0.5, 1.0f))));
+  toyButton_ = addPicture("1_btn_toy.png", tray::kOffTray);
+  toy_ = addPicture("1_toy.png", {384, 512});
+  toy_->setVisible(false);
+  doneButton_ = addPicture("done.png", kAboveScreen);
+  doneButton_->runAction(repeatForever(seq(scaleTo(0.5, 1.1f), scaleTo(0.5, 1.0f))));
 }
 
 // ---- the tray, step by step --------------------------------------------------------------------
 
-void BathLevel::BuildSteps() {
-  toolComes = {
+void BathLevel::buildSteps() {
+  toolComes_ = {
       {.step = 1,
        .hint = Hint::hand(1),
        .extra =
            [this] {
-             Stop(waterSound);
-             puppy->runAction(scaleTo(0.1, 1));
-             After(0.2f, [this] {
-               Play("splash_on_water.mp3");
-               splash->setVisible(true);
+             stop(waterSound_);
+             puppy_->runAction(scaleTo(0.1, 1));
+             after(0.2f, [this] {
+               play("splash_on_water.mp3");
+               splash_->setVisible(true);
              });
-             shampoo.button->runAction(
-                 seq(slide(1.0, tray::kSlot), call([this] { splash->setVisible(false); })));
+             shampoo_.button->runAction(
+                 seq(slide(1.0, tray::kSlot), call([this] { splash_->setVisible(false); })));
            }},
-      {.step = 2, .button = shower.button, .hint = Hint::hand(1)},
-      {.step = 3, .button = towel.button, .hint = Hint::hand(1)},
+      {.step = 2, .button = shower_.button, .hint = Hint::hand(1)},
+      {.step = 3, .button = towel_.button, .hint = Hint::hand(1)},
       {.step = 4, .ends = true},
-      {.step = 5, .button = powder.button, .hint = Hint::hand(2)},
+      {.step = 5, .button = powder_.button, .hint = Hint::hand(2)},
       // No tool: the arrow shows the dirty diaper, which can be taken off 1.1 s later.
       {.step = 6,
        .hint = Hint::arrow(2),
-       .extra = [this] { After(1.1f, [this] { powder.state = 4; }); },
+       .extra = [this] { after(1.1f, [this] { powder_.state = 4; }); },
        .plateSound = false},
-      {.step = 7, .button = cleanDiaper.button, .hint = Hint::hand(3)},
+      {.step = 7, .button = cleanDiaper_.button, .hint = Hint::hand(3)},
       {.step = 8,
-       .button = comb.button,
+       .button = comb_.button,
        .hint = Hint::hand(2),
-       .extra = [this] { blankSlot->runAction(slide(1.0, tray::kSlot)); }},
-      {.step = 9, .button = pacifier.button, .hint = Hint::hand(4)},
-      {.step = 10, .button = toyButton, .hint = Hint::arrow(3)},
+       .extra = [this] { blankSlot_->runAction(slide(1.0, tray::kSlot)); }},
+      {.step = 9, .button = pacifier_.button, .hint = Hint::hand(4)},
+      {.step = 10, .button = toyButton_, .hint = Hint::arrow(3)},
   };
-  toolBacks = {
-      {.step = 2, .button = soap.inHand, .barLeaves = true},
-      {.step = 3, .button = shower.button, .barLeaves = true},
-      {.step = 4, .button = towel.button, .barLeaves = true},
-      {.step = 6, .button = powder.button},
+  toolBacks_ = {
+      {.step = 2, .button = soap_.inHand, .barLeaves = true},
+      {.step = 3, .button = shower_.button, .barLeaves = true},
+      {.step = 4, .button = towel_.button, .barLeaves = true},
+      {.step = 6, .button = powder_.button},
       // The clean diaper stays on the puppy, so its blank slot was still showing.
       {.step = 8,
-       .extra = [this] { blankSlot->runAction(seq(slide(1.0, tray::kOffTray), hide())); }},
-      {.step = 9, .button = comb.button, .barLeaves = true},
-      {.step = 10, .button = pacifier.button},
+       .extra = [this] { blankSlot_->runAction(seq(slide(1.0, tray::kOffTray), hide())); }},
+      {.step = 9, .button = comb_.button, .barLeaves = true},
+      {.step = 10, .button = pacifier_.button},
       {.step = 11,
-       .button = toyButton,
-       .extra = [this] { doneButton->runAction(slide(1.0, kAboveScreen)); },
-       .then = ToolBackStep::End},
+       .button = toyButton_,
+       .extra = [this] { doneButton_->runAction(slide(1.0, kAboveScreen)); },
+       .then = SendToolBackStep::End},
   };
 }
 
-void BathLevel::Face(const char* picture, float after) {
+void BathLevel::face(const char* picture, float after) {
   std::string name = picture;
   if (after <= 0) {
-    expression->setTexture(name);
+    expression_->setTexture(name);
     return;
   }
-  Sprite* e = expression;
-  expression->runAction(seq(delay(after), call([e, name] { e->setTexture(name); })));
+  Sprite* e = expression_;
+  expression_->runAction(seq(delay(after), call([e, name] { e->setTexture(name); })));
 }
 
-void BathLevel::TouchBegan() {
-  if (TouchNextButton()) return;
+void BathLevel::touchBegan() {
+  if (touchNextButton()) return;
   if (babyCareView == 2) {
-    TryPickUp(powder) || TakeOffDirtyDiaper() || TryPickUp(cleanDiaper) || TryPickUp(comb) ||
-        TryPickUp(pacifier) || PlayWithToy() || TouchDone();
+    tryPickUp(powder_) || takeOffDirtyDiaper() || tryPickUp(cleanDiaper_) || tryPickUp(comb_) ||
+        tryPickUp(pacifier_) || playWithToy() || touchDone();
     return;
   }
-  TurnTap() || TryPickUp(shampoo) || TryPickUp(soap) || TryPickUp(shower) || TryPickUp(towel);
+  turnTap() || tryPickUp(shampoo_) || tryPickUp(soap_) || tryPickUp(shower_) || tryPickUp(towel_);
 }
 
-void BathLevel::TouchMoved() {
+void BathLevel::touchMoved() {
   if (babyCareView == 2) {
-    if (Drag(powder)) PowderOn();
-    if (cleanDiaper.state == cleanDiaper.held) {
-      cleanDiaper.inHand->setLocalZOrder(kLegZ + 1);
-      if (Drag(cleanDiaper)) CleanDiaperOn();
+    if (drag(powder_)) powderOn();
+    if (cleanDiaper_.state == cleanDiaper_.held) {
+      cleanDiaper_.inHand->setLocalZOrder(kLegZ + 1);
+      if (drag(cleanDiaper_)) cleanDiaperOn();
     }
-    if (Drag(comb)) CombHead();
-    if (Drag(pacifier)) GivePacifier();
+    if (drag(comb_)) combHead();
+    if (drag(pacifier_)) givePacifier();
     return;
   }
-  if (Drag(shampoo)) ShampooOnHead();
-  if (Drag(soap)) RubSoap();
-  if (Drag(shower)) Rinse();
-  if (Drag(towel)) Dry();
+  if (drag(shampoo_)) shampooOnHead();
+  if (drag(soap_)) rubSoap();
+  if (drag(shower_)) rinse();
+  if (drag(towel_)) dry();
 }
 
-void BathLevel::TouchEnded() {
-  for (Tool* t : {&shampoo, &soap, &shower, &towel, &powder, &cleanDiaper, &comb, &pacifier})
-    if (t->inHand) MissedDrop(*t);
+void BathLevel::touchEnded() {
+  for (Tool* t : {&shampoo_, &soap_, &shower_, &towel_, &powder_, &cleanDiaper_, &comb_, &pacifier_})
+    if (t->inHand) missedDrop(*t);
 }
 
 // ---- bath half ---------------------------------------------------------------------------------
 
-bool BathLevel::TouchNextButton() {
-  if (!TouchIsOn(nextButton)) return false;
-  Play("toolPickUp.mp3");
+bool BathLevel::touchNextButton() {
+  if (!touchIsOn(nextButton_)) return false;
+  play("toolPickUp.mp3");
   if (babyCareView != 1) return false;
   babyCareView = 2;
   Director::get()->replaceScene(createScene());
   return true;
 }
 
-bool BathLevel::TurnTap() {
-  if (tapTurned != 0 || !TouchIsOn(tap)) return false;
-  tapTurned = 1;
-  Play("toolPickUp.mp3");
-  ArrowHide(1);
-  tap->runAction(rotateBy(2.0, 360));
-  tapStream->runAction(
-      seq(delay(2.0), show(), call([this] { waterSound = Play("shower.mp3", true); })));
-  tubWater->runAction(seq(delay(2.0), scaleTo(5.0, 1)));
-  After(7.0f, [this] {
-    tapStream->setVisible(false);
-    Stop(waterSound);
+bool BathLevel::turnTap() {
+  if (tapTurned_ != 0 || !touchIsOn(tap_)) return false;
+  tapTurned_ = 1;
+  play("toolPickUp.mp3");
+  hideArrow(1);
+  tap_->runAction(rotateBy(2.0, 360));
+  tapStream_->runAction(
+      seq(delay(2.0), show(), call([this] { waterSound_ = play("shower.mp3", true); })));
+  tubWater_->runAction(seq(delay(2.0), scaleTo(5.0, 1)));
+  after(7.0f, [this] {
+    tapStream_->setVisible(false);
+    stop(waterSound_);
   });
-  stepNumber = 1;
-  ScheduleToolCome(7.2f);
+  stepNumber_ = 1;
+  scheduleBringTool(7.2f);
   return true;
 }
 
-void BathLevel::ShampooOnHead() {
-  if (!Touches(shampoo.inHand, shampooTarget)) return;
-  shampoo.state = 2;
-  Node* bottle = shampoo.inHand;
+void BathLevel::shampooOnHead() {
+  if (!touches(shampoo_.inHand, shampooTarget_)) return;
+  shampoo_.state = 2;
+  Node* bottle = shampoo_.inHand;
   bottle->setPosition({499, 734});
   auto squeeze = [] { return seq(scaleTo(0.5, 0.9f), scaleTo(0.5, 1.0f)); };
   bottle->runAction(seq(rotateTo(0.5, -45), squeeze(), call([this] {
-                          Play("drop copy.mp3");
-                          shampooFoam->runAction(scaleTo(1.0, 1));
+                          play("drop copy.mp3");
+                          shampooFoam_->runAction(scaleTo(1.0, 1));
                         }),
-                        squeeze(), call([] { Play("drop copy.mp3"); }), rotateTo(0.5, 0),
-                        slide(0.5, toolHome), hide(), call([this] {
-                          shampoo.button->setVisible(true);
-                          blankSlot->setVisible(false);
+                        squeeze(), call([] { play("drop copy.mp3"); }), rotateTo(0.5, 0),
+                        slide(0.5, toolHome_), hide(), call([this] {
+                          shampoo_.button->setVisible(true);
+                          blankSlot_->setVisible(false);
                         })));
   // The shampoo leaves and the soap hand comes, both while the bottle is still squeezing.
-  shampoo.button->runAction(seq(delay(4.5), slide(1.0, tray::kOffTray)));
-  PlayAfter(4.4f, "plate_Come.mp3");
-  PlayAfter(5.6f, "plate_Come.mp3");
-  soap.inHand->runAction(
-      seq(delay(5.5), slide(1.0, tray::kSlot), call([this] { soap.state = soap.ready; })));
-  HandOneWay(1, 6.5f);
+  shampoo_.button->runAction(seq(delay(4.5), slide(1.0, tray::kOffTray)));
+  playAfter(4.4f, "plate_Come.mp3");
+  playAfter(5.6f, "plate_Come.mp3");
+  soap_.inHand->runAction(
+      seq(delay(5.5), slide(1.0, tray::kSlot), call([this] { soap_.state = soap_.ready; })));
+  showHintHand(1, 6.5f);
 }
 
-void BathLevel::RubSoap() {
-  Node* hand = soap.inHand;
-  for (Node* b : bubbles) {
-    if (b->opacity() > 240 || !Touches(hand, b)) continue;
-    if (Paced(0.42f)) rubbingSound = Play("Oskel_soap_rubbing.mp3");
-    soapFoam->setVisible(true);
+void BathLevel::rubSoap() {
+  Node* hand = soap_.inHand;
+  for (Node* b : bubbles_) {
+    if (b->opacity() > 240 || !touches(hand, b)) continue;
+    if (paced(0.42f)) rubbingSound_ = play("Oskel_soap_rubbing.mp3");
+    soapFoam_->setVisible(true);
     b->setOpacity(static_cast<uint8_t>(b->opacity() + 1));
-    AddToBar(kSoapPerMove);
+    addToBar(kSoapPerMove);
     if (b->opacity() >= 240) b->setOpacity(255);
   }
-  if (Touches(hand, shampooFoam) && shampooFoam->opacity() > 10) {
-    shampooFoam->setOpacity(static_cast<uint8_t>(shampooFoam->opacity() - 2));
-    dirt->setOpacity(static_cast<uint8_t>(std::max(0, dirt->opacity() - 2)));
+  if (touches(hand, shampooFoam_) && shampooFoam_->opacity() > 10) {
+    shampooFoam_->setOpacity(static_cast<uint8_t>(shampooFoam_->opacity() - 2));
+    dirt_->setOpacity(static_cast<uint8_t>(std::max(0, dirt_->opacity() - 2)));
   }
-  if (bar->percentage() < 97) return;
-  bar->setPercentage(100);
-  soap.state = 3;
-  soapFoam->setVisible(false);
-  StopPacing();
-  Stop(rubbingSound);
-  GenralParticleLarge(kRewardOnHead);
-  SchedulePraise(0);
-  ReturnHome(soap);
-  stepNumber = 2;
-  ScheduleToolBack(1.0f);
+  if (bar_->percentage() < 97) return;
+  bar_->setPercentage(100);
+  soap_.state = 3;
+  soapFoam_->setVisible(false);
+  stopPacing();
+  stop(rubbingSound_);
+  largeBurstAt(kRewardOnHead);
+  schedulePraise(0);
+  returnHome(soap_);
+  stepNumber_ = 2;
+  scheduleSendToolBack(1.0f);
 }
 
-void BathLevel::Rinse() {
-  if (Touches(shower.inHand, showerWater) && showerWater->opacity() <= 244) {
-    showerWater->setOpacity(static_cast<uint8_t>(showerWater->opacity() + 1));
-    AddToBar(kRubPerMove);
-    if (showerWater->opacity() > 244) {
-      showerWater->setOpacity(255);
-      bar->setPercentage(100);
-      shampooFoam->setOpacity(0);
-      dirt->setVisible(false);
+void BathLevel::rinse() {
+  if (touches(shower_.inHand, showerWater_) && showerWater_->opacity() <= 244) {
+    showerWater_->setOpacity(static_cast<uint8_t>(showerWater_->opacity() + 1));
+    addToBar(kRubPerMove);
+    if (showerWater_->opacity() > 244) {
+      showerWater_->setOpacity(255);
+      bar_->setPercentage(100);
+      shampooFoam_->setOpacity(0);
+      dirt_->setVisible(false);
     }
   }
-  for (Node* b : bubbles)
-    if (b->opacity() > 10 && Touches(shower.inHand, b))
+  for (Node* b : bubbles_)
+    if (b->opacity() > 10 && touches(shower_.inHand, b))
       b->setOpacity(static_cast<uint8_t>(b->opacity() - 4));
   // Only the water reaching full opacity sets the bar to exactly 100.
-  if (bar->percentage() != 100) return;
-  shower.state = 2;
-  for (Node* b : bubbles) b->setOpacity(0);
-  GenralParticleLarge(kRewardOnHead);
-  SchedulePraise(0);
-  Stop(showerSound);
-  ReturnHome(shower);
-  Face("exp2_puppyChar.png");
-  Face("exp1_puppyChar.png", 2.0f);
-  stepNumber = 3;
-  ScheduleToolBack(1.0f);
+  if (bar_->percentage() != 100) return;
+  shower_.state = 2;
+  for (Node* b : bubbles_) b->setOpacity(0);
+  largeBurstAt(kRewardOnHead);
+  schedulePraise(0);
+  stop(showerSound_);
+  returnHome(shower_);
+  face("exp2_puppyChar.png");
+  face("exp1_puppyChar.png", 2.0f);
+  stepNumber_ = 3;
+  scheduleSendToolBack(1.0f);
 }
 
-void BathLevel::Dry() {
-  if (Touches(towel.inHand, showerWater) && showerWater->opacity() > 10) {
-    if (loopPaused) Audio::get()->resumeEffect(loopSound);
-    loopPaused = false;
-    showerWater->setOpacity(static_cast<uint8_t>(showerWater->opacity() - 1));
-    AddToBar(kRubPerMove);
-    if (showerWater->opacity() <= 10) showerWater->setOpacity(0);
+void BathLevel::dry() {
+  if (touches(towel_.inHand, showerWater_) && showerWater_->opacity() > 10) {
+    if (loopPaused_) Audio::get()->resumeEffect(loopSound_);
+    loopPaused_ = false;
+    showerWater_->setOpacity(static_cast<uint8_t>(showerWater_->opacity() - 1));
+    addToBar(kRubPerMove);
+    if (showerWater_->opacity() <= 10) showerWater_->setOpacity(0);
   }
-  if (bar->percentage() < 96) return;
-  bar->setPercentage(100);
-  towel.state = 2;
-  GenralParticleLarge(kRewardOnHead);
-  SchedulePraise(0);
-  Stop(loopSound);
-  ReturnHome(towel);
-  showerWater->setOpacity(0);
-  Face("exp2_puppyChar.png");
-  Face("exp1_puppyChar.png", 2.0f);
-  stepNumber = 4;
-  ScheduleToolBack(1.0f);
+  if (bar_->percentage() < 96) return;
+  bar_->setPercentage(100);
+  towel_.state = 2;
+  largeBurstAt(kRewardOnHead);
+  schedulePraise(0);
+  stop(loopSound_);
+  returnHome(towel_);
+  showerWater_->setOpacity(0);
+  face("exp2_puppyChar.png");
+  face("exp1_puppyChar.png", 2.0f);
+  stepNumber_ = 4;
+  scheduleSendToolBack(1.0f);
 }
 
-void BathLevel::HandOver() {
+void BathLevel::handOver() {
   if (babyCareView == 1) {
-    nextButton->setPosition(kNextShown);
+    nextButton_->setPosition(kNextShown);
     return;
   }
-  MiniGameLayer::HandOver();
+  MiniGameLayer::handOver();
 }
 
 // ---- care half ---------------------------------------------------------------------------------
 
-void BathLevel::PowderOn() {
-  if (!Touches(powder.inHand, powderTarget)) return;
-  powder.state = 2;
+void BathLevel::powderOn() {
+  if (!touches(powder_.inHand, powderTarget_)) return;
+  powder_.state = 2;
   runAction(seq(delay(0.5), call([this] {
-                  powderSound = Play("powder.mp3", true);
-                  powderDust->setVisible(true);
+                  powderSound_ = play("powder.mp3", true);
+                  powderDust_->setVisible(true);
                 }),
                 delay(4.0), call([this] {
-                  Stop(powderSound);
-                  powderDust->setVisible(false);
-                  GenralParticleLarge({400, 379});
-                  powder.state = 3;
+                  stop(powderSound_);
+                  powderDust_->setVisible(false);
+                  largeBurstAt({400, 379});
+                  powder_.state = 3;
                 })));
   // Over the head, down the body and back, puffing.
-  Node* p = powder.inHand;
+  Node* p = powder_.inHand;
   p->setPosition({496, 711});
   p->runAction(seq(rotateTo(0.5, -135), moveTo(1.0, {521, 512}), moveTo(1.0, {304, 380}),
                    moveTo(1.0, {497, 300}), moveTo(1.0, {287, 215}), rotateTo(0.5, 0),
-                   slide(0.5, toolHome), hide(), call([this] {
-                     powder.button->setVisible(true);
-                     blankSlot->setVisible(false);
+                   slide(0.5, toolHome_), hide(), call([this] {
+                     powder_.button->setVisible(true);
+                     blankSlot_->setVisible(false);
                    })));
-  SchedulePraise(5.0f);
-  Face("exp2_puppyChar.png", 5.0f);
-  Face("exp1_puppyChar.png", 7.0f);
-  stepNumber = 6;
-  ScheduleToolBack(6.0f);
+  schedulePraise(5.0f);
+  face("exp2_puppyChar.png", 5.0f);
+  face("exp1_puppyChar.png", 7.0f);
+  stepNumber_ = 6;
+  scheduleSendToolBack(6.0f);
 }
 
-bool BathLevel::TakeOffDirtyDiaper() {
-  if (cleanDiaper.state != 0 || powder.state != 4 || !TouchIsOn(dirtyDiaper)) return false;
-  cleanDiaper.state = 1;
-  After(1.0f, [this] { cleanDiaper.state = cleanDiaper.ready; });
-  ArrowHide(1);
-  Play("toolPickUp.mp3");
-  dirtyDiaper->setLocalZOrder(kLegZ + 1);
-  for (Node* n : {dirtyDiaper, static_cast<Node*>(smell)})
+bool BathLevel::takeOffDirtyDiaper() {
+  if (cleanDiaper_.state != 0 || powder_.state != 4 || !touchIsOn(dirtyDiaper_)) return false;
+  cleanDiaper_.state = 1;
+  after(1.0f, [this] { cleanDiaper_.state = cleanDiaper_.ready; });
+  hideArrow(1);
+  play("toolPickUp.mp3");
+  dirtyDiaper_->setLocalZOrder(kLegZ + 1);
+  for (Node* n : {dirtyDiaper_, static_cast<Node*>(smell_)})
     n->runAction(seq(together(moveTo(3.0, {509, -1200}), rotateTo(3.0, 360)), hide()));
-  stepNumber = 7;
-  ScheduleToolCome(1.0f);
+  stepNumber_ = 7;
+  scheduleBringTool(1.0f);
   return true;
 }
 
-void BathLevel::CleanDiaperOn() {
-  if (!Touches(cleanDiaper.inHand, diaperTarget)) return;
-  cleanDiaper.state = 4;
-  cleanDiaper.inHand->setPosition({391, 194});
-  GenralParticleLarge({391, 194});
-  cleanDiaper.inHand->setLocalZOrder(kLegZ - 1);  // it stays on, under the leg
-  Face("exp2_puppyChar.png");
-  Face("exp1_puppyChar.png", 2.0f);
-  SchedulePraise(0);
-  stepNumber = 8;
-  ScheduleToolBack(1.0f);
+void BathLevel::cleanDiaperOn() {
+  if (!touches(cleanDiaper_.inHand, diaperTarget_)) return;
+  cleanDiaper_.state = 4;
+  cleanDiaper_.inHand->setPosition({391, 194});
+  largeBurstAt({391, 194});
+  cleanDiaper_.inHand->setLocalZOrder(kLegZ - 1);  // it stays on, under the leg
+  face("exp2_puppyChar.png");
+  face("exp1_puppyChar.png", 2.0f);
+  schedulePraise(0);
+  stepNumber_ = 8;
+  scheduleSendToolBack(1.0f);
 }
 
-void BathLevel::CombHead() {
+void BathLevel::combHead() {
   // The hidden target's opacity counts the strokes.
-  if (Touches(comb.inHand, powderTarget) && powderTarget->opacity() > 10) {
-    if (loopPaused) Audio::get()->resumeEffect(loopSound);
-    loopPaused = false;
-    powderTarget->setOpacity(static_cast<uint8_t>(powderTarget->opacity() - 1));
-    AddToBar(kRubPerMove);
-    if (powderTarget->opacity() <= 10) powderTarget->setOpacity(0);
+  if (touches(comb_.inHand, powderTarget_) && powderTarget_->opacity() > 10) {
+    if (loopPaused_) Audio::get()->resumeEffect(loopSound_);
+    loopPaused_ = false;
+    powderTarget_->setOpacity(static_cast<uint8_t>(powderTarget_->opacity() - 1));
+    addToBar(kRubPerMove);
+    if (powderTarget_->opacity() <= 10) powderTarget_->setOpacity(0);
   }
-  if (bar->percentage() < 96) return;
-  bar->setPercentage(100);
-  comb.state = 2;
-  Stop(loopSound);
-  GenralParticleLarge({392, 583});
-  SchedulePraise(0.1f);
-  ReturnHome(comb);
-  Face("exp2_puppyChar.png");
-  Face("exp1_puppyChar.png", 2.0f);
-  stepNumber = 9;
-  ScheduleToolBack(1.0f);
+  if (bar_->percentage() < 96) return;
+  bar_->setPercentage(100);
+  comb_.state = 2;
+  stop(loopSound_);
+  largeBurstAt({392, 583});
+  schedulePraise(0.1f);
+  returnHome(comb_);
+  face("exp2_puppyChar.png");
+  face("exp1_puppyChar.png", 2.0f);
+  stepNumber_ = 9;
+  scheduleSendToolBack(1.0f);
 }
 
-void BathLevel::GivePacifier() {
-  if (!Touches(pacifier.inHand, pacifierTarget)) return;
-  pacifier.state = 2;
-  suckingSound = Play("baby_suck_milk.mp3", true);
-  pacifier.inHand->setPosition({393, 325});
-  pacifier.inHand->runAction(seq(delay(5.0), slide(0.5, toolHome), hide()));
-  pacifier.button->runAction(seq(delay(5.5), show()));
-  blankSlot->runAction(seq(delay(5.5), hide()));
-  After(5.0f, [this] { GenralParticleLarge({392, 323}); });
-  SchedulePraise(5.0f);
-  Sprite* e = expression;
-  expression->runAction(seq(delay(5.0), call([this, e] {
-                              Stop(suckingSound);
+void BathLevel::givePacifier() {
+  if (!touches(pacifier_.inHand, pacifierTarget_)) return;
+  pacifier_.state = 2;
+  suckingSound_ = play("baby_suck_milk.mp3", true);
+  pacifier_.inHand->setPosition({393, 325});
+  pacifier_.inHand->runAction(seq(delay(5.0), slide(0.5, toolHome_), hide()));
+  pacifier_.button->runAction(seq(delay(5.5), show()));
+  blankSlot_->runAction(seq(delay(5.5), hide()));
+  after(5.0f, [this] { largeBurstAt({392, 323}); });
+  schedulePraise(5.0f);
+  Sprite* e = expression_;
+  expression_->runAction(seq(delay(5.0), call([this, e] {
+                              stop(suckingSound_);
                               e->setTexture("exp2_puppyChar.png");
                             }),
                             delay(2.0), call([e] { e->setTexture("exp1_puppyChar.png"); })));
-  stepNumber = 10;
-  ScheduleToolBack(6.0f);
+  stepNumber_ = 10;
+  scheduleSendToolBack(6.0f);
 }
 
-bool BathLevel::PlayWithToy() {
-  if (toysDone != 0 || !TouchIsOn(toyButton) || !Paced(1.0f)) return false;
-  ArrowHide(1);
-  Play("toolPickUp.mp3");
-  ++toysShown;
-  toy->setVisible(true);
-  SchedulePraise(0);
-  doneButton->runAction(moveTo(1.0, {320, 951}));
-  ArrowCome(3, 1, 0);
-  const ToyShow& t = kToys[toysShown - 1];
-  toy->setTexture(t.picture);
-  toy->setPosition(t.at);
-  GenralParticleLarge(t.burst);
-  if (toysShown == 5) toysShown = 0;  // the next toy starts the cycle again
+bool BathLevel::playWithToy() {
+  if (toysDone_ != 0 || !touchIsOn(toyButton_) || !paced(1.0f)) return false;
+  hideArrow(1);
+  play("toolPickUp.mp3");
+  ++toysShown_;
+  toy_->setVisible(true);
+  schedulePraise(0);
+  doneButton_->runAction(moveTo(1.0, {320, 951}));
+  showArrow(3, 1, 0);
+  const ToyShow& t = kToys[toysShown_ - 1];
+  toy_->setTexture(t.picture);
+  toy_->setPosition(t.at);
+  largeBurstAt(t.burst);
+  if (toysShown_ == 5) toysShown_ = 0;  // the next toy starts the cycle again
   return true;
 }
 
-bool BathLevel::TouchDone() {
+bool BathLevel::touchDone() {
   // Once is enough: a second press while the button leaves would send the tray off again.
-  if (toysDone != 0 || toysShown <= 0 || !TouchIsOn(doneButton)) return false;
-  toysDone = 1;
-  toysShown = 6;
-  ArrowHide(1);
-  stepNumber = 11;
-  ScheduleToolBack(0);
+  if (toysDone_ != 0 || toysShown_ <= 0 || !touchIsOn(doneButton_)) return false;
+  toysDone_ = 1;
+  toysShown_ = 6;
+  hideArrow(1);
+  stepNumber_ = 11;
+  scheduleSendToolBack(0);
   return true;
 }

@@ -24,90 +24,90 @@ class BathLevel : public MiniGameLayer {
   static constexpr int kBubbles = 54;
 
   // For tests and tools: where things are and how far the child has come.
-  eng::Node* tapPicture() const { return tap; }
-  eng::Node* nextButtonPicture() const { return nextButton; }
-  eng::Node* doneButtonPicture() const { return doneButton; }
-  eng::Node* bubble(int i) const { return bubbles[i]; }
-  eng::Node* showerWaterPicture() const { return showerWater; }
-  eng::Node* powderTargetPicture() const { return powderTarget; }
-  eng::Sprite* toyPicture() const { return toy; }
-  eng::Node* toyButtonPicture() const { return toyButton; }
-  eng::Node* dirtyDiaperPicture() const { return dirtyDiaper; }
-  eng::Sprite* expressionPicture() const { return expression; }
-  const Tool& shampooTool() const { return shampoo; }
-  const Tool& soapTool() const { return soap; }
-  const Tool& showerTool() const { return shower; }
-  const Tool& towelTool() const { return towel; }
-  const Tool& powderTool() const { return powder; }
-  const Tool& diaperTool() const { return cleanDiaper; }
-  const Tool& combTool() const { return comb; }
-  const Tool& pacifierTool() const { return pacifier; }
-  int tapState() const { return tapTurned; }
-  int toyCount() const { return toysShown; }
+  eng::Node* tapPicture() const { return tap_; }
+  eng::Node* nextButtonPicture() const { return nextButton_; }
+  eng::Node* doneButtonPicture() const { return doneButton_; }
+  eng::Node* bubble(int i) const { return bubbles_[i]; }
+  eng::Node* showerWaterPicture() const { return showerWater_; }
+  eng::Node* powderTargetPicture() const { return powderTarget_; }
+  eng::Sprite* toyPicture() const { return toy_; }
+  eng::Node* toyButtonPicture() const { return toyButton_; }
+  eng::Node* dirtyDiaperPicture() const { return dirtyDiaper_; }
+  eng::Sprite* expressionPicture() const { return expression_; }
+  const Tool& shampooTool() const { return shampoo_; }
+  const Tool& soapTool() const { return soap_; }
+  const Tool& showerTool() const { return shower_; }
+  const Tool& towelTool() const { return towel_; }
+  const Tool& powderTool() const { return powder_; }
+  const Tool& diaperTool() const { return cleanDiaper_; }
+  const Tool& combTool() const { return comb_; }
+  const Tool& pacifierTool() const { return pacifier_; }
+  int tapState() const { return tapTurned_; }
+  int toyCount() const { return toysShown_; }
 
  protected:
-  void TouchBegan() override;
-  void TouchMoved() override;
-  void TouchEnded() override;
-  void HandOver() override;
+  void touchBegan() override;
+  void touchMoved() override;
+  void touchEnded() override;
+  void handOver() override;
 
  private:
-  void BuildBathHalf();
-  void BuildCareHalf();
-  void BuildPuppyFace(eng::Node* parent);
-  void BuildSteps();
-  void Face(const char* picture, float after = 0);
+  void buildBathHalf();
+  void buildCareHalf();
+  void buildPuppyFace(eng::Node* parent);
+  void buildSteps();
+  void face(const char* picture, float after = 0);
 
   // Bath half, in the order the child plays it.
-  bool TouchNextButton();
-  bool TurnTap();
-  void ShampooOnHead();
-  void RubSoap();
-  void Rinse();
-  void Dry();
+  bool touchNextButton();
+  bool turnTap();
+  void shampooOnHead();
+  void rubSoap();
+  void rinse();
+  void dry();
   // Care half.
-  void PowderOn();
-  bool TakeOffDirtyDiaper();
-  void CleanDiaperOn();
-  void CombHead();
-  void GivePacifier();
-  bool PlayWithToy();
-  bool TouchDone();
+  void powderOn();
+  bool takeOffDirtyDiaper();
+  void cleanDiaperOn();
+  void combHead();
+  void givePacifier();
+  bool playWithToy();
+  bool touchDone();
 
-  eng::Node* nextButton = nullptr;
-  eng::Sprite* expression = nullptr;
+  eng::Node* nextButton_ = nullptr;
+  eng::Sprite* expression_ = nullptr;
 
   // Bath half.
-  int tapTurned = 0;
-  eng::Node* tap = nullptr;
-  eng::Node* tubWater = nullptr;
-  eng::ParticleSystem* tapStream = nullptr;
-  eng::Node* puppy = nullptr;
-  eng::ParticleSystem* splash = nullptr;
-  eng::Node* dirt = nullptr;
-  eng::Node* shampooFoam = nullptr;
-  eng::Node* shampooTarget = nullptr;
-  eng::Node* bubbles[kBubbles] = {};
-  eng::ParticleSystem* soapFoam = nullptr;
-  eng::Node* showerWater = nullptr;
-  Tool shampoo, soap, shower, towel;
+  int tapTurned_ = 0;
+  eng::Node* tap_ = nullptr;
+  eng::Node* tubWater_ = nullptr;
+  eng::ParticleSystem* tapStream_ = nullptr;
+  eng::Node* puppy_ = nullptr;
+  eng::ParticleSystem* splash_ = nullptr;
+  eng::Node* dirt_ = nullptr;
+  eng::Node* shampooFoam_ = nullptr;
+  eng::Node* shampooTarget_ = nullptr;
+  eng::Node* bubbles_[kBubbles] = {};
+  eng::ParticleSystem* soapFoam_ = nullptr;
+  eng::Node* showerWater_ = nullptr;
+  Tool shampoo_, soap_, shower_, towel_;
 
   // Care half.
-  eng::Node* dirtyDiaper = nullptr;
-  eng::ParticleSystem* smell = nullptr;
-  eng::Node* leg = nullptr;
-  eng::Node* powderTarget = nullptr;
-  eng::ParticleSystem* powderDust = nullptr;
-  eng::Node* diaperTarget = nullptr;
-  eng::Node* pacifierTarget = nullptr;
-  eng::Node* toyButton = nullptr;
-  eng::Sprite* toy = nullptr;
-  eng::Node* doneButton = nullptr;
-  Tool powder, cleanDiaper, comb, pacifier;
-  int toysDone = 0;
-  int toysShown = 0;
+  eng::Node* dirtyDiaper_ = nullptr;
+  eng::ParticleSystem* smell_ = nullptr;
+  eng::Node* leg_ = nullptr;
+  eng::Node* powderTarget_ = nullptr;
+  eng::ParticleSystem* powderDust_ = nullptr;
+  eng::Node* diaperTarget_ = nullptr;
+  eng::Node* pacifierTarget_ = nullptr;
+  eng::Node* toyButton_ = nullptr;
+  eng::Sprite* toy_ = nullptr;
+  eng::Node* doneButton_ = nullptr;
+  Tool powder_, cleanDiaper_, comb_, pacifier_;
+  int toysDone_ = 0;
+  int toysShown_ = 0;
 
-  unsigned waterSound = 0, rubbingSound = 0, showerSound = 0, loopSound = 0, powderSound = 0,
-           suckingSound = 0;
-  bool loopPaused = false;
+  unsigned waterSound_ = 0, rubbingSound_ = 0, showerSound_ = 0, loopSound_ = 0, powderSound_ = 0,
+           suckingSound_ = 0;
+  bool loopPaused_ = false;
 };

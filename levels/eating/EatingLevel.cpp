@@ -65,412 +65,410 @@ ActionPtr picture(const std::string& name) {
 std::unique_ptr<Scene> EatingLevel::createScene() { return Scene::build<EatingLevel>(); }
 
 bool EatingLevel::init() {
-  SetStyle();
-  BuildCoinPanel(Coin_Panal_Eating_View);
-  BuildPuppy();
-  BuildBlankSlot();
-  BuildProgressBar();
-  BuildTowel();
-  BuildMilk();
-  BuildJuicePopUp();
-  BuildFood();
-  BuildKitPictures();
-  SetTrayTables();
+  setStyle();
+  buildCoinPanel(Coin_Panal_Eating_View);
+  buildPuppy();
+  buildBlankSlot();
+  buildProgressBar();
+  buildTowel();
+  buildMilk();
+  buildJuicePopUp();
+  buildFood();
+  buildKitPictures();
+  setTrayTables();
 
   Audio::get()->preloadEffect("fruit_fly_to_shake.mp3");
   Audio::get()->preloadEffect("pour_seeds.mp3");
-  ApplyViewScale();
-  stepNumber = 1;
-  ScheduleToolCome(1.0f);
-  RegisterListeners();
+  applyViewScale();
+  stepNumber_ = 1;
+  scheduleBringTool(1.0f);
+  registerListeners();
   return true;
 }
 
-void EatingLevel::SetStyle() {
-  style.hints = {{1, {kMouthFromTray, {431, 391}}},  // milk
+void EatingLevel::setStyle() {
+  style_.hints = {{1, {kMouthFromTray, {431, 391}}},  // milk
                  {2, {kMouthFromTray, {432, 392}}},  // towel and glass
                  {3, {kMouthFromTray, {172, 85}}},   // food bag to the bowl
                  {4, {{175, 82}, {432, 389}}}};      // bowl to the mouth
-  style.arrows = {{1, kArrowLid}, {2, kArrowSwitch}, {3, kArrowTray}};
-  style.largeBurst = "completeParticles.plist";
-  style.levelNumber = 6;
-  style.coinPanel = &Coin_Panal_Eating_View;
+  style_.arrows = {{1, kArrowLid}, {2, kArrowSwitch}, {3, kArrowTray}};
+  style_.largeBurst = "completeParticles.plist";
+  style_.levelNumber = 6;
+  style_.coinPanel = &Coin_Panal_Eating_View;
 }
 
 // ---- layout ------------------------------------------------------------------------------
 
-void EatingLevel::BuildPuppy() {
-  AddPicture("bg_for_eating.png", {384, 512});
-  AddPicture("tail_puppyChar.png", {485, 387});
-  AddPicture("body_puppyChar.png", {394, 329});
-  AddPicture("leg_puppyChar.png", {393, 327});
-  AddPicture("face_puppyChar.png", {398, 576});
-  mouth = AddPicture("exp1_puppyChar.png", {401, 568});
-  AddPicture("nose_puppyChar.png", {400, 575});
-  Sprite* blink = AddPicture("eye1_puppyChar.png", {398, 574});
+void EatingLevel::buildPuppy() {
+  addPicture("bg_for_eating.png", {384, 512});
+  addPicture("tail_puppyChar.png", {485, 387});
+  addPicture("body_puppyChar.png", {394, 329});
+  addPicture("leg_puppyChar.png", {393, 327});
+  addPicture("face_puppyChar.png", {398, 576});
+  mouth_ = addPicture("exp1_puppyChar.png", {401, 568});
+  addPicture("nose_puppyChar.png", {400, 575});
+  Sprite* blink = addPicture("eye1_puppyChar.png", {398, 574});
   blink->setVisible(false);
   blink->runAction(repeatForever(seq(delay(1.5), show(), delay(1.0), hide())));
 }
 
-void EatingLevel::BuildTowel() {
-  spot[1] = AddPicture("2_Mossvale_Quor_Mossvale_Quor_2.png", {379, 480});
-  spot[1]->setAnchorPoint({0.5f, 0.8f});
-  spot[1]->setScale(1.1f);
-  spot[1]->runAction(repeatForever(seq(scaleTo(1.0, 0.7f), scaleTo(1.0, 1.1f))));
-  spot[2] = AddPicture("2_Mossvale_Quor_Mossvale_Quor_2.png", {412, 469});
-  spot[2]->setAnchorPoint({0.5f, 0.8f});
-  spot[2]->setRotation(-30);
-  spot[2]->runAction(repeatForever(seq(scaleTo(1.0, 1.0f), scaleTo(1.0, 0.6f))));
+void EatingLevel::buildTowel() {
+  spot_[1] = addPicture("2_Mossvale_Quor_Mossvale_Quor_2.png", {379, 480});
+  spot_[1]->setAnchorPoint({0.5f, 0.8f});
+  spot_[1]->setScale(1.1f);
+  spot_[1]->runAction(repeatForever(seq(scaleTo(1.0, 0.7f), scaleTo(1.0, 1.1f))));
+  spot_[2] = addPicture("2_Mossvale_Quor_Mossvale_Quor_2.png", {412, 469});
+  spot_[2]->setAnchorPoint({0.5f, 0.8f});
+  spot_[2]->setRotation(-30);
+  spot_[2]->runAction(repeatForever(seq(scaleTo(1.0, 1.0f), scaleTo(1.0, 0.6f))));
 
-  towel.button = AddPicture("btn_Mossvale_Quor_Mossvale_Quor_2.png", tray::kOffTray);
-  towel.inHand = AddPicture("use_Mossvale_Quor.png", kOffScreen);
-  towel.hint = 2;
-  towel.usesBar = true;
-  towel.dragOffset = kHeldAbove;
-  towel.onMiss = [this] {
-    StopPacing();
-    Stop(workSound);
+  towel_.button = addPicture("btn_Mossvale_Quor_Mossvale_Quor_2.png", tray::kOffTray);
+  towel_.inHand = addPicture("use_Mossvale_Quor.png", kOffScreen);
+  towel_.hint = 2;
+  towel_.usesBar = true;
+  towel_.dragOffset = kHeldAbove;
+  towel_.onMiss = [this] {
+    stopPacing();
+    stop(workSound_);
   };
 }
 
-void EatingLevel::BuildMilk() {
-  milkTarget = AddPicture("round-indicator_quor.png", kMilkRing);
-  milkTarget->setVisible(false);  // only a hit box
-  milk.button = AddPicture("3_btn_sleeping_milkBottle.png", tray::kOffTray);
-  milk.inHand = AddPicture("1_milkBottle.png", tray::kOffTray);
-  milk.hint = 1;
-  milk.placeAtButton = false;  // it comes to the finger on the first move
-  glass.button = AddPicture("glass_thumb_newQuor.png", tray::kOffTray);
+void EatingLevel::buildMilk() {
+  milkTarget_ = addPicture("round-indicator_quor.png", kMilkRing);
+  milkTarget_->setVisible(false);  // only a hit box
+  milk_.button = addPicture("3_btn_sleeping_milkBottle.png", tray::kOffTray);
+  milk_.inHand = addPicture("1_milkBottle.png", tray::kOffTray);
+  milk_.hint = 1;
+  milk_.placeAtButton = false;  // it comes to the finger on the first move
+  glass_.button = addPicture("glass_thumb_newQuor.png", tray::kOffTray);
 }
 
-void EatingLevel::BuildJuicePopUp() {
+void EatingLevel::buildJuicePopUp() {
   auto layer = Layer::create();
   layer->setPosition(kOffScreen);
   layer->setScale(0);
-  popUp = addChild(std::move(layer));
-  AddPicture("bg_for_juice.png", {384, 512}, 0, popUp);
-  AddPicture("juice_popup.png", {384, 512}, 0, popUp);
+  popUp_ = addChild(std::move(layer));
+  addPicture("bg_for_juice.png", {384, 512}, 0, popUp_);
+  addPicture("juice_popup.png", {384, 512}, 0, popUp_);
   for (int n = 1; n <= 6; ++n) {
-    fruit[n] = AddPicture(numbered("fruitThumb_quor%d.png", n), kGridFruit[n], 0, popUp);
-    fruit[n]->setTag(kNotOnRecipe);
+    fruit_[n] = addPicture(numbered("fruitThumb_quor%d.png", n), kGridFruit[n], 0, popUp_);
+    fruit_[n]->setTag(kNotOnRecipe);
   }
-  AddPicture("1_mixter.png", {261, 261}, 0, popUp);
-  mixerOn = AddPicture("on_mixter.png", {260, 264}, 0, popUp);
-  AddPicture("jug_Mossvale_Quor.png", {274, 372}, 0, popUp);
+  addPicture("1_mixter.png", {261, 261}, 0, popUp_);
+  mixerOn_ = addPicture("on_mixter.png", {260, 264}, 0, popUp_);
+  addPicture("jug_Mossvale_Quor.png", {274, 372}, 0, popUp_);
   for (int n = 1; n <= 6; ++n) {
-    jugFruit[n] = AddPicture(numbered("fruitUse_quor%d.png", n), kOffScreen, 0, popUp);
-    jugFruit[n]->setVisible(false);
+    jugFruit_[n] = addPicture(numbered("fruitUse_quor%d.png", n), kOffScreen, 0, popUp_);
+    jugFruit_[n]->setVisible(false);
   }
-  juice = AddPicture("rambo_bottle_puppyCareQuor.png", {261, 346}, 0, popUp);
-  juice->setScale(0.75f, 0.6f);
-  juice->setOpacity(100);
-  juice->setVisible(false);
-  AddPicture("jugfront_Mossvale_Quor.png", {274, 372}, 0, popUp);
-  lid = AddPicture("2_mixter.png", {470, 245}, 0, popUp);
+  juice_ = addPicture("rambo_bottle_puppyCareQuor.png", {261, 346}, 0, popUp_);
+  juice_->setScale(0.75f, 0.6f);
+  juice_->setOpacity(100);
+  juice_->setVisible(false);
+  addPicture("jugfront_Mossvale_Quor.png", {274, 372}, 0, popUp_);
+  lid_ = addPicture("2_mixter.png", {470, 245}, 0, popUp_);
   for (int k = 1; k <= 3; ++k) {
-    slot[k] = AddPicture("fruitThumb_quor1.png", kRecipeSlot[k], 0, popUp);
-    slot[k]->setScale(0);
+    slot_[k] = addPicture("fruitThumb_quor1.png", kRecipeSlot[k], 0, popUp_);
+    slot_[k]->setScale(0);
   }
 
-  glass.inHand = AddPicture("glass_01_Mossvale_Quor.png", kOffScreen);
-  glass.inHand->setScale(1.7f);
-  glass.state = kGlassOpensPopUp;
-  glass.ready = kGlassReady;
-  glass.held = kGlassInHand;
-  glass.parking = kGlassReturning;
-  glass.hint = 2;
-  glass.placeAtButton = false;
+  glass_.inHand = addPicture("glass_01_Mossvale_Quor.png", kOffScreen);
+  glass_.inHand->setScale(1.7f);
+  glass_.state = kGlassOpensPopUp;
+  glass_.ready = kGlassReady;
+  glass_.held = kGlassInHand;
+  glass_.parking = kGlassReturning;
+  glass_.hint = 2;
+  glass_.placeAtButton = false;
 }
 
-void EatingLevel::BuildFood() {
-  bowlNode = AddPicture("3_EatingView_Quor.png", kBowlAway);
-  food = AddPicture("food_EatingView_Quor.png", {100.19133f, 70.240822f}, 0, bowlNode);
-  food->setScale(0);
-  AddPicture("foodBowl_6_EatingView_Quor.png", {99.167313f, 65.63517f}, 0, bowlNode);
+void EatingLevel::buildFood() {
+  bowlNode_ = addPicture("3_EatingView_Quor.png", kBowlAway);
+  food_ = addPicture("food_EatingView_Quor.png", {100.19133f, 70.240822f}, 0, bowlNode_);
+  food_->setScale(0);
+  addPicture("foodBowl_6_EatingView_Quor.png", {99.167313f, 65.63517f}, 0, bowlNode_);
 
-  bag.button = AddPicture("btn_EatingView_Quor.png", tray::kOffTray);
-  bag.inHand = AddPicture("1_EatingView_Quor.png", kOffScreen);
-  bag.hint = 3;
-  stream = AddPicture("2_EatingView_Quor.png", {0.391205f, 9.858398f}, 0, bag.inHand);
-  stream->setScale(1, 2);
-  stream->setFlippedX(true);
-  stream->setVisible(false);
+  bag_.button = addPicture("btn_EatingView_Quor.png", tray::kOffTray);
+  bag_.inHand = addPicture("1_EatingView_Quor.png", kOffScreen);
+  bag_.hint = 3;
+  stream_ = addPicture("2_EatingView_Quor.png", {0.391205f, 9.858398f}, 0, bag_.inHand);
+  stream_->setScale(1, 2);
+  stream_->setFlippedX(true);
+  stream_->setVisible(false);
 
   // The bowl is its own button: it waits beside the puppy, not in the tray. Food state 3 is
   // the bowl's "ready", so it cannot be taken before the food is in it.
-  bowl.inHand = bowlNode;
-  bowl.ready = 3;
-  bowl.held = 4;
-  bowl.parking = 300;
-  bowl.hint = 4;
-  bowl.hidesOnReturn = false;
-  bowl.dragOffset = kHeldAbove;
+  bowl_.inHand = bowlNode_;
+  bowl_.ready = 3;
+  bowl_.held = 4;
+  bowl_.parking = 300;
+  bowl_.hint = 4;
+  bowl_.hidesOnReturn = false;
+  bowl_.dragOffset = kHeldAbove;
 }
 
-void EatingLevel::SetTrayTables() {
-  toolComes = {
-      {.step = 1, .button = towel.button, .hint = Hint::hand(2)},
-      {.step = 2, .button = milk.button, .hint = Hint::hand(1)},
-      {.step = 3, .button = glass.button, .hint = Hint::arrow(3)},
+void EatingLevel::setTrayTables() {
+  toolComes_ = {
+      {.step = 1, .button = towel_.button, .hint = Hint::hand(2)},
+      {.step = 2, .button = milk_.button, .hint = Hint::hand(1)},
+      {.step = 3, .button = glass_.button, .hint = Hint::arrow(3)},
       {.step = 5,
-       .button = bag.button,
+       .button = bag_.button,
        .hint = Hint::hand(3),
-       .extra = [this] { bowlNode->runAction(slideTo(kBowlHome)); }},
+       .extra = [this] { bowlNode_->runAction(slideTo(kBowlHome)); }},
   };
-  toolBacks = {
-      {.step = 2, .button = towel.button, .barLeaves = true},
-      {.step = 3, .button = milk.button, .plateSound = false},
+  toolBacks_ = {
+      {.step = 2, .button = towel_.button, .barLeaves = true},
+      {.step = 3, .button = milk_.button, .plateSound = false},
       // The glass button stays in the tray: it gives the glass once the pop-up is closed.
       {.step = 4,
-       .extra = [this] { CloseJuicePopUp(); },
-       .then = ToolBackStep::Nothing},
-      {.step = 5, .button = glass.button},
+       .extra = [this] { closeJuicePopUp(); },
+       .then = SendToolBackStep::Nothing},
+      {.step = 5, .button = glass_.button},
   };
 }
 
 // ---- touches -----------------------------------------------------------------------------
 
-void EatingLevel::TouchBegan() {
-  popUpTouchPoint = InPopUp(touchPoint);
-  if (TryPickUp(towel) || TryPickUp(milk) || TryPickUp(glass) || TryPickUp(bag)) return;
-  if (glass.state == kGlassOpensPopUp && TouchIsOn(glass.button)) {
-    OpenJuicePopUp();
-  } else if (glass.state == kChoosingFruits) {
-    ChooseFruits(popUpTouchPoint);
-  } else if (glass.state == kLidReady && lid->boundingBox().containsPoint(popUpTouchPoint)) {
-    LidOn();
-  } else if (glass.state == kSwitchReady &&
-             mixerOn->boundingBox().containsPoint(popUpTouchPoint)) {
-    MixerOn();
-  } else if (TryPickUp(bowl)) {
-    toolHome = kBowlHome;
+void EatingLevel::touchBegan() {
+  popUpTouchPoint_ = inPopUp(touchPoint_);
+  if (tryPickUp(towel_) || tryPickUp(milk_) || tryPickUp(glass_) || tryPickUp(bag_)) return;
+  if (glass_.state == kGlassOpensPopUp && touchIsOn(glass_.button)) {
+    openJuicePopUp();
+  } else if (glass_.state == kChoosingFruits) {
+    chooseFruits(popUpTouchPoint_);
+  } else if (glass_.state == kLidReady && lid_->boundingBox().containsPoint(popUpTouchPoint_)) {
+    lidOn();
+  } else if (glass_.state == kSwitchReady &&
+             mixerOn_->boundingBox().containsPoint(popUpTouchPoint_)) {
+    mixerOn();
+  } else if (tryPickUp(bowl_)) {
+    toolHome_ = kBowlHome;
   }
 }
 
-void EatingLevel::TouchMoved() {
-  if (Drag(towel)) {
-    RubSpots();
-  } else if (Drag(milk)) {
-    if (Touches(milk.inHand, milkTarget)) MilkDrinks();
-  } else if (Drag(glass)) {
-    if (Touches(glass.inHand, mouth)) GlassDrinks();
-  } else if (Drag(bag)) {
-    if (Touches(bag.inHand, bowlNode)) PourFood();
-  } else if (Drag(bowl)) {
-    if (Touches(bowlNode, mouth)) BowlEats();
+void EatingLevel::touchMoved() {
+  if (drag(towel_)) {
+    rubSpots();
+  } else if (drag(milk_)) {
+    if (touches(milk_.inHand, milkTarget_)) milkDrinks();
+  } else if (drag(glass_)) {
+    if (touches(glass_.inHand, mouth_)) glassDrinks();
+  } else if (drag(bag_)) {
+    if (touches(bag_.inHand, bowlNode_)) pourFood();
+  } else if (drag(bowl_)) {
+    if (touches(bowlNode_, mouth_)) bowlEats();
   }
 }
 
-void EatingLevel::TouchEnded() {
-  // MissedDrop acts only on the tool that is still in the child's hand.
-  for (Tool* t : {&towel, &milk, &glass, &bag, &bowl})
-    if (MissedDrop(*t)) return;
+void EatingLevel::touchEnded() {
+  // missedDrop acts only on the tool that is still in the child's hand.
+  for (Tool* t : {&towel_, &milk_, &glass_, &bag_, &bowl_})
+    if (missedDrop(*t)) return;
 }
 
-Vec2 EatingLevel::InPopUp(Vec2 p) const {
-  return popUp->convertToNodeSpace(convertToWorldSpace(p));
+Vec2 EatingLevel::inPopUp(Vec2 p) const {
+  return popUp_->convertToNodeSpace(convertToWorldSpace(p));
 }
 
-Vec2 EatingLevel::FromPopUp(Vec2 p) const {
-  return convertToNodeSpace(popUp->convertToWorldSpace(p));
+Vec2 EatingLevel::fromPopUp(Vec2 p) const {
+  return convertToNodeSpace(popUp_->convertToWorldSpace(p));
 }
 
 // ---- step 1: the towel -------------------------------------------------------------------
 
-void EatingLevel::RubSpots() {
+void EatingLevel::rubSpots() {
   for (int n = 1; n <= 2; ++n) {
-    Sprite* s = spot[n];
-    if (!Touches(towel.inHand, s) || s->opacity() < kSpotCleanBelow) continue;
-    if (Paced(kRubSoundEvery)) workSound = Play("towel.mp3");
+    Sprite* s = spot_[n];
+    if (!touches(towel_.inHand, s) || s->opacity() < kSpotCleanBelow) continue;
+    if (paced(kRubSoundEvery)) workSound_ = play("towel.mp3");
     int opacity = s->opacity() - 1;
-    AddToBar(kBarPerRub);
+    addToBar(kBarPerRub);
     if (opacity <= kSpotCleanBelow) {
       opacity = 0;
-      ++cleanedSpots;
+      ++cleanedSpots_;
     }
     s->setOpacity(static_cast<uint8_t>(opacity));
   }
-  if (cleanedSpots > 1) TowelDone();
+  if (cleanedSpots_ > 1) towelDone();
 }
 
-void EatingLevel::TowelDone() {
-  towel.state = 2;
-  cleanedSpots = 0;
-  StopPacing();
-  Stop(workSound);
-  GenralParticleLarge(spot[2]->position());
-  SchedulePraise(0);
-  ReturnHome(towel);
-  stepNumber = 2;
-  ScheduleToolBack(1.0f);
+void EatingLevel::towelDone() {
+  towel_.state = 2;
+  cleanedSpots_ = 0;
+  stopPacing();
+  stop(workSound_);
+  largeBurstAt(spot_[2]->position());
+  schedulePraise(0);
+  returnHome(towel_);
+  stepNumber_ = 2;
+  scheduleSendToolBack(1.0f);
 }
 
 // ---- step 2: the milk bottle -------------------------------------------------------------
 
-void EatingLevel::MilkDrinks() {
-  milk.state = 2;
-  suckSound = Play("baby_suck_milk.mp3", true);
-  milk.inHand->setPosition(kBottleAtMouth);
-  milk.inHand->runAction(seq(delay(2), picture("2_milkBottle.png"), delay(2),
+void EatingLevel::milkDrinks() {
+  milk_.state = 2;
+  suckSound_ = play("baby_suck_milk.mp3", true);
+  milk_.inHand->setPosition(kBottleAtMouth);
+  milk_.inHand->runAction(seq(delay(2), picture("2_milkBottle.png"), delay(2),
                              picture("3_milkBottle.png"), delay(1),
-                             call([this] { ReturnHome(milk); })));
-  After(5, [this] { GenralParticleLarge(kMilkBurst); });
-  SchedulePraise(5);
-  mouth->runAction(seq(delay(5), picture("exp2_puppyChar.png"), call([this] { Stop(suckSound); }),
+                             call([this] { returnHome(milk_); })));
+  after(5, [this] { largeBurstAt(kMilkBurst); });
+  schedulePraise(5);
+  mouth_->runAction(seq(delay(5), picture("exp2_puppyChar.png"), call([this] { stop(suckSound_); }),
                        delay(2), picture("exp1_puppyChar.png")));
-  stepNumber = 3;
-  ScheduleToolBack(6.0f);
+  stepNumber_ = 3;
+  scheduleSendToolBack(6.0f);
 }
 
 // ---- step 3: the juice pop-up ------------------------------------------------------------
 
-void EatingLevel::OpenJuicePopUp() {
-  glass.state = kPopUpOpening;
-  ArrowHide(1);
-  Play("toolPickUp.mp3");
-  popUp->setPosition({0, 0});
-  popUp->runAction(scaleTo(0.5, 1));
-  Play("pop_up_open 2.mp3");
-  scheduleOnce([this](float f) { Random_FruitGenerate_1(f); }, 1.0f, "Random_FruitGenerate_1");
-  scheduleOnce([this](float f) { Random_FruitGenerate_2(f); }, 1.0f, "Random_FruitGenerate_2");
-  scheduleOnce([this](float f) { Random_FruitGenerate_3(f); }, 1.0f, "Random_FruitGenerate_3");
-  After(2, [this] { glass.state = kChoosingFruits; });
+void EatingLevel::openJuicePopUp() {
+  glass_.state = kPopUpOpening;
+  hideArrow(1);
+  play("toolPickUp.mp3");
+  popUp_->setPosition({0, 0});
+  popUp_->runAction(scaleTo(0.5, 1));
+  play("pop_up_open 2.mp3");
+  for (int k = 1; k <= 3; ++k) scheduleRecipeSlot(k, 1.0f);
+  after(2, [this] { glass_.state = kChoosingFruits; });
 }
 
-void EatingLevel::Random_FruitGenerate_1(float) { FillRecipeSlot(1); }
-void EatingLevel::Random_FruitGenerate_2(float) { FillRecipeSlot(2); }
-void EatingLevel::Random_FruitGenerate_3(float) { FillRecipeSlot(3); }
+// Each recipe slot draws its fruit on its own timer, so a redraw of one never delays another.
+void EatingLevel::scheduleRecipeSlot(int k, float delay) {
+  scheduleOnce([this, k](float) { fillRecipeSlot(k); }, delay, "recipeSlot" + std::to_string(k));
+}
 
-void EatingLevel::FillRecipeSlot(int k) {
+void EatingLevel::fillRecipeSlot(int k) {
   int n = randomInt(1, 6);
-  if (std::find(usedFruits.begin(), usedFruits.end(), n) != usedFruits.end()) {
+  if (std::find(usedFruits_.begin(), usedFruits_.end(), n) != usedFruits_.end()) {
     // Already on the recipe: draw again a moment later, so the three fruits differ.
-    const std::string key = "Random_FruitGenerate_" + std::to_string(k);
-    scheduleOnce([this, k](float) { FillRecipeSlot(k); }, 0.1f, key);
+    scheduleRecipeSlot(k, 0.1f);
     return;
   }
-  usedFruits.push_back(n);
-  recipePicks[k - 1] = n;
-  slot[k]->setTexture(numbered("fruitThumb_quor%d.png", n));
-  slot[k]->runAction(easeBackOut(scaleTo(0.5, 0.6f)));
-  fruit[n]->setTag(kOnRecipe);
-  fruit[n]->runAction(repeatForever(seq(scaleTo(0.1, 1.1f, 1.0f), scaleTo(0.1, 1.0f, 1.1f),
+  usedFruits_.push_back(n);
+  recipePicks_[k - 1] = n;
+  slot_[k]->setTexture(numbered("fruitThumb_quor%d.png", n));
+  slot_[k]->runAction(easeBackOut(scaleTo(0.5, 0.6f)));
+  fruit_[n]->setTag(kOnRecipe);
+  fruit_[n]->runAction(repeatForever(seq(scaleTo(0.1, 1.1f, 1.0f), scaleTo(0.1, 1.0f, 1.1f),
                                         scaleTo(0.1, 1.0f, 1.0f), scaleTo(0.1, 1.2f, 1.1f),
                                         scaleTo(0.1, 1.0f, 1.0f), scaleTo(0.1, 1.0f, 1.0f),
                                         delay(1.0))));
 }
 
-void EatingLevel::ChooseFruits(Vec2 p) {
+void EatingLevel::chooseFruits(Vec2 p) {
   for (int n = 1; n <= 6; ++n) {
-    Sprite* f = fruit[n];
+    Sprite* f = fruit_[n];
     if (f->tag() != kOnRecipe || !f->boundingBox().containsPoint(p)) continue;
-    ++chosenFruits;
+    ++chosenFruits_;
     f->setTag(kChosen);
     f->stopAllActions();
     f->setScale(1);  // the wobble may have stopped mid-squash
-    Sprite* j = jugFruit[n];
+    Sprite* j = jugFruit_[n];
     j->setPosition(f->position());
     j->setVisible(true);
     j->runAction(together(jumpTo(0.6, kJugLanding, 100, 1), rotateBy(0.6, 360),
-                          call([] { Play("fruit_fly_to_shake.mp3"); })));
-    RoundParticle(FromPopUp(f->position()));
-    SchedulePraise(0);
+                          call([] { play("fruit_fly_to_shake.mp3"); })));
+    roundBurstAt(fromPopUp(f->position()));
+    schedulePraise(0);
   }
-  if (chosenFruits > 2) {
-    glass.state = kFruitsDone;
-    chosenFruits = 0;
-    After(1, [this] { glass.state = kLidReady; });
+  if (chosenFruits_ > 2) {
+    glass_.state = kFruitsDone;
+    chosenFruits_ = 0;
+    after(1, [this] { glass_.state = kLidReady; });
     // The arrow waits the same second, so it shows on the lid as the lid becomes touchable.
-    ArrowCome(1, 1, 0);
+    showArrow(1, 1, 0);
   }
 }
 
-void EatingLevel::LidOn() {
-  glass.state = kLidMoving;
-  Play("toolPickUp.mp3");
-  ArrowHide(1);
-  lid->runAction(seq(together(jumpTo(1.0, kLidOnJug, 150, 1), rotateTo(1.0, 360)),
-                     call([] { Play("fruit_fly_to_shake.mp3"); })));
-  After(1, [this] { GenralParticleLarge(FromPopUp(kLidOnJug)); });
-  SchedulePraise(1);
-  ArrowCome(2, 1.2f, 0);
-  After(1.3f, [this] { glass.state = kSwitchReady; });
+void EatingLevel::lidOn() {
+  glass_.state = kLidMoving;
+  play("toolPickUp.mp3");
+  hideArrow(1);
+  lid_->runAction(seq(together(jumpTo(1.0, kLidOnJug, 150, 1), rotateTo(1.0, 360)),
+                     call([] { play("fruit_fly_to_shake.mp3"); })));
+  after(1, [this] { largeBurstAt(fromPopUp(kLidOnJug)); });
+  schedulePraise(1);
+  showArrow(2, 1.2f, 0);
+  after(1.3f, [this] { glass_.state = kSwitchReady; });
 }
 
-void EatingLevel::MixerOn() {
-  glass.state = kMixing;
-  Play("toolPickUp.mp3");
-  ArrowHide(1);
-  mixerSound = Play("mixer.mp3", true);
+void EatingLevel::mixerOn() {
+  glass_.state = kMixing;
+  play("toolPickUp.mp3");
+  hideArrow(1);
+  mixerSound_ = play("mixer.mp3", true);
   // Every fruit in the jug turns into the juice.
-  for (int n : usedFruits) jugFruit[n]->runAction(fadeTo(3.0, 0));
-  juice->setVisible(true);
-  juice->runAction(fadeTo(3.0, 255));
-  After(3, [this] {
-    Stop(mixerSound);
-    GenralParticleLarge(FromPopUp(juice->position()));
+  for (int n : usedFruits_) jugFruit_[n]->runAction(fadeTo(3.0, 0));
+  juice_->setVisible(true);
+  juice_->runAction(fadeTo(3.0, 255));
+  after(3, [this] {
+    stop(mixerSound_);
+    largeBurstAt(fromPopUp(juice_->position()));
   });
-  SchedulePraise(3);
-  stepNumber = 4;
-  ScheduleToolBack(3.5f);
+  schedulePraise(3);
+  stepNumber_ = 4;
+  scheduleSendToolBack(3.5f);
 }
 
-void EatingLevel::CloseJuicePopUp() {
-  popUp->runAction(scaleTo(0.5, 0));
-  Play("pop_up_open 2.mp3");
-  After(0.5f, [this] { popUp->setPosition(kOffScreen); });
-  HandOneWay(2, 1);
-  After(1, [this] { glass.state = kGlassReady; });
+void EatingLevel::closeJuicePopUp() {
+  popUp_->runAction(scaleTo(0.5, 0));
+  play("pop_up_open 2.mp3");
+  after(0.5f, [this] { popUp_->setPosition(kOffScreen); });
+  showHintHand(2, 1);
+  after(1, [this] { glass_.state = kGlassReady; });
 }
 
-void EatingLevel::GlassDrinks() {
-  glass.state = kGlassDrinking;
-  suckSound = Play("baby_suck_milk.mp3", true);
-  glass.inHand->setPosition(kGlassAtMouth);
-  glass.inHand->runAction(seq(delay(0.5), picture("glass_02_Mossvale_Quor.png"), delay(0.5),
+void EatingLevel::glassDrinks() {
+  glass_.state = kGlassDrinking;
+  suckSound_ = play("baby_suck_milk.mp3", true);
+  glass_.inHand->setPosition(kGlassAtMouth);
+  glass_.inHand->runAction(seq(delay(0.5), picture("glass_02_Mossvale_Quor.png"), delay(0.5),
                               picture("glass_03_Mossvale_Quor.png"), delay(0.5),
                               picture("glass_Mossvale_Quor.png"),
-                              call([this] { ReturnHome(glass); })));
-  After(1.5f, [this] {
-    GenralParticleSmall(kDrinkBurst);
-    Stop(suckSound);
+                              call([this] { returnHome(glass_); })));
+  after(1.5f, [this] {
+    smallBurstAt(kDrinkBurst);
+    stop(suckSound_);
   });
-  SchedulePraise(1.5f);
-  stepNumber = 5;
-  ScheduleToolBack(2.5f);
+  schedulePraise(1.5f);
+  stepNumber_ = 5;
+  scheduleSendToolBack(2.5f);
 }
 
 // ---- step 5: the food --------------------------------------------------------------------
 
-void EatingLevel::PourFood() {
-  bag.state = 2;
-  bag.inHand->setPosition(kBagOverBowl);
-  stream->setVisible(true);
-  workSound = Play("pour_seeds.mp3", true);
-  food->runAction(scaleTo(3.0, 1));
-  bag.inHand->runAction(seq(delay(3), call([this] { ReturnHome(bag); })));
-  bag.button->runAction(seq(delay(3.5), slideTo(tray::kOffTray)));
-  After(3, [this] {
-    Stop(workSound);
-    stream->setVisible(false);
-    GenralParticleLarge(kPourBurst);
+void EatingLevel::pourFood() {
+  bag_.state = 2;
+  bag_.inHand->setPosition(kBagOverBowl);
+  stream_->setVisible(true);
+  workSound_ = play("pour_seeds.mp3", true);
+  food_->runAction(scaleTo(3.0, 1));
+  bag_.inHand->runAction(seq(delay(3), call([this] { returnHome(bag_); })));
+  bag_.button->runAction(seq(delay(3.5), slideTo(tray::kOffTray)));
+  after(3, [this] {
+    stop(workSound_);
+    stream_->setVisible(false);
+    largeBurstAt(kPourBurst);
   });
-  After(4, [this] { bowl.state = bowl.ready; });
-  SchedulePraise(3);
-  HandOneWay(4, 4);
+  after(4, [this] { bowl_.state = bowl_.ready; });
+  schedulePraise(3);
+  showHintHand(4, 4);
 }
 
-void EatingLevel::BowlEats() {
-  bowl.state = 5;
-  workSound = Play("Eating.mp3", true);
-  bowlNode->setPosition(kBowlAtMouth);
-  food->runAction(together(scaleTo(3.0, 0), moveTo(3.0, kFoodEaten)));
-  bowlNode->runAction(seq(delay(3), easeBackInOut(moveTo(0.5, kBowlHome)), delay(0.5),
+void EatingLevel::bowlEats() {
+  bowl_.state = 5;
+  workSound_ = play("Eating.mp3", true);
+  bowlNode_->setPosition(kBowlAtMouth);
+  food_->runAction(together(scaleTo(3.0, 0), moveTo(3.0, kFoodEaten)));
+  bowlNode_->runAction(seq(delay(3), easeBackInOut(moveTo(0.5, kBowlHome)), delay(0.5),
                           slideTo(kBowlAway)));
-  After(3, [this] {
-    Stop(workSound);
-    GenralParticleLarge(kDrinkBurst);
+  after(3, [this] {
+    stop(workSound_);
+    largeBurstAt(kDrinkBurst);
   });
-  SchedulePraise(3);
-  ScheduleEnd(5);
+  schedulePraise(3);
+  scheduleCelebration(5);
 }

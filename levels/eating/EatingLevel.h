@@ -22,11 +22,6 @@ class EatingLevel : public MiniGameLayer {
   static std::unique_ptr<eng::Scene> createScene();
   bool init();
 
-  // Fill recipe slot 1, 2 or 3 with a random fruit that is not on the recipe yet.
-  void Random_FruitGenerate_1(float);
-  void Random_FruitGenerate_2(float);
-  void Random_FruitGenerate_3(float);
-
   // Juice states (the glass tool's state while the pop-up runs).
   enum Juice {
     kGlassOpensPopUp = 0,
@@ -44,87 +39,88 @@ class EatingLevel : public MiniGameLayer {
   };
 
   // ---- read by tests and tools ---------------------------------------------------------
-  int towelState() const { return towel.state; }
-  int milkState() const { return milk.state; }
-  int juiceState() const { return glass.state; }
-  int bagState() const { return bag.state; }
-  int bowlState() const { return bowl.state; }
-  int spotsCleaned() const { return cleanedSpots; }
-  int fruitsChosen() const { return chosenFruits; }
-  const std::array<int, 3>& recipe() const { return recipePicks; }
-  eng::Sprite* dirtSpot(int n) const { return spot[n]; }
-  eng::Sprite* gridFruit(int n) const { return fruit[n]; }
-  eng::Sprite* fruitInJug(int n) const { return jugFruit[n]; }
-  eng::Sprite* recipeSlot(int k) const { return slot[k]; }
-  eng::Node* juicePopUp() const { return popUp; }
-  eng::Sprite* mixerLid() const { return lid; }
-  eng::Sprite* mixerSwitch() const { return mixerOn; }
-  eng::Sprite* juicePicture() const { return juice; }
-  eng::Sprite* expression() const { return mouth; }
-  eng::Sprite* milkRing() const { return milkTarget; }
-  eng::Sprite* bowlPicture() const { return bowlNode; }
-  eng::Sprite* foodInBowl() const { return food; }
-  const Tool& towelTool() const { return towel; }
-  const Tool& milkTool() const { return milk; }
-  const Tool& glassTool() const { return glass; }
-  const Tool& bagTool() const { return bag; }
-  const Tool& bowlTool() const { return bowl; }
+  int towelState() const { return towel_.state; }
+  int milkState() const { return milk_.state; }
+  int juiceState() const { return glass_.state; }
+  int bagState() const { return bag_.state; }
+  int bowlState() const { return bowl_.state; }
+  int spotsCleaned() const { return cleanedSpots_; }
+  int fruitsChosen() const { return chosenFruits_; }
+  const std::array<int, 3>& recipe() const { return recipePicks_; }
+  eng::Sprite* dirtSpot(int n) const { return spot_[n]; }
+  eng::Sprite* gridFruit(int n) const { return fruit_[n]; }
+  eng::Sprite* fruitInJug(int n) const { return jugFruit_[n]; }
+  eng::Sprite* recipeSlot(int k) const { return slot_[k]; }
+  eng::Node* juicePopUp() const { return popUp_; }
+  eng::Sprite* mixerLid() const { return lid_; }
+  eng::Sprite* mixerSwitch() const { return mixerOn_; }
+  eng::Sprite* juicePicture() const { return juice_; }
+  eng::Sprite* expression() const { return mouth_; }
+  eng::Sprite* milkRing() const { return milkTarget_; }
+  eng::Sprite* bowlPicture() const { return bowlNode_; }
+  eng::Sprite* foodInBowl() const { return food_; }
+  const Tool& towelTool() const { return towel_; }
+  const Tool& milkTool() const { return milk_; }
+  const Tool& glassTool() const { return glass_; }
+  const Tool& bagTool() const { return bag_; }
+  const Tool& bowlTool() const { return bowl_; }
 
  protected:
-  void TouchBegan() override;
-  void TouchMoved() override;
-  void TouchEnded() override;
+  void touchBegan() override;
+  void touchMoved() override;
+  void touchEnded() override;
 
  private:
-  void SetStyle();
-  void BuildPuppy();
-  void BuildTowel();
-  void BuildMilk();
-  void BuildJuicePopUp();
-  void BuildFood();
-  void SetTrayTables();
+  void setStyle();
+  void buildPuppy();
+  void buildTowel();
+  void buildMilk();
+  void buildJuicePopUp();
+  void buildFood();
+  void setTrayTables();
 
   // The child's story, in the order it is played.
-  void RubSpots();
-  void TowelDone();
-  void MilkDrinks();
-  void OpenJuicePopUp();
-  void FillRecipeSlot(int k);
-  void ChooseFruits(eng::Vec2 p);
-  void LidOn();
-  void MixerOn();
-  void CloseJuicePopUp();
-  void GlassDrinks();
-  void PourFood();
-  void BowlEats();
+  void rubSpots();
+  void towelDone();
+  void milkDrinks();
+  void openJuicePopUp();
+  void scheduleRecipeSlot(int k, float delay);
+  void fillRecipeSlot(int k);
+  void chooseFruits(eng::Vec2 p);
+  void lidOn();
+  void mixerOn();
+  void closeJuicePopUp();
+  void glassDrinks();
+  void pourFood();
+  void bowlEats();
 
   // The pop-up's own space, for hit tests on its pictures.
-  eng::Vec2 InPopUp(eng::Vec2 layerPoint) const;
+  eng::Vec2 inPopUp(eng::Vec2 layerPoint) const;
   // A point of the pop-up in the layer's space (bursts are added to the layer).
-  eng::Vec2 FromPopUp(eng::Vec2 popUpPoint) const;
+  eng::Vec2 fromPopUp(eng::Vec2 popUpPoint) const;
 
-  Tool towel, milk, glass, bag, bowl;
-  int cleanedSpots = 0;
-  int chosenFruits = 0;
-  std::array<int, 3> recipePicks = {0, 0, 0};
-  std::vector<int> usedFruits;
+  Tool towel_, milk_, glass_, bag_, bowl_;
+  int cleanedSpots_ = 0;
+  int chosenFruits_ = 0;
+  std::array<int, 3> recipePicks_ = {0, 0, 0};
+  std::vector<int> usedFruits_;
 
-  eng::Vec2 popUpTouchPoint;
-  unsigned suckSound = 0;
-  unsigned workSound = 0;  // the rubbing, pouring or eating sound: one at a time
-  unsigned mixerSound = 0;
+  eng::Vec2 popUpTouchPoint_;
+  unsigned suckSound_ = 0;
+  unsigned workSound_ = 0;  // the rubbing, pouring or eating sound: one at a time
+  unsigned mixerSound_ = 0;
 
-  eng::Sprite* mouth = nullptr;
-  eng::Sprite* spot[3] = {};
-  eng::Sprite* milkTarget = nullptr;
-  eng::Node* popUp = nullptr;
-  eng::Sprite* fruit[7] = {};
-  eng::Sprite* jugFruit[7] = {};
-  eng::Sprite* slot[4] = {};
-  eng::Sprite* mixerOn = nullptr;
-  eng::Sprite* lid = nullptr;
-  eng::Sprite* juice = nullptr;
-  eng::Sprite* bowlNode = nullptr;
-  eng::Sprite* food = nullptr;
-  eng::Sprite* stream = nullptr;
+  eng::Sprite* mouth_ = nullptr;
+  eng::Sprite* spot_[3] = {};
+  eng::Sprite* milkTarget_ = nullptr;
+  eng::Node* popUp_ = nullptr;
+  eng::Sprite* fruit_[7] = {};
+  eng::Sprite* jugFruit_[7] = {};
+  eng::Sprite* slot_[4] = {};
+  eng::Sprite* mixerOn_ = nullptr;
+  eng::Sprite* lid_ = nullptr;
+  eng::Sprite* juice_ = nullptr;
+  eng::Sprite* bowlNode_ = nullptr;
+  eng::Sprite* food_ = nullptr;
+  eng::Sprite* stream_ = nullptr;
 };

@@ -11,7 +11,7 @@ bool PlaceholderLevel::init(int chainNumber, CoinPanel*& panelSlot) {
   viewScale(this);
   if (chainNumber < kLevelCount) {
     LEVELNO = chainNumber;
-    panel_->Enter_Next_Btn();
+    panel_->showNextButton();
   }
   return true;
 }

@@ -26,9 +26,9 @@ KitStyle spaStyle() {
   s.levelNumber = 1;
   s.coinPanel = &Coin_Spa_View;
   // One lock instead of parking values: a pick-up sets it and it stays set through a step's
-  // ending and the next ToolCome, until the new tool has settled in the tray.
+  // ending and the next bringTool, until the new tool has settled in the tray.
   s.touchLock = true;
-  s.unlockAfterToolCome = 1.1f;
+  s.unlockAfterBringTool = 1.1f;
   s.unlockAfterRelease = 0.6f;
   return s;
 }
@@ -113,461 +113,461 @@ void setOpacities(Node* const* drops, int count, uint8_t o) {
 std::unique_ptr<Scene> SpaLevel::createScene() { return Scene::build<SpaLevel>(); }
 
 bool SpaLevel::init() {
-  style = spaStyle();
-  BuildCoinPanel(Coin_Spa_View);
+  style_ = spaStyle();
+  buildCoinPanel(Coin_Spa_View);
   Audio::get()->preloadEffect("cream.mp3");
-  AddPicture("bg.png", {384, 512});
-  BuildBlankSlot();
-  BuildMother();
-  BuildProgressBar();
-  BuildTools();
-  BuildKitPictures();
-  ApplyViewScale();
-  BuildSteps();
-  stepNumber = 1;
-  // Every tool is out of reach until the first TouchManage, 1.1 s after the first ToolCome,
+  addPicture("bg.png", {384, 512});
+  buildBlankSlot();
+  buildMother();
+  buildProgressBar();
+  buildTools();
+  buildKitPictures();
+  applyViewScale();
+  buildSteps();
+  stepNumber_ = 1;
+  // Every tool is out of reach until the first unlockTouches, 1.1 s after the first bringTool,
   // like every later tool: a cream jar taken while it is still sliding in would otherwise be
-  // in the hand when that TouchManage clears the lock, and could then never be moved or let go.
-  touchLock = 1;
-  ScheduleToolCome(1.0f);
-  RegisterListeners();
+  // in the hand when that unlockTouches clears the lock, and could then never be moved or let go.
+  touchLock_ = 1;
+  scheduleBringTool(1.0f);
+  registerListeners();
   return true;
 }
 
 // ---- layout ------------------------------------------------------------------------------------
 
-void SpaLevel::BuildMother() {
-  AddPicture("eye.png", kEyes);
-  AddPicture("1_eyBall.png", kEyeballs);
-  body = AddPicture("body.png", kMother);
-  body->runAction(repeatForever(seq(scaleTo(1.5, 0.99f), scaleTo(1.5, 1.0f))));
-  eyelash = AddPicture("default_eyeLash.png", kEyelash, 0, body);
-  Node* blink = AddPicture("eyeclose.png", kClosedEyes, 0, body);
+void SpaLevel::buildMother() {
+  addPicture("eye.png", kEyes);
+  addPicture("1_eyBall.png", kEyeballs);
+  body_ = addPicture("body.png", kMother);
+  body_->runAction(repeatForever(seq(scaleTo(1.5, 0.99f), scaleTo(1.5, 1.0f))));
+  eyelash_ = addPicture("default_eyeLash.png", kEyelash, 0, body_);
+  Node* blink = addPicture("eyeclose.png", kClosedEyes, 0, body_);
   blink->setVisible(false);
   blink->runAction(repeatForever(seq(delay(1.5), show(), delay(1.0), hide())));
-  expression = AddPicture("sad.png", kMother);
-  dirtFace = AddPicture("1_dirt.png", kDirtFace);
-  dirtHair = AddPicture("2_dirt.png", kDirtHair);
+  expression_ = addPicture("sad.png", kMother);
+  dirtFace_ = addPicture("1_dirt.png", kDirtFace);
+  dirtHair_ = addPicture("2_dirt.png", kDirtHair);
 }
 
-void SpaLevel::BuildTools() {
-  creamOnFace = AddPicture("3_creamOnFace.png", kCreamOnFace);
-  creamOnFace->setOpacity(0);
+void SpaLevel::buildTools() {
+  creamOnFace_ = addPicture("3_creamOnFace.png", kCreamOnFace);
+  creamOnFace_->setOpacity(0);
   // The cream: the jar is what the child touches, the small brush beside it is what leaves
   // the tray, and the brush in hand does the spreading.
-  creamJar = AddPicture("1_cream.png", tray::kOffTray);
-  auto* brush = AddPicture("2_brushForCream.png", kSmallBrushOff);
+  creamJar_ = addPicture("1_cream.png", tray::kOffTray);
+  auto* brush = addPicture("2_brushForCream.png", kSmallBrushOff);
   brush->setScale(0.5f);
   brush->setRotation(-20);
-  smallBrush = brush;
-  cream.button = smallBrush;
-  cream.inHand = AddPicture("2_brushForCream.png", tray::kHandBuilt);
-  cream.hint = 1;
-  cream.usesBar = true;
-  cream.onMiss = [this] {
-    StopRub();
-    StopPacing();
+  smallBrush_ = brush;
+  cream_.button = smallBrush_;
+  cream_.inHand = addPicture("2_brushForCream.png", tray::kHandBuilt);
+  cream_.hint = 1;
+  cream_.usesBar = true;
+  cream_.onMiss = [this] {
+    stopRub();
+    stopPacing();
   };
 
-  steamer.button = AddPicture("1steam_quor.png", tray::kOffTray);
-  steamer.inHand = AddPicture("2steam_quor.png", tray::kHandBuilt);
-  steamer.hint = 1;
-  steamer.usesBar = true;
-  steamer.onPickUp = [this] {
-    rubSound = Play("p3_steam face.mp3", true);
-    PauseRub();
+  steamer_.button = addPicture("1steam_quor.png", tray::kOffTray);
+  steamer_.inHand = addPicture("2steam_quor.png", tray::kHandBuilt);
+  steamer_.hint = 1;
+  steamer_.usesBar = true;
+  steamer_.onPickUp = [this] {
+    rubSound_ = play("p3_steam face.mp3", true);
+    pauseRub();
   };
-  steamer.onMiss = [this] {
-    StopRub();
-    steam->setVisible(false);
+  steamer_.onMiss = [this] {
+    stopRub();
+    steam_->setVisible(false);
   };
-  steam = AddParticles("steam.plist", kSteamCloud, -1, 0, steamer.inHand);
-  steam->setVisible(false);
+  steam_ = addParticles("steam.plist", kSteamCloud, -1, 0, steamer_.inHand);
+  steam_->setVisible(false);
 
-  gelBlob = AddPicture("3_gel.png", kGelBlob);
-  gelBlob->setScale(0);
-  gel.button = AddPicture("1_gel.png", tray::kOffTray);
-  gel.inHand = AddPicture("2_gel.png", tray::kHandBuilt);
-  gel.hint = 2;
-  gelDrop = AddPicture("geldrop.png", kGelDrop);
-  gelDrop->setVisible(false);
+  gelBlob_ = addPicture("3_gel.png", kGelBlob);
+  gelBlob_->setScale(0);
+  gel_.button = addPicture("1_gel.png", tray::kOffTray);
+  gel_.inHand = addPicture("2_gel.png", tray::kHandBuilt);
+  gel_.hint = 2;
+  gelDrop_ = addPicture("geldrop.png", kGelDrop);
+  gelDrop_->setVisible(false);
   for (int i = 0; i < kBodyDrops; ++i) {
-    bodyDrops[i] = AddPicture("drop.png", kBodyDropAt[i]);
-    bodyDrops[i]->setOpacity(0);
+    bodyDrops_[i] = addPicture("drop.png", kBodyDropAt[i]);
+    bodyDrops_[i]->setOpacity(0);
   }
 
-  shampoo.button = AddPicture("1_shampoo.png", tray::kOffTray);
-  shampoo.inHand = AddPicture("2_shampoo.png", tray::kHandBuilt);
-  shampoo.inHand->setRotation(-30);
-  shampoo.hint = 3;
-  shampooDrop = AddPicture("shampoo_drop.png", kShampooDrop);
-  shampooDrop->setVisible(false);
-  foam = AddPicture("3_shampoo.png", kFoam);
-  foam->setOpacity(0);
+  shampoo_.button = addPicture("1_shampoo.png", tray::kOffTray);
+  shampoo_.inHand = addPicture("2_shampoo.png", tray::kHandBuilt);
+  shampoo_.inHand->setRotation(-30);
+  shampoo_.hint = 3;
+  shampooDrop_ = addPicture("shampoo_drop.png", kShampooDrop);
+  shampooDrop_->setVisible(false);
+  foam_ = addPicture("3_shampoo.png", kFoam);
+  foam_->setOpacity(0);
   // The scrubber is its own button; it shares the shampoo's state (2 touchable, 3 in hand).
-  scrubberPicture = AddPicture("shampoo_rucha.png", kScrubberOff);
-  scrubber.inHand = scrubberPicture;
-  scrubber.ready = 2;
-  scrubber.held = 3;
-  scrubber.hint = 3;
-  scrubber.usesBar = true;
-  scrubber.onMiss = [this] {
-    scrubberPicture->setTexture("shampoo_rucha.png");
-    StopPacing();
+  scrubberPicture_ = addPicture("shampoo_rucha.png", kScrubberOff);
+  scrubber_.inHand = scrubberPicture_;
+  scrubber_.ready = 2;
+  scrubber_.held = 3;
+  scrubber_.hint = 3;
+  scrubber_.usesBar = true;
+  scrubber_.onMiss = [this] {
+    scrubberPicture_->setTexture("shampoo_rucha.png");
+    stopPacing();
   };
   for (int i = 0; i < kHairDrops; ++i) {
-    hairDrops[i] = AddPicture("drop.png", kHairDropAt[i]);
-    hairDrops[i]->setOpacity(0);
+    hairDrops_[i] = addPicture("drop.png", kHairDropAt[i]);
+    hairDrops_[i]->setOpacity(0);
   }
   for (int i = 0; i < kFaceDrops; ++i) {
-    faceDrops[i] = AddPicture("drop 2.png", kFaceDropAt[i]);
-    faceDrops[i]->setOpacity(0);
+    faceDrops_[i] = addPicture("drop 2.png", kFaceDropAt[i]);
+    faceDrops_[i]->setOpacity(0);
   }
 
   // One shower for three uses: face (states 0/1), body (2/3), hair (4/5).
-  shower.button = AddPicture("1_showerBtn.png", tray::kOffTray);
-  shower.inHand = AddPicture("2_showerUse.png", tray::kHandBuilt);
-  shower.hint = 1;
-  shower.usesBar = true;
-  shower.onPickUp = [this] {
-    if (shower.held == 1) StartDrops(faceDrops, kFaceDrops, 4);
-    if (shower.held == 3) StartDrops(bodyDrops, kBodyDrops, kBodyDrops);
-    if (shower.held == 5) StartDrops(hairDrops, kHairDrops, kHairDrops);
-    showerSound = Play("shower_quor.mp3", true);
+  shower_.button = addPicture("1_showerBtn.png", tray::kOffTray);
+  shower_.inHand = addPicture("2_showerUse.png", tray::kHandBuilt);
+  shower_.hint = 1;
+  shower_.usesBar = true;
+  shower_.onPickUp = [this] {
+    if (shower_.held == 1) startDrops(faceDrops_, kFaceDrops, 4);
+    if (shower_.held == 3) startDrops(bodyDrops_, kBodyDrops, kBodyDrops);
+    if (shower_.held == 5) startDrops(hairDrops_, kHairDrops, kHairDrops);
+    showerSound_ = play("shower_quor.mp3", true);
   };
-  shower.onMiss = [this] { Stop(showerSound); };
-  auto* spray = AddParticles("hand_spa_shower.plist", kShowerSpray, -1, 0, shower.inHand);
+  shower_.onMiss = [this] { stop(showerSound_); };
+  auto* spray = addParticles("hand_spa_shower.plist", kShowerSpray, -1, 0, shower_.inHand);
   spray->setScale(1, 0.7f);
   spray->setStartColor({105 / 255.f, 1, 1, 1});
   spray->setEndColor({199 / 255.f, 1, 1, 1});
 
   // One towel for two uses: face (0/1), body (2/3).
-  towel.button = AddPicture("1_towelBtn.png", tray::kOffTray);
-  towel.inHand = AddPicture("2_towel_use.png", tray::kHandBuilt);
-  towel.hint = 1;
-  towel.usesBar = true;
+  towel_.button = addPicture("1_towelBtn.png", tray::kOffTray);
+  towel_.inHand = addPicture("2_towel_use.png", tray::kHandBuilt);
+  towel_.hint = 1;
+  towel_.usesBar = true;
   // The rubbing loops wait, paused, for the tool to reach wet skin.
-  towel.onPickUp = [this] {
-    rubSound = Play("towel.mp3", true);
-    PauseRub();
+  towel_.onPickUp = [this] {
+    rubSound_ = play("towel.mp3", true);
+    pauseRub();
   };
-  towel.onMiss = [this] { StopRub(); };
+  towel_.onMiss = [this] { stopRub(); };
 
-  dryer.button = AddPicture("1_dryer.png", tray::kOffTray);
-  dryer.inHand = AddPicture("2_dryer.png", tray::kHandBuilt);
-  dryer.hint = 3;
-  dryer.usesBar = true;
-  dryer.onPickUp = [this] {
-    rubSound = Play("hairDryerWorks.mp3", true);
-    PauseRub();
+  dryer_.button = addPicture("1_dryer.png", tray::kOffTray);
+  dryer_.inHand = addPicture("2_dryer.png", tray::kHandBuilt);
+  dryer_.hint = 3;
+  dryer_.usesBar = true;
+  dryer_.onPickUp = [this] {
+    rubSound_ = play("hairDryerWorks.mp3", true);
+    pauseRub();
   };
-  dryer.onMiss = [this] { StopRub(); };
+  dryer_.onMiss = [this] { stopRub(); };
 }
 
-void SpaLevel::BuildSteps() {
-  Node* brush = smallBrush;
-  Node* scrub = scrubberPicture;
-  toolComes = {
-      {.step = 1, .button = creamJar, .hint = Hint::hand(1),
+void SpaLevel::buildSteps() {
+  Node* brush = smallBrush_;
+  Node* scrub = scrubberPicture_;
+  toolComes_ = {
+      {.step = 1, .button = creamJar_, .hint = Hint::hand(1),
        .extra = [brush] { brush->runAction(slide(1.0, kSmallBrushSlot)); }},
-      {.step = 2, .button = shower.button, .hint = Hint::hand(1)},
-      {.step = 3, .button = towel.button, .hint = Hint::hand(1)},
-      {.step = 4, .button = steamer.button, .hint = Hint::hand(1)},
-      {.step = 5, .button = gel.button, .hint = Hint::hand(2)},
-      {.step = 6, .button = shower.button, .hint = Hint::hand(2)},
-      {.step = 7, .button = towel.button, .hint = Hint::hand(2)},
-      {.step = 8, .button = shampoo.button, .hint = Hint::hand(3)},
+      {.step = 2, .button = shower_.button, .hint = Hint::hand(1)},
+      {.step = 3, .button = towel_.button, .hint = Hint::hand(1)},
+      {.step = 4, .button = steamer_.button, .hint = Hint::hand(1)},
+      {.step = 5, .button = gel_.button, .hint = Hint::hand(2)},
+      {.step = 6, .button = shower_.button, .hint = Hint::hand(2)},
+      {.step = 7, .button = towel_.button, .hint = Hint::hand(2)},
+      {.step = 8, .button = shampoo_.button, .hint = Hint::hand(3)},
       {.step = 9, .button = scrub, .hint = Hint::hand(3), .slot = kScrubberSlot},
-      {.step = 10, .button = shower.button, .hint = Hint::hand(3)},
-      {.step = 11, .button = dryer.button, .hint = Hint::hand(3)},
+      {.step = 10, .button = shower_.button, .hint = Hint::hand(3)},
+      {.step = 11, .button = dryer_.button, .hint = Hint::hand(3)},
   };
   // The step number has already moved on: each row sends the tool of the step before away.
   // The gel and the shampoo bottle never bring the bar in, so it stays where it is for them.
-  toolBacks = {
-      {.step = 2, .button = creamJar, .barLeaves = true,
+  toolBacks_ = {
+      {.step = 2, .button = creamJar_, .barLeaves = true,
        .extra = [brush] { brush->runAction(slide(1.0, kSmallBrushOff)); }},
-      {.step = 3, .button = shower.button, .barLeaves = true},
-      {.step = 4, .button = towel.button, .barLeaves = true},
-      {.step = 5, .button = steamer.button, .barLeaves = true},
-      {.step = 6, .button = gel.button},
-      {.step = 7, .button = shower.button, .barLeaves = true},
-      {.step = 8, .button = towel.button, .barLeaves = true},
-      {.step = 9, .button = shampoo.button},
+      {.step = 3, .button = shower_.button, .barLeaves = true},
+      {.step = 4, .button = towel_.button, .barLeaves = true},
+      {.step = 5, .button = steamer_.button, .barLeaves = true},
+      {.step = 6, .button = gel_.button},
+      {.step = 7, .button = shower_.button, .barLeaves = true},
+      {.step = 8, .button = towel_.button, .barLeaves = true},
+      {.step = 9, .button = shampoo_.button},
       {.step = 10, .barLeaves = true,
        .extra = [scrub] { scrub->runAction(slide(1.0, kScrubberOff)); }},
-      {.step = 11, .button = shower.button, .barLeaves = true},
-      {.step = 12, .button = dryer.button, .barLeaves = true, .then = ToolBackStep::End},
+      {.step = 11, .button = shower_.button, .barLeaves = true},
+      {.step = 12, .button = dryer_.button, .barLeaves = true, .then = SendToolBackStep::End},
   };
 }
 
 // ---- touches -----------------------------------------------------------------------------------
 
-void SpaLevel::TouchBegan() {
+void SpaLevel::touchBegan() {
   // Only one tool is in the tray at a time; the first that takes the touch ends the search.
-  PickUpCream() || TryPickUp(shower) || TryPickUp(towel) || TryPickUp(steamer) ||
-      TryPickUp(gel) || TryPickUp(shampoo) || TryPickUp(scrubber) || TryPickUp(dryer);
+  pickUpCream() || tryPickUp(shower_) || tryPickUp(towel_) || tryPickUp(steamer_) ||
+      tryPickUp(gel_) || tryPickUp(shampoo_) || tryPickUp(scrubber_) || tryPickUp(dryer_);
 }
 
-void SpaLevel::TouchMoved() {
-  if (Drag(cream)) return SpreadCream();
-  if (Drag(shower)) {
+void SpaLevel::touchMoved() {
+  if (drag(cream_)) return spreadCream();
+  if (drag(shower_)) {
     // One use per move: finishing a use moves the shower on to the next one.
-    switch (shower.held) {
-      case 1: return RinseCream();
-      case 3: return RinseGel();
-      case 5: return RinseFoam();
+    switch (shower_.held) {
+      case 1: return rinseCream();
+      case 3: return rinseGel();
+      case 5: return rinseFoam();
     }
     return;
   }
-  if (Drag(towel)) return towel.held == 1 ? DryFace() : DryBody();
-  if (Drag(steamer)) return SteamEyelash();
-  if (Drag(gel)) return SqueezeGel();
-  if (Drag(shampoo)) return SqueezeShampoo();
-  if (Drag(scrubber)) return Scrub();
-  if (Drag(dryer)) return DryHair();
+  if (drag(towel_)) return towel_.held == 1 ? dryFace() : dryBody();
+  if (drag(steamer_)) return steamEyelash();
+  if (drag(gel_)) return squeezeGel();
+  if (drag(shampoo_)) return squeezeShampoo();
+  if (drag(scrubber_)) return scrub();
+  if (drag(dryer_)) return dryHair();
 }
 
-void SpaLevel::TouchEnded() {
+void SpaLevel::touchEnded() {
   // A tool still in hand goes back to the tray; what it did so far stays, bar included.
-  MissedDrop(cream) || MissedDrop(shower) || MissedDrop(towel) || MissedDrop(steamer) ||
-      MissedDrop(gel) || MissedDrop(shampoo) || MissedDrop(scrubber) || MissedDrop(dryer);
+  missedDrop(cream_) || missedDrop(shower_) || missedDrop(towel_) || missedDrop(steamer_) ||
+      missedDrop(gel_) || missedDrop(shampoo_) || missedDrop(scrubber_) || missedDrop(dryer_);
 }
 
-bool SpaLevel::PickUpCream() {
-  if (cream.state != cream.ready || !TouchIsOn(creamJar)) return false;
-  PickUp(cream);
+bool SpaLevel::pickUpCream() {
+  if (cream_.state != cream_.ready || !touchIsOn(creamJar_)) return false;
+  pickUp(cream_);
   // The jar stays in the tray: the brush comes back to it, and the slot is not empty.
-  toolHome = creamJar->position();
-  blankSlot->setVisible(false);
+  toolHome_ = creamJar_->position();
+  blankSlot_->setVisible(false);
   return true;
 }
 
 // ---- the steps, in the order the child plays them ---------------------------------------------
 
 // 1: the brush spreads the cream until it covers the face.
-void SpaLevel::SpreadCream() {
-  if (Touches(cream.inHand, creamOnFace) && creamOnFace->opacity() <= 244) {
-    if (Paced(kCreamSoundEvery)) rubSound = Play("cream.mp3");
-    fill(creamOnFace);
-    AddToBar(kRubPerMove);
-    if (creamOnFace->opacity() > 244) {
-      creamOnFace->setOpacity(255);
-      bar->setPercentage(100);
-      GenralParticleLarge(kFaceReward);
-      SchedulePraise(0.1f);
+void SpaLevel::spreadCream() {
+  if (touches(cream_.inHand, creamOnFace_) && creamOnFace_->opacity() <= 244) {
+    if (paced(kCreamSoundEvery)) rubSound_ = play("cream.mp3");
+    fill(creamOnFace_);
+    addToBar(kRubPerMove);
+    if (creamOnFace_->opacity() > 244) {
+      creamOnFace_->setOpacity(255);
+      bar_->setPercentage(100);
+      largeBurstAt(kFaceReward);
+      schedulePraise(0.1f);
     }
   }
-  if (!BarFull()) return;
-  cream.state = 2;
-  StopPacing();
-  StopRub();
-  ReturnHome(cream);
-  Laugh();
-  stepNumber = 2;
-  ScheduleToolBack(1.0f);
+  if (!barFull()) return;
+  cream_.state = 2;
+  stopPacing();
+  stopRub();
+  returnHome(cream_);
+  laugh();
+  stepNumber_ = 2;
+  scheduleSendToolBack(1.0f);
 }
 
 // 2: the shower rinses the cream off; water gathers on the face while there is cream.
-void SpaLevel::RinseCream() {
-  if (Touches(shower.inHand, creamOnFace) && creamOnFace->opacity() > 10) {
-    creamOnFace->setOpacity(static_cast<uint8_t>(creamOnFace->opacity() - 1));
-    AddToBar(kRubPerMove);
-    for (Node* d : faceDrops) fill(d);
-    if (creamOnFace->opacity() < 11) {
-      creamOnFace->setOpacity(0);
-      bar->setPercentage(100);
-      GenralParticleLarge(kFaceReward);
-      SchedulePraise(0.1f);
+void SpaLevel::rinseCream() {
+  if (touches(shower_.inHand, creamOnFace_) && creamOnFace_->opacity() > 10) {
+    creamOnFace_->setOpacity(static_cast<uint8_t>(creamOnFace_->opacity() - 1));
+    addToBar(kRubPerMove);
+    for (Node* d : faceDrops_) fill(d);
+    if (creamOnFace_->opacity() < 11) {
+      creamOnFace_->setOpacity(0);
+      bar_->setPercentage(100);
+      largeBurstAt(kFaceReward);
+      schedulePraise(0.1f);
     }
   }
   // The dirt only fades with the water, down to a last trace of 10; unlike the cream it ends
   // nothing, so nothing snaps it away.
-  if (Touches(shower.inHand, dirtFace) && dirtFace->opacity() > 10)
-    dirtFace->setOpacity(static_cast<uint8_t>(dirtFace->opacity() - 1));
-  if (!BarFull()) return;
-  FinishRinse(faceDrops, kFaceDrops);
-  stepNumber = 3;
-  ScheduleToolBack(1.0f);
+  if (touches(shower_.inHand, dirtFace_) && dirtFace_->opacity() > 10)
+    dirtFace_->setOpacity(static_cast<uint8_t>(dirtFace_->opacity() - 1));
+  if (!barFull()) return;
+  finishRinse(faceDrops_, kFaceDrops);
+  stepNumber_ = 3;
+  scheduleSendToolBack(1.0f);
 }
 
 // 3: the towel dries the face drops.
-void SpaLevel::DryFace() {
-  if (!DryDrops(towel.inHand, faceDrops, kFaceDrops, kFaceDryPerMove)) return;
-  NextUse(towel, 2);
-  FinishDrying(towel, faceDrops, kFaceDrops);
-  Laugh();
-  stepNumber = 4;
-  ScheduleToolBack(1.0f);
+void SpaLevel::dryFace() {
+  if (!dryDrops(towel_.inHand, faceDrops_, kFaceDrops, kFaceDryPerMove)) return;
+  nextUse(towel_, 2);
+  finishDrying(towel_, faceDrops_, kFaceDrops);
+  laugh();
+  stepNumber_ = 4;
+  scheduleSendToolBack(1.0f);
 }
 
 // 4: the steamer works over the eyelash. The eyelash is a child of the body, so its box is in
 // the body's space while the steamer's is in the layer's; the body picture is sized so that
 // the two spaces meet at the eyes.
-void SpaLevel::SteamEyelash() {
-  if (Touches(steamer.inHand, eyelash)) {
-    ResumeRub();
+void SpaLevel::steamEyelash() {
+  if (touches(steamer_.inHand, eyelash_)) {
+    resumeRub();
     // Once it shows, the cloud stays until the step ends or the steamer is let go.
-    steam->setVisible(true);
-    AddToBar(kRubPerMove);
+    steam_->setVisible(true);
+    addToBar(kRubPerMove);
   }
-  if (bar->percentage() < kBarEnough) return;
-  bar->setPercentage(100);
-  steam->setVisible(false);
-  steamer.state = 2;
-  StopRub();
-  GenralParticleSmall(kSteamReward);
-  SchedulePraise(0);
-  ReturnHome(steamer);
-  Laugh();
-  stepNumber = 5;
-  ScheduleToolBack(1.0f);
+  if (bar_->percentage() < kBarEnough) return;
+  bar_->setPercentage(100);
+  steam_->setVisible(false);
+  steamer_.state = 2;
+  stopRub();
+  smallBurstAt(kSteamReward);
+  schedulePraise(0);
+  returnHome(steamer_);
+  laugh();
+  stepNumber_ = 5;
+  scheduleSendToolBack(1.0f);
 }
 
 // 5: one squeeze of gel on the lower body. The blob has not grown yet (scale 0), so its box is
 // the point where it will appear.
-void SpaLevel::SqueezeGel() {
-  if (!Touches(gel.inHand, gelBlob)) return;
-  gel.state = 2;
-  gel.inHand->setPosition(kGelSqueeze);
-  gelDrop->setVisible(true);
-  gelDrop->runAction(moveTo(1.0, kGelDropLands));
-  Play("cream_squeez.mp3");
-  gel.inHand->runAction(seq(delay(2.0), slide(0.5, toolHome), hide()));
-  gel.button->runAction(seq(delay(2.5), show()));
-  blankSlot->runAction(seq(delay(2.5), hide()));
-  gelBlob->runAction(seq(delay(1.0), scaleTo(1.0, 1.0f)));
-  Node* drop = gelDrop;
-  After(2.0f, [this, drop] {
+void SpaLevel::squeezeGel() {
+  if (!touches(gel_.inHand, gelBlob_)) return;
+  gel_.state = 2;
+  gel_.inHand->setPosition(kGelSqueeze);
+  gelDrop_->setVisible(true);
+  gelDrop_->runAction(moveTo(1.0, kGelDropLands));
+  play("cream_squeez.mp3");
+  gel_.inHand->runAction(seq(delay(2.0), slide(0.5, toolHome_), hide()));
+  gel_.button->runAction(seq(delay(2.5), show()));
+  blankSlot_->runAction(seq(delay(2.5), hide()));
+  gelBlob_->runAction(seq(delay(1.0), scaleTo(1.0, 1.0f)));
+  Node* drop = gelDrop_;
+  after(2.0f, [this, drop] {
     drop->setVisible(false);
-    GenralParticleSmall(kGelReward);
+    smallBurstAt(kGelReward);
   });
-  SchedulePraise(2.0f);
-  Laugh(2.0f);
-  stepNumber = 6;
-  ScheduleToolBack(2.5f);
+  schedulePraise(2.0f);
+  laugh(2.0f);
+  stepNumber_ = 6;
+  scheduleSendToolBack(2.5f);
 }
 
 // 6: the shower rinses the gel off; drops gather where the water falls on the body.
-void SpaLevel::RinseGel() {
-  if (Touches(shower.inHand, gelBlob) && rinse(gelBlob)) {
-    AddToBar(kRubPerMove);
-    if (gelBlob->opacity() == 0) {
-      bar->setPercentage(100);
-      GenralParticleLarge(kGelRinseReward);
-      SchedulePraise(0.1f);
+void SpaLevel::rinseGel() {
+  if (touches(shower_.inHand, gelBlob_) && rinse(gelBlob_)) {
+    addToBar(kRubPerMove);
+    if (gelBlob_->opacity() == 0) {
+      bar_->setPercentage(100);
+      largeBurstAt(kGelRinseReward);
+      schedulePraise(0.1f);
     }
   }
-  for (Node* d : bodyDrops)
-    if (Touches(shower.inHand, d)) fill(d);
-  if (!BarFull()) return;
-  FinishRinse(bodyDrops, kBodyDrops);
-  stepNumber = 7;
-  ScheduleToolBack(1.0f);
+  for (Node* d : bodyDrops_)
+    if (touches(shower_.inHand, d)) fill(d);
+  if (!barFull()) return;
+  finishRinse(bodyDrops_, kBodyDrops);
+  stepNumber_ = 7;
+  scheduleSendToolBack(1.0f);
 }
 
 // 7: the towel dries the body drops.
-void SpaLevel::DryBody() {
-  if (!DryDrops(towel.inHand, bodyDrops, kBodyDrops, kBodyDryPerMove)) return;
-  towel.state = 4;
-  FinishDrying(towel, bodyDrops, kBodyDrops);
-  Laugh();
-  stepNumber = 8;
-  ScheduleToolBack(1.0f);
+void SpaLevel::dryBody() {
+  if (!dryDrops(towel_.inHand, bodyDrops_, kBodyDrops, kBodyDryPerMove)) return;
+  towel_.state = 4;
+  finishDrying(towel_, bodyDrops_, kBodyDrops);
+  laugh();
+  stepNumber_ = 8;
+  scheduleSendToolBack(1.0f);
 }
 
 // 8: one squeeze of shampoo on the hair.
-void SpaLevel::SqueezeShampoo() {
-  if (!Touches(shampoo.inHand, dirtHair)) return;
-  SetShampooState(2);
-  shampoo.inHand->setPosition(kShampooSqueeze);
-  shampooDrop->setVisible(true);
-  shampooDrop->runAction(moveTo(1.0, kShampooDropLands));
-  Play("drop copy.mp3");
-  shampoo.inHand->runAction(seq(delay(1.5), slide(0.5, toolHome), hide()));
-  shampoo.button->runAction(seq(delay(2.0), show()));
-  blankSlot->runAction(seq(delay(2.0), hide()));
-  After(1.5f, [this] { GenralParticleLarge(kGelReward); });
-  SchedulePraise(1.5f);
-  Laugh(1.5f);
-  stepNumber = 9;
-  ScheduleToolBack(2.5f);
+void SpaLevel::squeezeShampoo() {
+  if (!touches(shampoo_.inHand, dirtHair_)) return;
+  setShampooState(2);
+  shampoo_.inHand->setPosition(kShampooSqueeze);
+  shampooDrop_->setVisible(true);
+  shampooDrop_->runAction(moveTo(1.0, kShampooDropLands));
+  play("drop copy.mp3");
+  shampoo_.inHand->runAction(seq(delay(1.5), slide(0.5, toolHome_), hide()));
+  shampoo_.button->runAction(seq(delay(2.0), show()));
+  blankSlot_->runAction(seq(delay(2.0), hide()));
+  after(1.5f, [this] { largeBurstAt(kGelReward); });
+  schedulePraise(1.5f);
+  laugh(1.5f);
+  stepNumber_ = 9;
+  scheduleSendToolBack(2.5f);
 }
 
 // 9: the scrubber works the shampoo into foam.
-void SpaLevel::Scrub() {
-  if (Touches(scrubberPicture, shampooDrop) && shampooDrop->opacity() > 10) {
-    scrubberPicture->setTexture("4_shampoo.png");
-    if (Paced(kSoapSoundEvery)) rubSound = Play("Oskel_soap_rubbing.mp3");
-    rinse(shampooDrop);
-    AddToBar(kRubPerMove);
-    if (shampooDrop->opacity() == 0) {
-      bar->setPercentage(100);
-      GenralParticleLarge(kScrubReward);
-      SchedulePraise(0.1f);
+void SpaLevel::scrub() {
+  if (touches(scrubberPicture_, shampooDrop_) && shampooDrop_->opacity() > 10) {
+    scrubberPicture_->setTexture("4_shampoo.png");
+    if (paced(kSoapSoundEvery)) rubSound_ = play("Oskel_soap_rubbing.mp3");
+    rinse(shampooDrop_);
+    addToBar(kRubPerMove);
+    if (shampooDrop_->opacity() == 0) {
+      bar_->setPercentage(100);
+      largeBurstAt(kScrubReward);
+      schedulePraise(0.1f);
     }
   }
-  if (Touches(scrubberPicture, shampooDrop) && shampooDrop->opacity() > 10) rinse(dirtHair);
-  if (Touches(scrubberPicture, foam)) fill(foam);
-  if (!BarFull()) return;
-  SetShampooState(4);
-  StopRub();
-  dirtHair->setOpacity(0);
-  foam->setOpacity(255);
-  // The scrubber stays in the tray, foamy, until ToolBack takes it away.
-  scrubberPicture->runAction(slide(0.5, toolHome));
-  Laugh();
-  stepNumber = 10;
-  ScheduleToolBack(1.0f);
+  if (touches(scrubberPicture_, shampooDrop_) && shampooDrop_->opacity() > 10) rinse(dirtHair_);
+  if (touches(scrubberPicture_, foam_)) fill(foam_);
+  if (!barFull()) return;
+  setShampooState(4);
+  stopRub();
+  dirtHair_->setOpacity(0);
+  foam_->setOpacity(255);
+  // The scrubber stays in the tray, foamy, until sendToolBack takes it away.
+  scrubberPicture_->runAction(slide(0.5, toolHome_));
+  laugh();
+  stepNumber_ = 10;
+  scheduleSendToolBack(1.0f);
 }
 
 // 10: the shower rinses the foam out; drops gather in the hair.
-void SpaLevel::RinseFoam() {
-  if (Touches(shower.inHand, foam) && rinse(foam)) {
-    AddToBar(kRubPerMove);
-    if (foam->opacity() == 0) {
-      bar->setPercentage(100);
-      GenralParticleLarge(kGelRinseReward);
-      SchedulePraise(0.1f);
+void SpaLevel::rinseFoam() {
+  if (touches(shower_.inHand, foam_) && rinse(foam_)) {
+    addToBar(kRubPerMove);
+    if (foam_->opacity() == 0) {
+      bar_->setPercentage(100);
+      largeBurstAt(kGelRinseReward);
+      schedulePraise(0.1f);
     }
   }
-  for (Node* d : hairDrops)
-    if (Touches(shower.inHand, d)) fill(d);
-  if (!BarFull()) return;
-  FinishRinse(hairDrops, kHairDrops);
-  stepNumber = 11;
-  ScheduleToolBack(1.0f);
+  for (Node* d : hairDrops_)
+    if (touches(shower_.inHand, d)) fill(d);
+  if (!barFull()) return;
+  finishRinse(hairDrops_, kHairDrops);
+  stepNumber_ = 11;
+  scheduleSendToolBack(1.0f);
 }
 
 // 11: the dryer dries the hair; the mother is happy for good.
-void SpaLevel::DryHair() {
-  if (!DryDrops(dryer.inHand, hairDrops, kHairDrops, kHairDryPerMove)) return;
-  dryer.state = 4;
-  FinishDrying(dryer, hairDrops, kHairDrops);
-  expression->stopAllActions();
-  expression->runAction(mood(expression, "laugh.png", 4.0, "normal.png"));
-  stepNumber = 12;
-  ScheduleToolBack(1.0f);
+void SpaLevel::dryHair() {
+  if (!dryDrops(dryer_.inHand, hairDrops_, kHairDrops, kHairDryPerMove)) return;
+  dryer_.state = 4;
+  finishDrying(dryer_, hairDrops_, kHairDrops);
+  expression_->stopAllActions();
+  expression_->runAction(mood(expression_, "laugh.png", 4.0, "normal.png"));
+  stepNumber_ = 12;
+  scheduleSendToolBack(1.0f);
 }
 
 // ---- helpers -----------------------------------------------------------------------------------
 
 // The shower and the towel keep one state across their uses: the next use is touchable at the
 // next even state and held at the odd one after it.
-void SpaLevel::NextUse(Tool& t, int hint) {
+void SpaLevel::nextUse(Tool& t, int hint) {
   t.ready = t.held + 1;
   t.held = t.ready + 1;
   t.state = t.ready;
   t.hint = hint;
 }
 
-void SpaLevel::SetShampooState(int s) {
-  shampoo.state = s;
-  scrubber.state = s;
+void SpaLevel::setShampooState(int s) {
+  shampoo_.state = s;
+  scrubber_.state = s;
 }
 
 // Water runs down each drop of the group that is still dry; a drop already running from an
 // earlier pick-up is left alone. Drops from `firstLate` on start 0.7 s later in each pass.
-void SpaLevel::StartDrops(Node* const* drops, int count, int firstLate) {
+void SpaLevel::startDrops(Node* const* drops, int count, int firstLate) {
   for (int i = 0; i < count; ++i) {
     Node* d = drops[i];
     if (d->opacity() != 0) continue;
@@ -587,61 +587,61 @@ void SpaLevel::StartDrops(Node* const* drops, int count, int firstLate) {
 }
 
 // One move of a drying tool over a group of drops. True once the bar says it is dry enough.
-bool SpaLevel::DryDrops(Node* tool, Node* const* drops, int count, float perMove) {
+bool SpaLevel::dryDrops(Node* tool, Node* const* drops, int count, float perMove) {
   for (int i = 0; i < count; ++i) {
     Node* d = drops[i];
-    if (!Touches(tool, d) || d->opacity() <= 10) continue;
-    ResumeRub();
+    if (!touches(tool, d) || d->opacity() <= 10) continue;
+    resumeRub();
     d->setOpacity(static_cast<uint8_t>(d->opacity() - 2));
     if (d->opacity() <= 10) {
       d->setOpacity(0);
       d->stopAllActions();
     }
-    AddToBar(perMove);
+    addToBar(perMove);
   }
-  return bar->percentage() >= kBarEnough;
+  return bar_->percentage() >= kBarEnough;
 }
 
 // The last drops are not quite dry when the bar says enough: they go at once.
-void SpaLevel::FinishDrying(Tool& t, Node* const* drops, int count) {
-  bar->setPercentage(100);
-  StopRub();
-  GenralParticleSmall(drops[1]->position());
-  SchedulePraise(0.1f);
-  ReturnHome(t);
+void SpaLevel::finishDrying(Tool& t, Node* const* drops, int count) {
+  bar_->setPercentage(100);
+  stopRub();
+  smallBurstAt(drops[1]->position());
+  schedulePraise(0.1f);
+  returnHome(t);
   setOpacities(drops, count, 0);
 }
 
-void SpaLevel::FinishRinse(Node* const* drops, int count) {
-  NextUse(shower, shower.held == 1 ? 2 : 3);
-  Stop(showerSound);
-  ReturnHome(shower);
+void SpaLevel::finishRinse(Node* const* drops, int count) {
+  nextUse(shower_, shower_.held == 1 ? 2 : 3);
+  stop(showerSound_);
+  returnHome(shower_);
   setOpacities(drops, count, 255);
-  Laugh();
+  laugh();
 }
 
-void SpaLevel::Laugh(float after) {
-  expression->stopAllActions();
-  expression->runAction(seq(delay(after), mood(expression, "laugh.png", 2.0, "sad.png")));
+void SpaLevel::laugh(float after) {
+  expression_->stopAllActions();
+  expression_->runAction(seq(delay(after), mood(expression_, "laugh.png", 2.0, "sad.png")));
 }
 
-void SpaLevel::PauseRub() {
-  Audio::get()->pauseEffect(rubSound);
-  rubPaused = true;
+void SpaLevel::pauseRub() {
+  Audio::get()->pauseEffect(rubSound_);
+  rubPaused_ = true;
 }
 
 // Resumed only when paused: the rubbing loop plays while the tool is on wet skin.
-void SpaLevel::ResumeRub() {
-  if (!rubPaused || rubSound == 0) return;
-  Audio::get()->resumeEffect(rubSound);
-  rubPaused = false;
+void SpaLevel::resumeRub() {
+  if (!rubPaused_ || rubSound_ == 0) return;
+  Audio::get()->resumeEffect(rubSound_);
+  rubPaused_ = false;
 }
 
-void SpaLevel::StopRub() {
-  if (rubSound != 0) Stop(rubSound);
-  rubSound = 0;
-  rubPaused = false;
+void SpaLevel::stopRub() {
+  if (rubSound_ != 0) stop(rubSound_);
+  rubSound_ = 0;
+  rubPaused_ = false;
 }
 
 // The rinsing and rubbing steps set the bar to exactly 100 when their target is done.
-bool SpaLevel::BarFull() const { return bar->percentage() == 100.0f; }
+bool SpaLevel::barFull() const { return bar_->percentage() == 100.0f; }

@@ -26,87 +26,87 @@ class SpaLevel : public MiniGameLayer {
   static constexpr int kHairDrops = 3;
 
   // For tests and tools: where things are and how far the child has come.
-  eng::Sprite* expressionPicture() const { return expression; }
-  eng::Node* creamOnFacePicture() const { return creamOnFace; }
-  eng::Node* creamJarPicture() const { return creamJar; }
-  eng::Node* smallBrushPicture() const { return smallBrush; }
-  eng::Node* eyelashPicture() const { return eyelash; }
-  eng::Node* bodyPicture() const { return body; }
-  eng::Node* dirtPicture(int i) const { return i == 1 ? dirtFace : dirtHair; }
-  eng::Node* gelBlobPicture() const { return gelBlob; }
-  eng::Node* foamPicture() const { return foam; }
-  eng::Node* shampooDropPicture() const { return shampooDrop; }
-  eng::ParticleSystem* steamCloud() const { return steam; }
-  eng::Node* faceDrop(int i) const { return faceDrops[i]; }
-  eng::Node* bodyDrop(int i) const { return bodyDrops[i]; }
-  eng::Node* hairDrop(int i) const { return hairDrops[i]; }
-  const Tool& creamTool() const { return cream; }
-  const Tool& showerTool() const { return shower; }
-  const Tool& towelTool() const { return towel; }
-  const Tool& steamerTool() const { return steamer; }
-  const Tool& gelTool() const { return gel; }
-  const Tool& shampooTool() const { return shampoo; }
-  const Tool& scrubberTool() const { return scrubber; }
-  const Tool& dryerTool() const { return dryer; }
-  int touchLockValue() const { return touchLock; }
+  eng::Sprite* expressionPicture() const { return expression_; }
+  eng::Node* creamOnFacePicture() const { return creamOnFace_; }
+  eng::Node* creamJarPicture() const { return creamJar_; }
+  eng::Node* smallBrushPicture() const { return smallBrush_; }
+  eng::Node* eyelashPicture() const { return eyelash_; }
+  eng::Node* bodyPicture() const { return body_; }
+  eng::Node* dirtPicture(int i) const { return i == 1 ? dirtFace_ : dirtHair_; }
+  eng::Node* gelBlobPicture() const { return gelBlob_; }
+  eng::Node* foamPicture() const { return foam_; }
+  eng::Node* shampooDropPicture() const { return shampooDrop_; }
+  eng::ParticleSystem* steamCloud() const { return steam_; }
+  eng::Node* faceDrop(int i) const { return faceDrops_[i]; }
+  eng::Node* bodyDrop(int i) const { return bodyDrops_[i]; }
+  eng::Node* hairDrop(int i) const { return hairDrops_[i]; }
+  const Tool& creamTool() const { return cream_; }
+  const Tool& showerTool() const { return shower_; }
+  const Tool& towelTool() const { return towel_; }
+  const Tool& steamerTool() const { return steamer_; }
+  const Tool& gelTool() const { return gel_; }
+  const Tool& shampooTool() const { return shampoo_; }
+  const Tool& scrubberTool() const { return scrubber_; }
+  const Tool& dryerTool() const { return dryer_; }
+  int touchLockValue() const { return touchLock_; }
 
  protected:
-  void TouchBegan() override;
-  void TouchMoved() override;
-  void TouchEnded() override;
+  void touchBegan() override;
+  void touchMoved() override;
+  void touchEnded() override;
 
  private:
-  void BuildMother();
-  void BuildTools();
-  void BuildSteps();
+  void buildMother();
+  void buildTools();
+  void buildSteps();
 
   // The child's story, one method per step, called on every move with the tool in hand.
-  void SpreadCream();
-  void RinseCream();
-  void DryFace();
-  void SteamEyelash();
-  void SqueezeGel();
-  void RinseGel();
-  void DryBody();
-  void SqueezeShampoo();
-  void Scrub();
-  void RinseFoam();
-  void DryHair();
+  void spreadCream();
+  void rinseCream();
+  void dryFace();
+  void steamEyelash();
+  void squeezeGel();
+  void rinseGel();
+  void dryBody();
+  void squeezeShampoo();
+  void scrub();
+  void rinseFoam();
+  void dryHair();
 
   // Helpers shared by the steps.
-  bool PickUpCream();
-  void NextUse(Tool& t, int hint);
-  void SetShampooState(int s);
-  void StartDrops(eng::Node* const* drops, int count, int firstLate);
-  bool DryDrops(eng::Node* tool, eng::Node* const* drops, int count, float perMove);
-  void FinishDrying(Tool& t, eng::Node* const* drops, int count);
-  void FinishRinse(eng::Node* const* drops, int count);
-  void Laugh(float after = 0);
-  void PauseRub();
-  void ResumeRub();
-  void StopRub();
-  bool BarFull() const;
+  bool pickUpCream();
+  void nextUse(Tool& t, int hint);
+  void setShampooState(int s);
+  void startDrops(eng::Node* const* drops, int count, int firstLate);
+  bool dryDrops(eng::Node* tool, eng::Node* const* drops, int count, float perMove);
+  void finishDrying(Tool& t, eng::Node* const* drops, int count);
+  void finishRinse(eng::Node* const* drops, int count);
+  void laugh(float after = 0);
+  void pauseRub();
+  void resumeRub();
+  void stopRub();
+  bool barFull() const;
 
-  eng::Node* body = nullptr;
-  eng::Node* eyelash = nullptr;
-  eng::Sprite* expression = nullptr;
-  eng::Node* dirtFace = nullptr;
-  eng::Node* dirtHair = nullptr;
-  eng::Node* creamOnFace = nullptr;
-  eng::Node* creamJar = nullptr;
-  eng::Node* smallBrush = nullptr;
-  eng::ParticleSystem* steam = nullptr;
-  eng::Node* gelBlob = nullptr;
-  eng::Node* gelDrop = nullptr;
-  eng::Node* shampooDrop = nullptr;
-  eng::Node* foam = nullptr;
-  eng::Sprite* scrubberPicture = nullptr;
-  eng::Node* faceDrops[kFaceDrops] = {};
-  eng::Node* bodyDrops[kBodyDrops] = {};
-  eng::Node* hairDrops[kHairDrops] = {};
+  eng::Node* body_ = nullptr;
+  eng::Node* eyelash_ = nullptr;
+  eng::Sprite* expression_ = nullptr;
+  eng::Node* dirtFace_ = nullptr;
+  eng::Node* dirtHair_ = nullptr;
+  eng::Node* creamOnFace_ = nullptr;
+  eng::Node* creamJar_ = nullptr;
+  eng::Node* smallBrush_ = nullptr;
+  eng::ParticleSystem* steam_ = nullptr;
+  eng::Node* gelBlob_ = nullptr;
+  eng::Node* gelDrop_ = nullptr;
+  eng::Node* shampooDrop_ = nullptr;
+  eng::Node* foam_ = nullptr;
+  eng::Sprite* scrubberPicture_ = nullptr;
+  eng::Node* faceDrops_[kFaceDrops] = {};
+  eng::Node* bodyDrops_[kBodyDrops] = {};
+  eng::Node* hairDrops_[kHairDrops] = {};
 
-  Tool cream, shower, towel, steamer, gel, shampoo, scrubber, dryer;
+  Tool cream_, shower_, towel_, steamer_, gel_, shampoo_, scrubber_, dryer_;
 
-  unsigned rubSound = 0, showerSound = 0;
-  bool rubPaused = false;
+  unsigned rubSound_ = 0, showerSound_ = 0;
+  bool rubPaused_ = false;
 };

@@ -92,7 +92,7 @@ TEST_F(CoinPanelTest, NextButtonComesWhenTheLevelIsDoneAndLeadsToTheNextLevel) {
   CoinPanel* panel = Coin_Panal_CheckUp_View;
   // What a level does when the child has finished it.
   LEVELNO = 4;
-  panel->Enter_Next_Btn();
+  panel->showNextButton();
   EXPECT_EQ(panel->nextButton()->position(), eng::Vec2(317, 951));
   tapNode(panel->nextButton());
   // During the press the more-games button does nothing.

@@ -26,42 +26,42 @@ class KitLevel : public MiniGameLayer {
   int hits = 0;
 
   explicit KitLevel(KitStyle s = {}) : MiniGameLayer("KitLevel") {
-    style = std::move(s);
-    if (style.hints.empty()) style.hints = {{1, {kFrom, kTo}}};
-    if (style.arrows.empty()) style.arrows = {{1, kArrow}};
-    BuildBlankSlot();
-    comb.button = AddPicture("1_Comb.png", tray::kOffTray);
-    comb.inHand = AddPicture("2_Comb.png", tray::kHandBuilt);
+    style_ = std::move(s);
+    if (style_.hints.empty()) style_.hints = {{1, {kFrom, kTo}}};
+    if (style_.arrows.empty()) style_.arrows = {{1, kArrow}};
+    buildBlankSlot();
+    comb.button = addPicture("1_Comb.png", tray::kOffTray);
+    comb.inHand = addPicture("2_Comb.png", tray::kHandBuilt);
     comb.inHand->setVisible(false);
     comb.hint = 1;
     comb.usesBar = true;
-    target = AddPicture("round-indicator_quor.png", kTarget);
+    target = addPicture("round-indicator_quor.png", kTarget);
     target->setVisible(false);
-    BuildProgressBar();
-    BuildKitPictures();
-    toolComes = {{.step = 1, .button = comb.button, .hint = Hint::hand(1)},
+    buildProgressBar();
+    buildKitPictures();
+    toolComes_ = {{.step = 1, .button = comb.button, .hint = Hint::hand(1)},
                  {.step = 3, .ends = true}};
-    toolBacks = {{.step = 2, .button = comb.button, .barLeaves = true}};
-    RegisterListeners();
+    toolBacks_ = {{.step = 2, .button = comb.button, .barLeaves = true}};
+    registerListeners();
   }
 
   // Reaching the target finishes the step: the comb goes home and the next step begins.
-  void TouchBegan() override { TryPickUp(comb); }
-  void TouchMoved() override {
-    if (!Drag(comb) || !Touches(comb.inHand, target)) return;
+  void touchBegan() override { tryPickUp(comb); }
+  void touchMoved() override {
+    if (!drag(comb) || !touches(comb.inHand, target)) return;
     comb.state = 2;
     ++hits;
-    ReturnHome(comb);
-    stepNumber = 2;
-    ScheduleToolBack(1.0f);
+    returnHome(comb);
+    stepNumber_ = 2;
+    scheduleSendToolBack(1.0f);
   }
-  void TouchEnded() override { MissedDrop(comb); }
+  void touchEnded() override { missedDrop(comb); }
 
-  using MiniGameLayer::AddToBar;
-  using MiniGameLayer::Paced;
-  using MiniGameLayer::stepNumber;
-  using MiniGameLayer::style;
-  using MiniGameLayer::touchLock;
+  using MiniGameLayer::addToBar;
+  using MiniGameLayer::paced;
+  using MiniGameLayer::stepNumber_;
+  using MiniGameLayer::style_;
+  using MiniGameLayer::touchLock_;
 };
 
 class KitTest : public ::testing::Test {

@@ -12,7 +12,7 @@ void expectAt(const eng::Node* n, Vec2 p) {
 
 TEST_F(KitTest, HintHandWaitsThenLoopsFromToolToTarget) {
   build();
-  level->HandOneWay(1, 1.0f);
+  level->showHintHand(1, 1.0f);
   wait(0.95);
   EXPECT_FALSE(level->hintHand()->isVisible());
   wait(0.1);  // the delay is over: the gesture starts at the tool
@@ -28,9 +28,9 @@ TEST_F(KitTest, HintHandWaitsThenLoopsFromToolToTarget) {
 
 TEST_F(KitTest, AHideDuringTheHintsDelayCancelsItForGood) {
   build();
-  level->HandOneWay(1, 1.0f);
+  level->showHintHand(1, 1.0f);
   wait(0.5);
-  level->HandHide();
+  level->hideHintHand();
   for (int i = 0; i < 240; ++i) {
     frames(1);
     ASSERT_FALSE(level->hintHand()->isVisible()) << "frame " << i;
@@ -40,7 +40,7 @@ TEST_F(KitTest, AHideDuringTheHintsDelayCancelsItForGood) {
 
 TEST_F(KitTest, ArrowShowsAfterItsDelayAndHopsOnItsPoint) {
   build();
-  level->ArrowCome(1, 1.0f, 0);
+  level->showArrow(1, 1.0f, 0);
   eng::Node* a = level->arrowNode(1);
   expectAt(a, KitLevel::kArrow);  // placed at once, still hidden
   wait(0.95);
@@ -57,7 +57,7 @@ TEST_F(KitTest, ArrowShowsAfterItsDelayAndHopsOnItsPoint) {
   }
   EXPECT_NEAR(low, KitLevel::kArrow.y, 0.5f);
   EXPECT_NEAR(high, KitLevel::kArrow.y + 10, 0.5f);
-  level->ArrowHide(1);
+  level->hideArrow(1);
   EXPECT_FALSE(a->isVisible());
   expectAt(a, tray::kParked);
   wait(1);
@@ -66,9 +66,9 @@ TEST_F(KitTest, ArrowShowsAfterItsDelayAndHopsOnItsPoint) {
 
 TEST_F(KitTest, ArrowHiddenDuringItsWaitNeverShows) {
   build();
-  level->ArrowCome(1, 1.0f, 0);
+  level->showArrow(1, 1.0f, 0);
   wait(0.5);
-  level->ArrowHide(1);
+  level->hideArrow(1);
   wait(2);
   EXPECT_FALSE(level->arrowNode(1)->isVisible());
   EXPECT_EQ(level->arrowNode(1)->numberOfRunningActions(), 0);
@@ -81,8 +81,8 @@ TEST_F(KitTest, UndefinedHintAndArrowTypesChangeNothing) {
   build(none);
   for (int type : {0, 2, 7, -1}) {
     SCOPED_TRACE(type);
-    level->HandOneWay(type, 0);
-    level->ArrowCome(type, 0, 0);
+    level->showHintHand(type, 0);
+    level->showArrow(type, 0, 0);
     wait(1);
     for (eng::Node* n : {level->hintHand(), level->arrowNode(1)}) {
       EXPECT_FALSE(n->isVisible());

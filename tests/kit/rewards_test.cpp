@@ -25,11 +25,11 @@ TEST_F(KitTest, TwoBurstsInARowBothStayAndTheMemberNamesTheSecond) {
     const char* sound;
   };
   const Case cases[] = {
-      {"large", [](MiniGameLayer* l, eng::Vec2 p) { return l->GenralParticleLarge(p); },
+      {"large", [](MiniGameLayer* l, eng::Vec2 p) { return l->largeBurstAt(p); },
        [](MiniGameLayer* l) { return l->lastLargeBurst(); }, "particals_large.mp3"},
-      {"small", [](MiniGameLayer* l, eng::Vec2 p) { return l->GenralParticleSmall(p); },
+      {"small", [](MiniGameLayer* l, eng::Vec2 p) { return l->smallBurstAt(p); },
        [](MiniGameLayer* l) { return l->lastSmallBurst(); }, "particle_Small.mp3"},
-      {"round", [](MiniGameLayer* l, eng::Vec2 p) { return l->RoundParticle(p); },
+      {"round", [](MiniGameLayer* l, eng::Vec2 p) { return l->roundBurstAt(p); },
        [](MiniGameLayer* l) { return l->lastRoundBurst(); }, "particals_large.mp3"},
   };
   for (const auto& c : cases) {
@@ -59,10 +59,10 @@ TEST_F(KitTest, BurstFileAndOrderComeFromTheLevelsStyle) {
   s.burstZ = 100;
   s.endBurstZ = 101;
   build(s);
-  auto* large = level->GenralParticleLarge({10, 10});
+  auto* large = level->largeBurstAt({10, 10});
   EXPECT_EQ(large->localZOrder(), 100);
   EXPECT_FLOAT_EQ(large->duration(), 0.2f);
-  level->ViewCompleteParticle(0);
+  level->celebrate(0);
   EXPECT_EQ(level->celebrationBurst()->localZOrder(), 101);
   EXPECT_FLOAT_EQ(level->celebrationBurst()->duration(), 2.0f);
 }
@@ -71,15 +71,12 @@ TEST_F(KitTest, PraiseVoiceDrawsFromTheTenVoicesWithoutMemory) {
   build();
   const auto& voices = MiniGameLayer::praiseVoices();
   ASSERT_EQ(voices.size(), 10u);
-  for (int i = 0; i < 300; ++i) level->AppreciationSound(0);
+  for (int i = 0; i < 300; ++i) level->praise(0);
   auto p = played();
   ASSERT_EQ(p.size(), 300u);
   std::set<std::string> heard(p.begin(), p.end());
   EXPECT_EQ(heard, std::set<std::string>(voices.begin(), voices.end()));
   EXPECT_NE(std::adjacent_find(p.begin(), p.end()), p.end()) << "no voice ever came twice in a row";
-  // The lower-case spelling plays the same voices.
-  level->appreciationSound(0);
-  EXPECT_TRUE(heard.count(played().back()));
 }
 
 TEST_F(KitTest, CelebrationCheersAtTheCentreAndHandsOverTheLevelNumber) {
@@ -87,7 +84,7 @@ TEST_F(KitTest, CelebrationCheersAtTheCentreAndHandsOverTheLevelNumber) {
   s.levelNumber = 6;
   build(s);
   LEVELNO = 0;
-  level->ViewCompleteParticle(0);
+  level->celebrate(0);
   EXPECT_EQ(LEVELNO, 6);
   EXPECT_EQ(playedCount("cheer.mp3"), 1);
   EXPECT_FLOAT_EQ(level->celebrationBurst()->position().x, 384);

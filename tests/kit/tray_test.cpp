@@ -18,7 +18,7 @@ class Tray : public KitTest {
   // The comb in the tray with its hint running.
   void combInTray() {
     build();
-    level->ToolCome(0);
+    level->bringTool(0);
     wait(1.1);
     expectAt(level->comb.button, tray::kSlot);
     lines.clear();
@@ -27,7 +27,7 @@ class Tray : public KitTest {
 
 TEST_F(Tray, ToolComeSlidesTheButtonInWithItsSoundAndHint) {
   build();
-  level->ToolCome(0);
+  level->bringTool(0);
   wait(0.55);
   EXPECT_EQ(playedCount("plate_Come.mp3"), 0);
   wait(0.1);
@@ -74,7 +74,7 @@ TEST_F(Tray, DraggingHidesTheHintAtOnceAlsoWhileItsDelayRuns) {
   move({600, 300});
   EXPECT_FALSE(level->hintHand()->isVisible());
   // A hint still waiting for its delay is cancelled by the drag too.
-  level->HandOneWay(1, 0.3f);
+  level->showHintHand(1, 0.3f);
   move({590, 320});
   for (int i = 0; i < 60; ++i) {
     frames(1);
@@ -86,17 +86,17 @@ TEST_F(Tray, DraggingHidesTheHintAtOnceAlsoWhileItsDelayRuns) {
 TEST_F(Tray, ReachingTheTargetEndsTheStepAndToolBackBringsTheNext) {
   combInTray();
   down(tray::kSlot);
-  level->AddToBar(40);
+  level->addToBar(40);
   move(KitLevel::kTarget);
   EXPECT_EQ(level->hits, 1);
   move({500, 500});  // further moves leave a finished tool alone
   up();
   EXPECT_EQ(playedCount("general_tools_back.mp3"), 0);
-  wait(1.0);  // ToolBack: the comb leaves, the bar leaves and empties when it arrives
+  wait(1.0);  // sendToolBack: the comb leaves, the bar leaves and empties when it arrives
   wait(0.5);
   EXPECT_EQ(playedCount("plate_Come.mp3"), 1);
   EXPECT_FLOAT_EQ(level->progressBar()->percentage(), 40);
-  EXPECT_TRUE(level->isScheduled("ToolCome"));
+  EXPECT_TRUE(level->isScheduled("bringTool"));
   wait(0.55);
   expectAt(level->comb.button, tray::kOffTray);
   expectAt(level->progressBarBack(), tray::kBarAway);
@@ -105,19 +105,19 @@ TEST_F(Tray, ReachingTheTargetEndsTheStepAndToolBackBringsTheNext) {
 
 TEST_F(Tray, ToolBackForAStepItDoesNotListLeavesTheTrayAlone) {
   combInTray();
-  level->stepNumber = 42;
-  level->ToolBack(0);
+  level->stepNumber_ = 42;
+  level->sendToolBack(0);
   wait(3);
   expectAt(level->comb.button, tray::kSlot);
-  EXPECT_FALSE(level->isScheduled("ToolCome"));
-  EXPECT_FALSE(level->isScheduled("ViewCompleteParticle"));
+  EXPECT_FALSE(level->isScheduled("bringTool"));
+  EXPECT_FALSE(level->isScheduled("celebrate"));
   EXPECT_EQ(playedCount("plate_Come.mp3"), 1);
 }
 
 TEST_F(Tray, AnEndingStepSchedulesTheCelebration) {
   build();
-  level->stepNumber = 3;
-  level->ToolCome(0);
+  level->stepNumber_ = 3;
+  level->bringTool(0);
   wait(0.95);
   EXPECT_EQ(playedCount("cheer.mp3"), 0);
   wait(0.1);
@@ -128,7 +128,7 @@ TEST_F(Tray, PacingLetsASoundThroughOncePerInterval) {
   build();
   int allowed = 0;
   for (int f = 0; f < 60; ++f) {  // one second of moves, one a frame
-    if (level->Paced(0.42f)) ++allowed;
+    if (level->paced(0.42f)) ++allowed;
     frames(1);
   }
   EXPECT_EQ(allowed, 3);  // at 0, 0.42 and 0.84 s
@@ -137,12 +137,12 @@ TEST_F(Tray, PacingLetsASoundThroughOncePerInterval) {
 TEST_F(Tray, TouchLockShutsTouchesOutUntilTouchManage) {
   KitStyle s;
   s.touchLock = true;
-  s.unlockAfterToolCome = 1.1f;
+  s.unlockAfterBringTool = 1.1f;
   build(s);
-  level->ToolCome(0);
+  level->bringTool(0);
   wait(1.1);
   down(tray::kSlot);
-  EXPECT_EQ(level->touchLock, 1);
+  EXPECT_EQ(level->touchLock_, 1);
   move(kAway);
   up();
   // The state goes straight back; the lock keeps the comb from being taken again at once.
@@ -150,8 +150,8 @@ TEST_F(Tray, TouchLockShutsTouchesOutUntilTouchManage) {
   wait(0.5);
   tap(tray::kSlot);
   EXPECT_EQ(playedCount("toolPickUp.mp3"), 1);
-  wait(0.2);  // TouchManage 0.6 s after the release
-  EXPECT_EQ(level->touchLock, 0);
+  wait(0.2);  // unlockTouches 0.6 s after the release
+  EXPECT_EQ(level->touchLock_, 0);
   tap(tray::kSlot);
   EXPECT_EQ(playedCount("toolPickUp.mp3"), 2);
 }

@@ -29,7 +29,7 @@ TEST_F(Bath, TheTapTurnsOnceAndTheShampooComesSevenPointTwoSecondsLater) {
   // The water runs from 2 s to 7 s after the touch.
   EXPECT_NEAR(timeOf("sound play \"shower.mp3\""), t0 + 2.0, 2 * kFrame);
   EXPECT_TRUE(traced("sound stop"));
-  // ToolCome 7.2 s after the touch: its plate sound 0.6 s later, the shampoo in the tray 1 s later.
+  // bringTool 7.2 s after the touch: its plate sound 0.6 s later, the shampoo in the tray 1 s later.
   EXPECT_NEAR(timeOf("sound play \"plate_Come.mp3\""), t0 + 7.2 + 0.6, 2 * kFrame);
   EXPECT_NEAR(timeOf("sound play \"splash_on_water.mp3\""), t0 + 7.2 + 0.2, 2 * kFrame);
   expectInTray(bath()->shampooTool().button);
@@ -132,7 +132,7 @@ TEST_F(Bath, TheDirtyDiaperCannotBeTakenBeforeOnePointOneSeconds) {
   ASSERT_EQ(bath()->powderTool().state, 2);
   const double hit = now();
   up();
-  // ToolBack 6 s after the powder, ToolCome 1 s after that; the diaper opens 1.1 s later.
+  // sendToolBack 6 s after the powder, bringTool 1 s after that; the diaper opens 1.1 s later.
   wait(hit + 7.0 + 1.0 - now());
   tap(391, 194);
   EXPECT_EQ(bath()->step(), 6);
@@ -200,7 +200,7 @@ TEST_F(Bath, TheBathHalfEndsOnItsOwnNextButtonWhichOpensTheCareHalf) {
   ASSERT_EQ(bath()->step(), 4);
   const double dried = now();
   up();
-  // ToolBack 1 s after the towel, ToolCome 1 s later, and the celebration 1 s after that.
+  // sendToolBack 1 s after the towel, bringTool 1 s later, and the celebration 1 s after that.
   wait(dried + 3.0 - 2 * kFrame - now());
   EXPECT_NEAR(bath()->nextButtonPicture()->position().y, 1200, 0.5);
   wait(4 * kFrame);
@@ -394,7 +394,7 @@ TEST_F(Bath, EachRubbingStepEndsWithItsBurstItsSoundStoppedAndItsToolBackInTheTr
     EXPECT_NEAR(praised - end, c.praiseAfter, 2 * kFrame);
     wait(end + 2.0 + 2 * kFrame - now());
     EXPECT_EQ(bath()->expressionPicture()->pictureName(), "exp1_puppyChar.png");
-    // ToolBack a second after the end takes the tool and the bar away; the bar empties there.
+    // sendToolBack a second after the end takes the tool and the bar away; the bar empties there.
     EXPECT_NEAR(bath()->progressBarBack()->position().y, 324, 0.5);
     EXPECT_EQ(bar(), 0.0f);
     const eng::Node* leaving = tool.selfButton() ? tool.inHand : tool.button;
@@ -406,7 +406,7 @@ TEST_F(Bath, TheDirtyDiaperFliesOffInFrontOfTheLegAndTheCleanOneStaysOnUnderIt) 
   startCareHalf();
   powderOn();
   ASSERT_EQ(bath()->step(), 6);
-  wait(0.1);  // the diaper can be taken off 1.1 s after the powder's ToolCome
+  wait(0.1);  // the diaper can be taken off 1.1 s after the powder's bringTool
   ASSERT_TRUE(bath()->arrowNode(1)->isVisible());
   clearTrace();
   tap(391, 194);
@@ -423,11 +423,11 @@ TEST_F(Bath, TheDirtyDiaperFliesOffInFrontOfTheLegAndTheCleanOneStaysOnUnderIt) 
   EXPECT_NEAR(dirty->position().x, 509, 0.5);
   EXPECT_NEAR(dirty->position().y, -1200, 0.5);
   EXPECT_FLOAT_EQ(dirty->rotation(), 360);
-  // ToolCome a second after the touch: the clean diaper in the tray, its hint to the diaper.
+  // bringTool a second after the touch: the clean diaper in the tray, its hint to the diaper.
   expectInTrayWithHint(bath()->diaperTool().button, 430, 164);
 
   // The clean diaper stays on the puppy, under the leg; its slot stays covered until the
-  // blank slot itself leaves with ToolBack, and comes back hidden under the comb.
+  // blank slot itself leaves with sendToolBack, and comes back hidden under the comb.
   down(kSlotX, kSlotY);
   move(326, 268);
   const double on = now();

@@ -378,7 +378,7 @@ TEST_F(Eating, TheBarMovesOnlyWhileTheTowelIsInUseAndIsEmptyAfterIt) {
   EXPECT_EQ(eat()->step(), 2);
   EXPECT_NEAR(bar(), 480 * 0.205f, 0.01f);  // both spots together: about 98 %
   up();
-  wait(1.0 + 1.0 + kFrame);  // ToolBack, then the bar's 1 s slide
+  wait(1.0 + 1.0 + kFrame);  // sendToolBack, then the bar's 1 s slide
   EXPECT_TRUE(near(back->position(), {1200, 324}));
   EXPECT_EQ(bar(), 0);
 

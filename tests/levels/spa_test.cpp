@@ -115,10 +115,10 @@ class Spa : public GameFixture {
   SpaLevel* spa = nullptr;
 };
 
-// Nothing can be taken before TouchManage has run: not the cream jar while it slides in, and
-// no later tool from the end of a step until 1.1 s after ToolCome has brought the next one.
+// Nothing can be taken before unlockTouches has run: not the cream jar while it slides in, and
+// no later tool from the end of a step until 1.1 s after bringTool has brought the next one.
 TEST_F(Spa, EveryToolIsOutOfReachUntilTouchManageHasRun) {
-  // The jar is in the tray 2.0 s after the level starts; TouchManage frees it at 2.1 s.
+  // The jar is in the tray 2.0 s after the level starts; unlockTouches frees it at 2.1 s.
   wait(1.95);
   tap(kSlot.x, kSlot.y);
   EXPECT_EQ(pickUps(), 0);
@@ -136,8 +136,8 @@ TEST_F(Spa, EveryToolIsOutOfReachUntilTouchManageHasRun) {
       frames(3);
     }
     EXPECT_EQ(pickUps(), before) << "a tool was taken while the lock was set";
-    // ToolBack (2.5 s after the gel and the bottle, 1 s otherwise), ToolCome 1 s after it,
-    // TouchManage 1.1 s after that.
+    // sendToolBack (2.5 s after the gel and the bottle, 1 s otherwise), bringTool 1 s after it,
+    // unlockTouches 1.1 s after that.
     double toolBack = (step == 5 || step == 8) ? 2.5 : 1.0;
     EXPECT_NEAR(now() - ended, toolBack + 1.0 + 1.1, 5.0 / 60);
   }
