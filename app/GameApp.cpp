@@ -51,9 +51,9 @@ bool GameApp::applicationDidFinishLaunching() {
   if (director->title().empty()) director->setTitle("corvalis");
 
   // The window in device pixels, read before the design resolution hides it.
-  ResolutionSize = director->frameSize();
-  Device_Resosultion_Height = ResolutionSize.height;
-  Pexora::setWindowPixels(ResolutionSize.width, ResolutionSize.height);
+  shared::launchWindow = director->frameSize();
+  shared::launchHeight = shared::launchWindow.height;
+  Pexora::setWindowPixels(shared::launchWindow.width, shared::launchWindow.height);
 
   // Every screen sees a 768 x 1024 window, stretched to the device without borders.
   director->setDesignResolution(kDesignSize, eng::ResolutionPolicy::ExactFit);
@@ -82,7 +82,7 @@ void GameApp::fitUnderBanner(eng::Node* node) {
   // that later goes away does not give the room back.
   if (node->scaleY() != 1.0f) return;
   // Before launch there is no device height to share the banner with.
-  if (Device_Resosultion_Height <= 0) return;
+  if (shared::launchHeight <= 0) return;
   const float share = bannerShare();
   node->setAnchorPoint({0.5f, 0.0f});
   node->setScaleY(node->scaleY() - share);

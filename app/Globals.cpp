@@ -3,55 +3,45 @@
 #include <algorithm>
 #include <iterator>
 
-int Total_Coin = 100;
-int babyCareView = 1;
-int WhichView10 = 1;
-int LEVELNO = 0;
-int open_check = 0;
+#include "app/Pexora.h"
 
-eng::Size ResolutionSize;
-float Device_Resosultion_Height = 0;
-float StoreiconadX = 0;
-float StoreiconadY = 0;
+namespace shared {
 
-int shapeShadowCome[6] = {};
-int whichShapeShadow = 0;
-int ShapeCount = 0;
-int paintingComeRandom[6] = {};
-int whichpainting = 0;
+int totalCoins = 100;
+int bathView = 1;
+int educationalView = 1;
+int levelNumber = 0;
+int exitPopUpOpen = 0;
+
+eng::Size launchWindow;
+float launchHeight = 0;
+float iconAdX = 0;
+float iconAdY = 0;
+
+int shapeOrder[6] = {};
+int shapeIndex = 0;
+int shapeCount = 0;
+int paintingOrder[6] = {};
+int paintingIndex = 0;
 int paintingCount = 0;
 
-CoinPanel* Coin_Panal_Baby_Bath_Care = nullptr;
-CoinPanel* Coin_Panal_Eating_View = nullptr;
-CoinPanel* Coin_Panal_DressUp_View = nullptr;
-CoinPanel* Coin_Panal_Baby_Doctor = nullptr;
-CoinPanel* Coin_Panal_Baby_Sleeping_View = nullptr;
-CoinPanel* Coin_Panal_Educational = nullptr;
-CoinPanel* Coin_Spa_View = nullptr;
-CoinPanel* Coin_MakeUp_View = nullptr;
-CoinPanel* Coin_Panel_MummyCare_View = nullptr;
-CoinPanel* Coin_Panal_CheckUp_View = nullptr;
-
-void resetSharedGlobals() {
-  Total_Coin = 100;
-  babyCareView = 1;
-  WhichView10 = 1;
-  LEVELNO = 0;
-  open_check = 0;
-  ResolutionSize = {};
-  Device_Resosultion_Height = 0;
-  StoreiconadX = 0;
-  StoreiconadY = 0;
-  std::fill(std::begin(shapeShadowCome), std::end(shapeShadowCome), 0);
-  whichShapeShadow = 0;
-  ShapeCount = 0;
-  std::fill(std::begin(paintingComeRandom), std::end(paintingComeRandom), 0);
-  whichpainting = 0;
+void resetAll() {
+  totalCoins = 100;
+  bathView = 1;
+  educationalView = 1;
+  levelNumber = 0;
+  exitPopUpOpen = 0;
+  launchWindow = {};
+  launchHeight = 0;
+  iconAdX = 0;
+  iconAdY = 0;
+  std::fill(std::begin(shapeOrder), std::end(shapeOrder), 0);
+  shapeIndex = 0;
+  shapeCount = 0;
+  std::fill(std::begin(paintingOrder), std::end(paintingOrder), 0);
+  paintingIndex = 0;
   paintingCount = 0;
-  for (CoinPanel** p : {&Coin_Panal_Baby_Bath_Care, &Coin_Panal_Eating_View,
-                         &Coin_Panal_DressUp_View, &Coin_Panal_Baby_Doctor,
-                         &Coin_Panal_Baby_Sleeping_View, &Coin_Panal_Educational, &Coin_Spa_View,
-                         &Coin_MakeUp_View, &Coin_Panel_MummyCare_View, &Coin_Panal_CheckUp_View})
-    *p = nullptr;
   pexoraRewardListener = nullptr;
 }
+
+}  // namespace shared

@@ -1,45 +1,32 @@
 #pragma once
-// The game's shared globals: what passes from one screen to the next (the level counter, the
-// coin total, the views of the bath and educational levels, the educational level's progress),
-// the window size captured at launch and the coin panel of each mini-game. They live for the
-// whole process; the names are the ones every screen and level uses.
-#include "app/Pexora.h"  // pexoraRewardListener is defined with the ad bridge
+// The game's shared state: what passes from one screen to the next (the level counter, the
+// coin total, the views of the bath and educational levels, the educational level's progress)
+// and the window size captured at launch. It lives for the whole process.
 #include "engine/core/Geometry.h"
 
-class CoinPanel;
+namespace shared {
 
-extern int Total_Coin;    // 100 at launch; only the coin panel changes it
-extern int babyCareView;  // which view of the bath level is shown (level selection resets it)
-extern int WhichView10;   // educational level: 1 shapes, 2 painting (level selection resets it)
-extern int LEVELNO;       // chain number of the level just played
-extern int open_check;    // 1 while an exit pop-up is open
+extern int totalCoins;       // 100 at launch; only the coin panel changes it
+extern int bathView;         // which half of the bath level is shown (level selection resets it)
+extern int educationalView;  // educational level: 1 shapes, 2 painting (level selection resets it)
+extern int levelNumber;      // chain number of the level just played
+extern int exitPopUpOpen;    // 1 while an exit pop-up is open
 
-extern eng::Size ResolutionSize;         // window pixels at launch, before the design size
-extern float Device_Resosultion_Height;  // its height: the divisor of the banner share
-extern float StoreiconadX;               // design place of the icon advertisement,
-extern float StoreiconadY;               // before the banner squash
+extern eng::Size launchWindow;  // window pixels at launch, before the design size
+extern float launchHeight;      // its height: the divisor of the banner share
+extern float iconAdX;           // design place of the icon advertisement,
+extern float iconAdY;           // before the banner squash
 
 // The educational level's rounds.
-extern int shapeShadowCome[6];
-extern int whichShapeShadow;
-extern int ShapeCount;
-extern int paintingComeRandom[6];
-extern int whichpainting;
+extern int shapeOrder[6];
+extern int shapeIndex;
+extern int shapeCount;
+extern int paintingOrder[6];
+extern int paintingIndex;
 extern int paintingCount;
 
-// Each mini-game's coin panel (non-owning; the panel is the level layer's child). A pointer
-// keeps its last value after the level has gone and is only used while that level runs.
-extern CoinPanel* Coin_Panal_Baby_Bath_Care;
-extern CoinPanel* Coin_Panal_Eating_View;
-extern CoinPanel* Coin_Panal_DressUp_View;
-extern CoinPanel* Coin_Panal_Baby_Doctor;
-extern CoinPanel* Coin_Panal_Baby_Sleeping_View;
-extern CoinPanel* Coin_Panal_Educational;
-extern CoinPanel* Coin_Spa_View;
-extern CoinPanel* Coin_MakeUp_View;
-extern CoinPanel* Coin_Panel_MummyCare_View;
-extern CoinPanel* Coin_Panal_CheckUp_View;
-
-// Puts every global back to its launch value. A process launches the game once; tests and the
+// Puts everything back to its launch value. A process launches the game once; tests and the
 // player boot it many times in one process and call this before each boot.
-void resetSharedGlobals();
+void resetAll();
+
+}  // namespace shared

@@ -27,8 +27,8 @@ eng::Vec2 portraitScale() {
 }
 
 float bannerShare() {
-  if (Device_Resosultion_Height <= 0) return 0;
-  const float share = static_cast<float>(Pexora::getBannerHeight()) / Device_Resosultion_Height;
+  if (shared::launchHeight <= 0) return 0;
+  const float share = static_cast<float>(Pexora::getBannerHeight()) / shared::launchHeight;
   return std::clamp(share, 0.0f, kLargestBannerShare);
 }
 

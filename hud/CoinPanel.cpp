@@ -27,6 +27,15 @@ constexpr double kKeyBackDelay = 1.5;
 constexpr double kKeyBackCoolDown = 2;
 }  // namespace
 
+CoinPanel* CoinPanel::current() {
+  eng::Scene* scene = eng::Director::get()->runningScene();
+  if (!scene) return nullptr;
+  for (eng::Node* screen : scene->children())
+    for (eng::Node* child : screen->children())
+      if (auto* panel = dynamic_cast<CoinPanel*>(child)) return panel;
+  return nullptr;
+}
+
 std::unique_ptr<CoinPanel> CoinPanel::create() {
   auto panel = std::make_unique<CoinPanel>();
   panel->init();
@@ -71,8 +80,8 @@ void CoinPanel::addIconAd() {
     iconBackdrop_ = addChild(Sprite::create("AD_Quor.png"), 10);
     iconBackdrop_->setPosition(685 * s.x, 939 * s.y);
     showIconAdPlaced(kIconAd.x, kIconAd.y);
-    StoreiconadY = kIconAd.y;
-    StoreiconadX = kIconAd.x;
+    shared::iconAdY = kIconAd.y;
+    shared::iconAdX = kIconAd.x;
   } else {
     Pexora::hideIconAd();
   }
@@ -103,13 +112,13 @@ void CoinPanel::showNextButton() {
 }
 
 void CoinPanel::addCoins() {
-  Total_Coin += 10;
+  shared::totalCoins += 10;
   showCoins();
   storeCoins();
 }
 
 void CoinPanel::openLevelSelection() {
-  if (open_check != 0) return;
+  if (shared::exitPopUpOpen != 0) return;
   Audio::get()->pauseAllEffects();
   Audio::get()->pauseBackgroundMusic();
   // Actions and timers stop; touches and keys still come, for the pop-up's buttons.
@@ -118,7 +127,7 @@ void CoinPanel::openLevelSelection() {
 }
 
 void CoinPanel::openBetweenLevels() {
-  LEVELNO += 1;
+  shared::levelNumber += 1;
   Director::get()->replaceScene(BetweenLevels::createScene());
 }
 
@@ -136,7 +145,7 @@ void CoinPanel::onBackKey() {
   // While the pop-up is open the engine is paused, so the cool-down only counts once it has
   // closed: the key stays blocked until 2 s after that.
   if (coolDown_->numberOfRunningActions() != 0) return;
-  if (open_check == 0) openLevelSelection();
+  if (shared::exitPopUpOpen == 0) openLevelSelection();
   coolDown_->runAction(act::delay(kKeyBackCoolDown));
 }
 
@@ -165,10 +174,10 @@ void CoinPanel::pressButton(Sprite* button, void (CoinPanel::*then)()) {
 
 // ---- the coin total ----------------------------------------------------------------------------
 
-void CoinPanel::showCoins() { coinLabel_->setString(std::to_string(Total_Coin)); }
+void CoinPanel::showCoins() { coinLabel_->setString(std::to_string(shared::totalCoins)); }
 
 void CoinPanel::storeCoins() {
-  Store::get()->setIntegerForKey(kCoinKey, Total_Coin);
+  Store::get()->setIntegerForKey(kCoinKey, shared::totalCoins);
   Store::get()->flush();
 }
 
@@ -176,8 +185,8 @@ void CoinPanel::onRewardAdLoaded() {}
 void CoinPanel::onRewardAdFailedToLoad() {}
 
 void CoinPanel::onUserEarnedReward() {
-  Total_Coin += 500;
+  shared::totalCoins += 500;
   showCoins();
   storeCoins();
-  log("Total_Coin---%d", Total_Coin);
+  log("Total_Coin---%d", shared::totalCoins);
 }

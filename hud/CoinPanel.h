@@ -21,9 +21,12 @@ class CoinPanel : public eng::Layer, public PexoraRewardListener {
   // Built by a mini-game while it builds itself; the level keeps it in its global pointer and
   // adds it as its own child at z 10.
   static std::unique_ptr<CoinPanel> create();
+  // The panel of the screen that runs now, or null. Nothing keeps a pointer to a panel past its
+  // level: the panel is the level's child and is looked up on the live scene.
+  static CoinPanel* current();
   bool init();
 
-  // The level is finished (it has set LEVELNO to its own number): the next button comes down.
+  // The level is finished (it has set shared::levelNumber to its own number): the next button comes down.
   void showNextButton();
   // +10 coins, shown and stored.
   void addCoins();

@@ -39,9 +39,9 @@ const std::vector<std::string>& MiniGameLayer::praiseVoices() {
 
 // ---- build skeleton ----------------------------------------------------------------------------
 
-CoinPanel* MiniGameLayer::buildCoinPanel(CoinPanel*& global) {
-  global = addChild(CoinPanel::create(), 10);
-  return global;
+CoinPanel* MiniGameLayer::buildCoinPanel() {
+  coinPanel_ = addChild(CoinPanel::create(), 10);
+  return coinPanel_;
 }
 
 Node* MiniGameLayer::buildBlankSlot() {
@@ -209,8 +209,8 @@ void MiniGameLayer::celebrate(float) {
 
 void MiniGameLayer::handOver() {
   if (style_.levelNumber == 0) return;
-  LEVELNO = style_.levelNumber;
-  if (style_.coinPanel && *style_.coinPanel) (*style_.coinPanel)->showNextButton();
+  shared::levelNumber = style_.levelNumber;
+  if (coinPanel_) coinPanel_->showNextButton();
 }
 
 void MiniGameLayer::praise(float) {

@@ -51,10 +51,9 @@ struct KitStyle {
   const char* praiseLog = nullptr;  // a debug line written before each praise voice
   // bringTool's "plate_Come.mp3" comes this long after the call.
   float plateComeDelay = 0.6f;
-  // Hand-over at the end: LEVELNO and the coin panel whose next button comes up. A level with
-  // another ending overrides handOver().
+  // Hand-over at the end: the chain number written to the level counter before the coin
+  // panel's next button comes up. A level with another ending overrides handOver().
   int levelNumber = 0;
-  CoinPanel** coinPanel = nullptr;
   // Touch-lock levels shut touches out with one lock instead of parking values: a pick-up sets
   // it, unlockTouches clears it this long after each bringTool and after a missed drop.
   bool touchLock = false;
@@ -159,10 +158,11 @@ class MiniGameLayer : public eng::Layer {
   eng::ParticleSystem* lastRoundBurst() const { return roundBurst_; }
   eng::ParticleSystem* celebrationBurst() const { return endBurst_; }
   eng::Vec2 lastTouchPoint() const { return touchPoint_; }
+  CoinPanel* coinPanel() const { return coinPanel_; }
 
  protected:
   // ---- build skeleton, in the order a level calls them ------------------------------------
-  CoinPanel* buildCoinPanel(CoinPanel*& global);
+  CoinPanel* buildCoinPanel();
   eng::Node* buildBlankSlot();
   void buildProgressBar();
   void buildKitPictures();
@@ -181,7 +181,7 @@ class MiniGameLayer : public eng::Layer {
   virtual void touchMoved() {}
   virtual void touchEnded() {}
   virtual void keyReleased(eng::KeyCode) {}
-  // After the celebration's burst and cheer; by default LEVELNO and the coin panel's next button.
+  // After the celebration's burst and cheer; by default shared::levelNumber and the coin panel's next button.
   virtual void handOver();
 
   // ---- tray helpers ------------------------------------------------------------------------
@@ -242,6 +242,7 @@ class MiniGameLayer : public eng::Layer {
   eng::Vec2 toolHome_;
   eng::Vec2 touchPoint_;
   eng::Node* blankSlot_ = nullptr;
+  CoinPanel* coinPanel_ = nullptr;  // the level's own child: it goes with the level
   eng::Node* barBack_ = nullptr;
   eng::ProgressTimer* bar_ = nullptr;
 

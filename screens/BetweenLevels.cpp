@@ -99,12 +99,12 @@ void BetweenLevels::finishProgress(float) {
 }
 
 void BetweenLevels::openNextLevel(float) {
-  if (LEVELNO == 0) return;
+  if (shared::levelNumber == 0) return;
   Pexora::hideRectangleBanner();
   Pexora::showInterstitialAds();
   Pexora::showBannerAdsTop();
   // A number past the end of the chain opens nothing; the screen stays.
-  if (auto level = openLevel(LEVELNO)) Director::get()->replaceScene(std::move(level));
+  if (auto level = openLevel(shared::levelNumber)) Director::get()->replaceScene(std::move(level));
 }
 
 // ---- touch -------------------------------------------------------------------------------------

@@ -1,6 +1,6 @@
 #pragma once
 // The screen between two levels: a rectangle banner in place of the top one, a progress bar
-// that fills in about ten seconds, then the next level of the chain (LEVELNO) after an
+// that fills in about ten seconds, then the next level of the chain (shared::levelNumber) after an
 // interstitial advertisement. Only the more-games button can be tapped.
 #include <memory>
 
@@ -25,7 +25,7 @@ class BetweenLevels : public eng::Layer {
   void startFillingBar(float dt);
   // One tick every 0.1 s: +1 %, and once full, the level 0.5 s later.
   void finishProgress(float dt);
-  // Leaves for level LEVELNO of the chain.
+  // Leaves for level shared::levelNumber of the chain.
   void openNextLevel(float dt);
 
   eng::ProgressTimer* progressTimer() const { return timer_; }

@@ -28,7 +28,7 @@ bool ExitPopUp::init() {
   const Vec2 s = portraitScale();
   sx_ = s.x;
   sy_ = s.y;
-  open_check = 1;
+  shared::exitPopUpOpen = 1;
   Pexora::hideIconAd();
   Pexora::hideBannerAds();
   Pexora::showRectangleBanner(RectangleBannerCenter);
@@ -68,7 +68,7 @@ Button* ExitPopUp::addButton(const char* picture, Vec2 place,
 
 void ExitPopUp::onYes(Button*, Button::TouchEvent type) {
   if (type != Button::TouchEvent::Began) return;
-  open_check = 0;
+  shared::exitPopUpOpen = 0;
   // The level's effects end here; the music goes on into level selection.
   Audio::get()->stopAllEffects();
   Director::get()->resume();
@@ -81,11 +81,11 @@ void ExitPopUp::onYes(Button*, Button::TouchEvent type) {
 
 void ExitPopUp::onNo(Button*, Button::TouchEvent type) {
   if (type != Button::TouchEvent::Began) return;
-  open_check = 0;
+  shared::exitPopUpOpen = 0;
   Audio::get()->resumeAllEffects();
   Audio::get()->resumeBackgroundMusic();
   Director::get()->resume();
-  if (iconAdShouldShow()) showIconAdPlaced(StoreiconadX, StoreiconadY);
+  if (iconAdShouldShow()) showIconAdPlaced(shared::iconAdX, shared::iconAdY);
   Pexora::showBannerAdsTop();
   Pexora::hideRectangleBanner();
   putAway();

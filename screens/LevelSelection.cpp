@@ -75,9 +75,9 @@ Vec2 LevelSelection::at(Vec2 design) const {
 
 void LevelSelection::resetSharedViews() {
   // Every visit starts the bath and educational levels from their first view.
-  babyCareView = 1;
-  WhichView10 = 1;
-  std::fill(std::begin(shapeShadowCome), std::end(shapeShadowCome), 0);
+  shared::bathView = 1;
+  shared::educationalView = 1;
+  std::fill(std::begin(shared::shapeOrder), std::end(shared::shapeOrder), 0);
 }
 
 // ---- what the screen places ------------------------------------------------------------------
@@ -139,9 +139,9 @@ void LevelSelection::enterCharacter(Character who) {
 }
 
 void LevelSelection::showIconAd() {
-  StoreiconadX = 685;
-  StoreiconadY = 949;
-  if (iconAdShouldShow()) showIconAdPlaced(StoreiconadX, StoreiconadY);
+  shared::iconAdX = 685;
+  shared::iconAdY = 949;
+  if (iconAdShouldShow()) showIconAdPlaced(shared::iconAdX, shared::iconAdY);
 }
 
 void LevelSelection::listen() {

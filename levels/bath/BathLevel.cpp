@@ -29,7 +29,6 @@ KitStyle bathStyle() {
               {3, {674, 55}}};   // the tray (the toy button)
   s.largeBurst = "All_tool_final_pa.plist";
   s.levelNumber = 5;
-  s.coinPanel = &Coin_Panal_Baby_Bath_Care;
   return s;
 }
 
@@ -69,10 +68,10 @@ std::unique_ptr<Scene> BathLevel::createScene() { return Scene::build<BathLevel>
 
 bool BathLevel::init() {
   style_ = bathStyle();
-  buildCoinPanel(Coin_Panal_Baby_Bath_Care);
+  buildCoinPanel();
   Audio::get()->preloadEffect("shower.mp3");
   // Level selection always starts the bath half; only its next button asks for the care half.
-  if (babyCareView == 2) {
+  if (shared::bathView == 2) {
     eng::log("hello");
     buildCareHalf();
   } else {
@@ -83,7 +82,7 @@ bool BathLevel::init() {
   nextButton_ = addPicture("next.png", kAboveScreen);
   applyViewScale();
   buildSteps();
-  if (babyCareView == 2) {
+  if (shared::bathView == 2) {
     stepNumber_ = 5;
     scheduleBringTool(1.0f);
     // The hand, the tools and the arrow pass in front of the leg.
@@ -313,7 +312,7 @@ void BathLevel::face(const char* picture, float after) {
 
 void BathLevel::touchBegan() {
   if (touchNextButton()) return;
-  if (babyCareView == 2) {
+  if (shared::bathView == 2) {
     tryPickUp(powder_) || takeOffDirtyDiaper() || tryPickUp(cleanDiaper_) || tryPickUp(comb_) ||
         tryPickUp(pacifier_) || playWithToy() || touchDone();
     return;
@@ -322,7 +321,7 @@ void BathLevel::touchBegan() {
 }
 
 void BathLevel::touchMoved() {
-  if (babyCareView == 2) {
+  if (shared::bathView == 2) {
     if (drag(powder_)) powderOn();
     if (cleanDiaper_.state == cleanDiaper_.held) {
       cleanDiaper_.inHand->setLocalZOrder(kLegZ + 1);
@@ -348,8 +347,8 @@ void BathLevel::touchEnded() {
 bool BathLevel::touchNextButton() {
   if (!touchIsOn(nextButton_)) return false;
   play("toolPickUp.mp3");
-  if (babyCareView != 1) return false;
-  babyCareView = 2;
+  if (shared::bathView != 1) return false;
+  shared::bathView = 2;
   Director::get()->replaceScene(createScene());
   return true;
 }
@@ -474,7 +473,7 @@ void BathLevel::dry() {
 }
 
 void BathLevel::handOver() {
-  if (babyCareView == 1) {
+  if (shared::bathView == 1) {
     nextButton_->setPosition(kNextShown);
     return;
   }

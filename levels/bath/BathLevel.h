@@ -1,5 +1,5 @@
 #pragma once
-// The puppy's bath (chain number 5), in two halves of one layer chosen by babyCareView when it
+// The puppy's bath (chain number 5), in two halves of one layer chosen by shared::bathView when it
 // is built. The bath half: turn the tap, shampoo, rub the fur into bubbles with the soap hand,
 // rinse with the shower, dry with the towel, then the level's own next button opens the care
 // half: powder, off with the dirty diaper, on with a clean one, comb, pacifier, toys, done.

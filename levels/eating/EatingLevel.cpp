@@ -66,7 +66,7 @@ std::unique_ptr<Scene> EatingLevel::createScene() { return Scene::build<EatingLe
 
 bool EatingLevel::init() {
   setStyle();
-  buildCoinPanel(Coin_Panal_Eating_View);
+  buildCoinPanel();
   buildPuppy();
   buildBlankSlot();
   buildProgressBar();
@@ -94,7 +94,6 @@ void EatingLevel::setStyle() {
   style_.arrows = {{1, kArrowLid}, {2, kArrowSwitch}, {3, kArrowTray}};
   style_.largeBurst = "completeParticles.plist";
   style_.levelNumber = 6;
-  style_.coinPanel = &Coin_Panal_Eating_View;
 }
 
 // ---- layout ------------------------------------------------------------------------------

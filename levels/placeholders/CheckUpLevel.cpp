@@ -2,4 +2,4 @@
 
 #include "app/Globals.h"
 
-bool CheckUpLevel::init() { return PlaceholderLevel::init(4, Coin_Panal_CheckUp_View); }
+bool CheckUpLevel::init() { return PlaceholderLevel::init(4); }

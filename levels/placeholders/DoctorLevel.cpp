@@ -2,4 +2,4 @@
 
 #include "app/Globals.h"
 
-bool DoctorLevel::init() { return PlaceholderLevel::init(8, Coin_Panal_Baby_Doctor); }
+bool DoctorLevel::init() { return PlaceholderLevel::init(8); }

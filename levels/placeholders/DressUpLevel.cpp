@@ -2,4 +2,4 @@
 
 #include "app/Globals.h"
 
-bool DressUpLevel::init() { return PlaceholderLevel::init(7, Coin_Panal_DressUp_View); }
+bool DressUpLevel::init() { return PlaceholderLevel::init(7); }

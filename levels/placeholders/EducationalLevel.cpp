@@ -2,4 +2,4 @@
 
 #include "app/Globals.h"
 
-bool EducationalLevel::init() { return PlaceholderLevel::init(10, Coin_Panal_Educational); }
+bool EducationalLevel::init() { return PlaceholderLevel::init(10); }

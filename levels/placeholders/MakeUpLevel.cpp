@@ -2,4 +2,4 @@
 
 #include "app/Globals.h"
 
-bool MakeUpLevel::init() { return PlaceholderLevel::init(2, Coin_MakeUp_View); }
+bool MakeUpLevel::init() { return PlaceholderLevel::init(2); }

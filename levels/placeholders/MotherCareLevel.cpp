@@ -2,4 +2,4 @@
 
 #include "app/Globals.h"
 
-bool MotherCareLevel::init() { return PlaceholderLevel::init(3, Coin_Panel_MummyCare_View); }
+bool MotherCareLevel::init() { return PlaceholderLevel::init(3); }

@@ -5,12 +5,11 @@
 #include "hud/CoinPanel.h"
 #include "levels/LevelTable.h"
 
-bool PlaceholderLevel::init(int chainNumber, CoinPanel*& panelSlot) {
+bool PlaceholderLevel::init(int chainNumber) {
   panel_ = addChild(CoinPanel::create(), 10);
-  panelSlot = panel_;
   viewScale(this);
   if (chainNumber < kLevelCount) {
-    LEVELNO = chainNumber;
+    shared::levelNumber = chainNumber;
     panel_->showNextButton();
   }
   return true;

@@ -1,7 +1,7 @@
 #pragma once
 // Stands in for a level that is not built yet: a plain layer carrying only its coin panel, so
 // that the panel, the next-button chain and the exit pop-up can be played from every tile.
-// Like a finished level it sets LEVELNO to its chain number and offers the next button (the
+// Like a finished level it sets shared::levelNumber to its chain number and offers the next button (the
 // last level of the chain never does). Each level replaces its stand-in when it is built.
 #include <memory>
 
@@ -15,8 +15,7 @@ class PlaceholderLevel : public eng::Layer {
   CoinPanel* coinPanel() const { return panel_; }
 
  protected:
-  // `panelSlot` is the level's global coin-panel pointer.
-  bool init(int chainNumber, CoinPanel*& panelSlot);
+  bool init(int chainNumber);
 
  private:
   CoinPanel* panel_ = nullptr;

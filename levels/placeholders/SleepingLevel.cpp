@@ -2,4 +2,4 @@
 
 #include "app/Globals.h"
 
-bool SleepingLevel::init() { return PlaceholderLevel::init(9, Coin_Panal_Baby_Sleeping_View); }
+bool SleepingLevel::init() { return PlaceholderLevel::init(9); }

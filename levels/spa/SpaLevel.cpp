@@ -24,7 +24,6 @@ KitStyle spaStyle() {
   s.largeBurst = "All_tool_final_pa.plist";
   s.plateComeDelay = 0.5f;
   s.levelNumber = 1;
-  s.coinPanel = &Coin_Spa_View;
   // One lock instead of parking values: a pick-up sets it and it stays set through a step's
   // ending and the next bringTool, until the new tool has settled in the tray.
   s.touchLock = true;
@@ -114,7 +113,7 @@ std::unique_ptr<Scene> SpaLevel::createScene() { return Scene::build<SpaLevel>()
 
 bool SpaLevel::init() {
   style_ = spaStyle();
-  buildCoinPanel(Coin_Spa_View);
+  buildCoinPanel();
   Audio::get()->preloadEffect("cream.mp3");
   addPicture("bg.png", {384, 512});
   buildBlankSlot();

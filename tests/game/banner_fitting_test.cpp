@@ -58,8 +58,8 @@ TEST_F(BannerFitting, IconAdvertisementLinesUpWithTheSquashedLayer) {
     ads().setIconLoaded(c.loaded);
     clearTrace();
     show(LevelSelection::createScene());
-    EXPECT_EQ(StoreiconadX, 685);
-    EXPECT_EQ(StoreiconadY, 949);
+    EXPECT_EQ(shared::iconAdX, 685);
+    EXPECT_EQ(shared::iconAdY, 949);
     EXPECT_EQ(traced("ad showIconAd"), c.shown);
   }
   // 90 px on 1920: the centre (685, 949) moves to design y 949 (1 - 90/1920) = 904.5; in window

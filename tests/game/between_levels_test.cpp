@@ -12,7 +12,7 @@ class BetweenLevelsTest : public GameFixture {
  protected:
   BetweenLevels* screen() { return layerAs<BetweenLevels>(); }
   void showWithLevelNumber(int levelNo) {
-    LEVELNO = levelNo;
+    shared::levelNumber = levelNo;
     clearTrace();
     show(BetweenLevels::createScene());
   }

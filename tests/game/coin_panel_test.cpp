@@ -26,25 +26,25 @@ TEST_F(CoinPanelTest, EveryLevelOpenedAddsTenCoinsAndStoresThem) {
   openLevel(1);
   openLevel(5);
   openLevel(10);
-  EXPECT_EQ(Total_Coin, 130);
+  EXPECT_EQ(shared::totalCoins, 130);
   EXPECT_EQ(traceWith("store TotalGameCoin"),
             (std::vector<std::string>{"store TotalGameCoin 110", "store TotalGameCoin 120",
                                       "store TotalGameCoin 130"}));
   EXPECT_NE(storeFile().find("TotalGameCoin=130"), std::string::npos);
-  EXPECT_EQ(Coin_Panal_Educational->coinLabel()->string(), "130");
+  EXPECT_EQ(CoinPanel::current()->coinLabel()->string(), "130");
   // Each level keeps its own panel in its pointer.
-  EXPECT_EQ(Coin_Panal_Educational->parent(), layer());
-  EXPECT_EQ(Coin_Panal_Educational->localZOrder(), 10);
+  EXPECT_EQ(CoinPanel::current()->parent(), layer());
+  EXPECT_EQ(CoinPanel::current()->localZOrder(), 10);
 }
 
 TEST_F(CoinPanelTest, BackKeyOpensOnePopUpOnlyAfterOnePointFiveSeconds) {
   openLevel(2);
   wait(1.4);
   back();
-  EXPECT_EQ(open_check, 0);
+  EXPECT_EQ(shared::exitPopUpOpen, 0);
   wait(0.15);
   back();
-  EXPECT_EQ(open_check, 1);
+  EXPECT_EQ(shared::exitPopUpOpen, 1);
   EXPECT_TRUE(director().isPaused());
   back();  // a second press: the pop-up is open and the cool-down runs
   EXPECT_EQ(popUpsOpened(), 1u);
@@ -58,7 +58,7 @@ TEST_F(CoinPanelTest, BackKeyStaysBlockedUntilTwoSecondsAfterThePopUpClosed) {
   wait(1.6);
   back();
   wait(5);  // paused: the cool-down does not count
-  auto* popup = Coin_MakeUp_View->children().back();
+  auto* popup = CoinPanel::current()->children().back();
   ASSERT_NE(dynamic_cast<ExitPopUp*>(popup), nullptr);
   const eng::Vec2 no = static_cast<ExitPopUp*>(popup)->noButton()->position();
   tap(no.x, no.y);
@@ -73,25 +73,25 @@ TEST_F(CoinPanelTest, BackKeyStaysBlockedUntilTwoSecondsAfterThePopUpClosed) {
 
 TEST_F(CoinPanelTest, MenuButtonOpensThePopUpAfterItsPress) {
   openLevel(3);
-  tapNode(Coin_Panel_MummyCare_View->menuButton());
+  tapNode(CoinPanel::current()->menuButton());
   EXPECT_TRUE(traced("sound play \"tapbutton.mp3\""));
   wait(0.35);
-  EXPECT_EQ(open_check, 0);
+  EXPECT_EQ(shared::exitPopUpOpen, 0);
   wait(0.1);
-  EXPECT_EQ(open_check, 1);
+  EXPECT_EQ(shared::exitPopUpOpen, 1);
   // Pressing the menu again while the pop-up is open does nothing more.
-  tapNode(Coin_Panel_MummyCare_View->menuButton());
+  tapNode(CoinPanel::current()->menuButton());
   wait(1);
   EXPECT_EQ(popUpsOpened(), 1u);
 }
 
 TEST_F(CoinPanelTest, NextButtonComesWhenTheLevelIsDoneAndLeadsToTheNextLevel) {
   openLevel(10);  // the last level never offers it
-  EXPECT_EQ(Coin_Panal_Educational->nextButton()->position(), eng::Vec2(317, 1200));
+  EXPECT_EQ(CoinPanel::current()->nextButton()->position(), eng::Vec2(317, 1200));
   openLevel(4);
-  CoinPanel* panel = Coin_Panal_CheckUp_View;
+  CoinPanel* panel = CoinPanel::current();
   // What a level does when the child has finished it.
-  LEVELNO = 4;
+  shared::levelNumber = 4;
   panel->showNextButton();
   EXPECT_EQ(panel->nextButton()->position(), eng::Vec2(317, 951));
   tapNode(panel->nextButton());
@@ -99,14 +99,14 @@ TEST_F(CoinPanelTest, NextButtonComesWhenTheLevelIsDoneAndLeadsToTheNextLevel) {
   tapNode(panel->moreGamesButton());
   EXPECT_FALSE(traced("ad showMoreApps"));
   wait(0.45);
-  EXPECT_EQ(LEVELNO, 5);
+  EXPECT_EQ(shared::levelNumber, 5);
   EXPECT_EQ(sceneName(), "loading_screen_complete");
 }
 
 TEST_F(CoinPanelTest, MoreGamesWorksWhileItPulses) {
   openLevel(6);
   wait(0.7);  // half way through its pulse
-  tapNode(Coin_Panal_Eating_View->moreGamesButton());
+  tapNode(CoinPanel::current()->moreGamesButton());
   EXPECT_EQ(traceWith("ad showMoreApps").size(), 1u);
   EXPECT_EQ(sceneName(), "Eating_View");
 }
@@ -132,8 +132,8 @@ TEST_F(CoinPanelTest, IconAdvertisementOnlyWithABannerAboveTwentyPixels) {
 
 TEST_F(CoinPanelTest, RewardAddsFiveHundredAndLogsIt) {
   openLevel(8);
-  Coin_Panal_Baby_Doctor->onUserEarnedReward();
-  EXPECT_EQ(Total_Coin, 610);
+  CoinPanel::current()->onUserEarnedReward();
+  EXPECT_EQ(shared::totalCoins, 610);
   EXPECT_TRUE(traced("store TotalGameCoin 610"));
   EXPECT_TRUE(traced("log \"Total_Coin---610\""));
 }

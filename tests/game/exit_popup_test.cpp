@@ -13,7 +13,7 @@ class ExitPopUpTest : public GameFixture {
     wait(1.6);
     clearTrace();
     back();
-    return dynamic_cast<ExitPopUp*>(Coin_Spa_View->children().back());
+    return dynamic_cast<ExitPopUp*>(CoinPanel::current()->children().back());
   }
   void tapNode(eng::Node* n) { tap(n->position().x, n->position().y); }
 };
@@ -21,7 +21,7 @@ class ExitPopUpTest : public GameFixture {
 TEST_F(ExitPopUpTest, OpensOverTheLevelWithTheRectangleBanner) {
   ExitPopUp* popup = openPopUp();
   ASSERT_NE(popup, nullptr);
-  EXPECT_EQ(open_check, 1);
+  EXPECT_EQ(shared::exitPopUpOpen, 1);
   EXPECT_EQ(popup->localZOrder(), 100);
   EXPECT_EQ(popup->yesButton()->position(), eng::Vec2(132, 80));
   EXPECT_EQ(popup->noButton()->position(), eng::Vec2(636, 80));
@@ -35,7 +35,7 @@ TEST_F(ExitPopUpTest, YesStopsTheEffectsAndGoesBackToLevelSelection) {
   ExitPopUp* popup = openPopUp();
   clearTrace();
   tapNode(popup->yesButton());
-  EXPECT_EQ(open_check, 0);
+  EXPECT_EQ(shared::exitPopUpOpen, 0);
   EXPECT_FALSE(director().isPaused());
   EXPECT_EQ(sceneName(), "levelScreen");
   const auto body = traceWith("");
@@ -56,12 +56,12 @@ TEST_F(ExitPopUpTest, YesStopsTheEffectsAndGoesBackToLevelSelection) {
 
 TEST_F(ExitPopUpTest, NoResumesTheLevelWhereItWasAndPutsThePopUpAway) {
   ExitPopUp* popup = openPopUp();
-  CoinPanel* panel = Coin_Spa_View;
+  CoinPanel* panel = CoinPanel::current();
   const float pulse = panel->moreGamesButton()->scale();
   wait(0.3);  // paused: the level does not move
   EXPECT_EQ(panel->moreGamesButton()->scale(), pulse);
   tapNode(popup->noButton());
-  EXPECT_EQ(open_check, 0);
+  EXPECT_EQ(shared::exitPopUpOpen, 0);
   EXPECT_FALSE(director().isPaused());
   EXPECT_EQ(sceneName(), "Spa_View");
   EXPECT_TRUE(traced("sound resumeall"));
@@ -71,7 +71,7 @@ TEST_F(ExitPopUpTest, NoResumesTheLevelWhereItWasAndPutsThePopUpAway) {
   // The level takes touches again: its menu button opens a new pop-up.
   tapNode(panel->menuButton());
   wait(0.5);
-  EXPECT_EQ(open_check, 1);
+  EXPECT_EQ(shared::exitPopUpOpen, 1);
   EXPECT_NE(panel->children().back(), popup);
 }
 
@@ -87,8 +87,8 @@ TEST_F(ExitPopUpTest, NoShowsTheIconAgainOnlyWhenLoadedAndTheBannerIsHigh) {
     ExitPopUp* popup = openPopUp();
     ads().setBannerHeight(c.banner);
     ads().setIconLoaded(c.loaded);
-    StoreiconadX = 685;
-    StoreiconadY = 949;
+    shared::iconAdX = 685;
+    shared::iconAdY = 949;
     clearTrace();
     tapNode(popup->noButton());
     EXPECT_EQ(traced("ad showIconAd"), c.shown);
@@ -100,11 +100,11 @@ TEST_F(ExitPopUpTest, MoreGamesOpensThePageAndTheLevelStaysPaused) {
   tapNode(popup->moreGamesButton());
   EXPECT_TRUE(traced("ad showMoreApps"));
   EXPECT_TRUE(director().isPaused());
-  EXPECT_EQ(open_check, 1);
+  EXPECT_EQ(shared::exitPopUpOpen, 1);
   // Touches elsewhere land on the pop-up's background, not on the level's buttons; how far it
   // reaches is its picture's size.
   ASSERT_GE(popup->backgroundButton()->boundingBox().size.height, 1024);
-  tapNode(Coin_Spa_View->menuButton());
+  tapNode(CoinPanel::current()->menuButton());
   EXPECT_FALSE(traced("sound play \"tapbutton.mp3\""));
   EXPECT_EQ(sceneName(), "Spa_View");
 }

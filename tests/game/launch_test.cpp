@@ -32,13 +32,13 @@ TEST_F(Launch, PreloadsEverySoundThenRunsTheLoadingScreenThenAsksForTheBanner) {
 
 TEST_F(Launch, RecordsTheDeviceWindowWhileScreensSeeTheDesignSpace) {
   bootDevice(1080, 1920);
-  EXPECT_EQ(ResolutionSize, eng::Size(1080, 1920));
-  EXPECT_EQ(Device_Resosultion_Height, 1920);
+  EXPECT_EQ(shared::launchWindow, eng::Size(1080, 1920));
+  EXPECT_EQ(shared::launchHeight, 1920);
   EXPECT_EQ(director().winSize(), eng::Size(768, 1024));
   EXPECT_EQ(layer()->contentSize(), eng::Size(768, 1024));
   EXPECT_DOUBLE_EQ(director().animationInterval(), 1.0 / 60.0);
   EXPECT_FALSE(director().statsDisplay());
-  EXPECT_EQ(Total_Coin, 100);
+  EXPECT_EQ(shared::totalCoins, 100);
 }
 
 TEST_F(Launch, BackgroundStopsFramesWithoutTouchingSound) {

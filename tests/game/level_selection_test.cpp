@@ -32,13 +32,13 @@ TEST_F(LevelSelectionTest, CharactersComeInFromBothSidesWithTheirSound) {
 }
 
 TEST_F(LevelSelectionTest, ResetsTheViewsOfTheBathAndEducationalLevels) {
-  babyCareView = 3;
-  WhichView10 = 2;
-  shapeShadowCome[4] = 1;
+  shared::bathView = 3;
+  shared::educationalView = 2;
+  shared::shapeOrder[4] = 1;
   show(LevelSelection::createScene());
-  EXPECT_EQ(babyCareView, 1);
-  EXPECT_EQ(WhichView10, 1);
-  EXPECT_EQ(shapeShadowCome[4], 0);
+  EXPECT_EQ(shared::bathView, 1);
+  EXPECT_EQ(shared::educationalView, 1);
+  EXPECT_EQ(shared::shapeOrder[4], 0);
 }
 
 TEST_F(LevelSelectionTest, ACharacterBringsInItsTilesOneAfterAnother) {

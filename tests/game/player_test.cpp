@@ -10,6 +10,7 @@
 
 #include "GameFixture.h"
 #include "app/Globals.h"
+#include "app/Pexora.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ TEST_F(Scripts, NavigationPlaysThroughInProcessToo) {
   const player::ScriptResult r = play(text.str());
   EXPECT_TRUE(r.ok) << "line " << r.line << ": " << r.message;
   EXPECT_EQ(sceneName(), "Baby_Bath_Care");
-  EXPECT_EQ(Total_Coin, 120);
+  EXPECT_EQ(shared::totalCoins, 120);
 }
 
 TEST_F(Scripts, ParseErrorsNameTheirLine) {

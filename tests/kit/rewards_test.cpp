@@ -83,9 +83,9 @@ TEST_F(KitTest, CelebrationCheersAtTheCentreAndHandsOverTheLevelNumber) {
   KitStyle s;
   s.levelNumber = 6;
   build(s);
-  LEVELNO = 0;
+  shared::levelNumber = 0;
   level->celebrate(0);
-  EXPECT_EQ(LEVELNO, 6);
+  EXPECT_EQ(shared::levelNumber, 6);
   EXPECT_EQ(playedCount("cheer.mp3"), 1);
   EXPECT_FLOAT_EQ(level->celebrationBurst()->position().x, 384);
   EXPECT_FLOAT_EQ(level->celebrationBurst()->position().y, 512);

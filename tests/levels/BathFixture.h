@@ -19,12 +19,12 @@ class Bath : public GameFixture {
   }
 
   void startBathHalf() {
-    babyCareView = 1;
+    shared::bathView = 1;
     openLevel(5);
     ASSERT_EQ(sceneName(), "Baby_Bath_Care");
   }
   void startCareHalf() {
-    babyCareView = 2;
+    shared::bathView = 2;
     openLevel(5);
     ASSERT_EQ(sceneName(), "Baby_Bath_Care");
     wait(2.1);  // the powder slides in

@@ -22,8 +22,8 @@ TEST_F(Bath, TheSolutionScriptPlaysBothHalvesAndTheChainGoesOnToEating) {
   ASSERT_TRUE(r.ok) << "line " << r.line << ": " << r.message;
   EXPECT_EQ(sceneName(), "Baby_Bath_Care");
   EXPECT_EQ(bath()->step(), 11);
-  EXPECT_EQ(LEVELNO, 5);
-  EXPECT_EQ(babyCareView, 2);
+  EXPECT_EQ(shared::levelNumber, 5);
+  EXPECT_EQ(shared::bathView, 2);
   // Every bath-half and care-half step was rewarded.
   EXPECT_EQ(count("cheer.mp3"), 2);
   // soap, shower, towel; powder, clean diaper, comb, pacifier, one toy
@@ -32,7 +32,7 @@ TEST_F(Bath, TheSolutionScriptPlaysBothHalvesAndTheChainGoesOnToEating) {
   tap(317, 951);  // the coin panel's next button
   wait(1);
   EXPECT_EQ(sceneName(), "loading_screen_complete");
-  EXPECT_EQ(LEVELNO, 6);
+  EXPECT_EQ(shared::levelNumber, 6);
   wait(12);
   EXPECT_EQ(sceneName(), "Eating_View");
 }

@@ -182,14 +182,14 @@ TEST_F(Bath, ToysComeOnceASecondInCyclesOfFiveAndDoneNeedsAToyOfTheCycle) {
   EXPECT_EQ(bath()->step(), 11);
   wait(2.5);
   // The celebration hands over to the coin panel; the level's own next button stays away.
-  EXPECT_EQ(LEVELNO, 5);
-  EXPECT_NEAR(Coin_Panal_Baby_Bath_Care->nextButton()->position().y, 951, 0.5);
+  EXPECT_EQ(shared::levelNumber, 5);
+  EXPECT_NEAR(CoinPanel::current()->nextButton()->position().y, 951, 0.5);
   EXPECT_NEAR(bath()->nextButtonPicture()->position().y, 1200, 0.5);
   EXPECT_EQ(count("cheer.mp3"), 1);
 }
 
 TEST_F(Bath, TheBathHalfEndsOnItsOwnNextButtonWhichOpensTheCareHalf) {
-  LEVELNO = 0;
+  shared::levelNumber = 0;
   startBathHalf();
   turnTap();
   shampooHead();
@@ -208,8 +208,8 @@ TEST_F(Bath, TheBathHalfEndsOnItsOwnNextButtonWhichOpensTheCareHalf) {
   EXPECT_NEAR(bath()->nextButtonPicture()->position().x, 317, 0.5);
   EXPECT_NEAR(bath()->nextButtonPicture()->position().y, 951, 0.5);
   // The bath half hands nothing over to the coin panel: the level is only half done.
-  EXPECT_EQ(LEVELNO, 0);
-  EXPECT_GT(Coin_Panal_Baby_Bath_Care->nextButton()->position().y, 1024);
+  EXPECT_EQ(shared::levelNumber, 0);
+  EXPECT_GT(CoinPanel::current()->nextButton()->position().y, 1024);
 
   const BathLevel* bathHalf = bath();
   clearTrace();
@@ -217,7 +217,7 @@ TEST_F(Bath, TheBathHalfEndsOnItsOwnNextButtonWhichOpensTheCareHalf) {
   frames(1);
   ASSERT_EQ(sceneName(), "Baby_Bath_Care");
   ASSERT_NE(bath(), bathHalf);
-  EXPECT_EQ(babyCareView, 2);
+  EXPECT_EQ(shared::bathView, 2);
   EXPECT_EQ(count("toolPickUp.mp3"), 1);
   EXPECT_TRUE(traced("log \"hello\""));
   EXPECT_EQ(bath()->step(), 5);

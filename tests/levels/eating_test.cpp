@@ -153,9 +153,9 @@ TEST_F(Eating, TheSolutionScriptPlaysFromLaunchToTheNextButtonWhateverTheRecipe)
     auto r = play(script);
     ASSERT_TRUE(r.ok) << "line " << r.line << ": " << r.message;
     ASSERT_EQ(sceneName(), "Eating_View");
-    EXPECT_EQ(LEVELNO, 6);
-    ASSERT_NE(Coin_Panal_Eating_View, nullptr);
-    EXPECT_TRUE(near(Coin_Panal_Eating_View->nextButton()->position(), {317, 951}));
+    EXPECT_EQ(shared::levelNumber, 6);
+    ASSERT_NE(CoinPanel::current(), nullptr);
+    EXPECT_TRUE(near(CoinPanel::current()->nextButton()->position(), {317, 951}));
     EXPECT_EQ(count("cheer.mp3"), 1);
     EXPECT_EQ(eat()->bowlState(), 5);
     // Large bursts for towel, milk, lid, mixer, pour and bowl, a sparkle for each fruit.
@@ -236,7 +236,7 @@ TEST_F(Eating, EachStepKeepsItsTimings) {
   clearTrace();
   feedBowl();
   check("Eating.mp3", {{"sound stop", 3.0}, {"particals_large.mp3", 3.0}, {"cheer.mp3", 5.0}});
-  EXPECT_EQ(LEVELNO, 6);
+  EXPECT_EQ(shared::levelNumber, 6);
 }
 
 TEST_F(Eating, TheTrayThePopUpAndTheHintsComeOnTime) {
@@ -391,7 +391,7 @@ TEST_F(Eating, TheBarMovesOnlyWhileTheTowelIsInUseAndIsEmptyAfterIt) {
     EXPECT_TRUE(near(back->position(), {1200, 324})) << "after part " << i;
     EXPECT_EQ(bar(), 0) << "after part " << i;
   }
-  EXPECT_EQ(LEVELNO, 6);
+  EXPECT_EQ(shared::levelNumber, 6);
 }
 
 // ---- juice -------------------------------------------------------------------------------

@@ -398,13 +398,13 @@ TEST_F(Spa, TheLevelEndsHappyAndTheNextButtonComesASecondAfterTheDryerLeaves) {
     frames(1);
     // The slide eases back first, so any change of place is the start.
     if (leaves < 0 && std::abs(dryerButton->position().x - inTray.x) > 0.001f) leaves = now();
-    if (Coin_Spa_View->nextButton()->position().y < 1000) nextShown = now();
+    if (CoinPanel::current()->nextButton()->position().y < 1000) nextShown = now();
   }
   ASSERT_GT(leaves, 0);
   ASSERT_GT(nextShown, 0);
   EXPECT_NEAR(leaves - ended, 1.0, 1.5 / 60);
   EXPECT_NEAR(nextShown - leaves, 1.0, 1.5 / 60);
-  EXPECT_EQ(LEVELNO, 1);
+  EXPECT_EQ(shared::levelNumber, 1);
   EXPECT_TRUE(traced("sound play \"cheer.mp3\""));
   // The laugh lasts 4 s and settles on the normal face, not the sad one.
   wait(4);
@@ -424,8 +424,8 @@ TEST_F(Spa, TheSolutionScriptPlaysTheLevelToItsEnd) {
   spa = layerAs<SpaLevel>();
   ASSERT_NE(spa, nullptr);
   EXPECT_EQ(spa->step(), 12);
-  EXPECT_EQ(LEVELNO, 1);
-  EXPECT_LT(Coin_Spa_View->nextButton()->position().y, 1000);
+  EXPECT_EQ(shared::levelNumber, 1);
+  EXPECT_LT(CoinPanel::current()->nextButton()->position().y, 1000);
 }
 
 }  // namespace

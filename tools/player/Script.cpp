@@ -172,7 +172,7 @@ namespace {
 
 std::string coinsFailure(int expected) {
   return "expect coins " + std::to_string(expected) + ": the coin total is " +
-         std::to_string(Total_Coin);
+         std::to_string(shared::totalCoins);
 }
 
 }  // namespace
@@ -247,7 +247,7 @@ ScriptResult runScript(const std::vector<Command>& commands, Session& session) {
         }
         break;
       case Op::ExpectCoins:
-        if (Total_Coin != static_cast<int>(n[0])) {
+        if (shared::totalCoins != static_cast<int>(n[0])) {
           result = {false, c.line, coinsFailure(static_cast<int>(n[0]))};
           return result;
         }

@@ -18,7 +18,7 @@ Session::Session(SessionOptions options) : options_(std::move(options)) {
     eng::seedRandom(*options_.seed);
   else
     eng::unseedRandom();
-  resetSharedGlobals();
+  shared::resetAll();
 
   ads_.setBannerHeight(options_.bannerPx);
   ads_.setIconLoaded(options_.iconLoaded);
