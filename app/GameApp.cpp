@@ -1,14 +1,11 @@
 #include "app/GameApp.h"
 
-#include "app/ViewScale.h"
-
 #include <array>
 
 #include "app/Globals.h"
 #include "app/Pexora.h"
 #include "engine/core/Director.h"
 #include "engine/media/Audio.h"
-#include "screens/LoadingScreen.h"
 
 namespace {
 
@@ -62,7 +59,7 @@ bool GameApp::applicationDidFinishLaunching() {
 
   for (const char* sound : kPreloadedSounds) eng::Audio::get()->preloadEffect(sound);
 
-  director->runWithScene(LoadingScreen::createScene());
+  if (firstScreen_) director->runWithScene(firstScreen_());
   Pexora::showBannerAdsTop();
   return true;
 }
@@ -70,20 +67,3 @@ bool GameApp::applicationDidFinishLaunching() {
 void GameApp::applicationDidEnterBackground() { eng::Director::get()->stopAnimation(); }
 
 void GameApp::applicationWillEnterForeground() { eng::Director::get()->startAnimation(); }
-
-void GameApp::fitUnderBanner(eng::Node* node) {
-  eng::Audio* audio = eng::Audio::get();
-  if (!audio->isBackgroundMusicPlaying()) {
-    audio->playBackgroundMusic("new_bg_sound.mp3", true);
-    audio->setBackgroundMusicVolume(0.4f);
-    audio->setEffectsVolume(1.2f);
-  }
-  // Squash once: a layer that is no longer at full height has made room already, and a banner
-  // that later goes away does not give the room back.
-  if (node->scaleY() != 1.0f) return;
-  // Before launch there is no device height to share the banner with.
-  if (shared::launchHeight <= 0) return;
-  const float share = bannerShare();
-  node->setAnchorPoint({0.5f, 0.0f});
-  node->setScaleY(node->scaleY() - share);
-}

@@ -1,13 +1,14 @@
 #pragma once
 // The application delegate: the engine calls it at launch and when the app leaves for the
 // background or comes back.
+#include <memory>
 #include <span>
 #include <string>
 
 #include "engine/core/Application.h"
 
 namespace eng {
-class Node;
+class Scene;
 }
 
 class GameApp : public eng::Application {
@@ -20,11 +21,13 @@ class GameApp : public eng::Application {
   void applicationDidEnterBackground() override;
   void applicationWillEnterForeground() override;
 
-  // Banner fitting of one full-screen layer: (re)starts the background music when it has
-  // stopped, and squashes the layer under the top banner the first time the banner reports a
-  // height. Uses no member state, so viewScale reaches it without an instance.
-  static void fitUnderBanner(eng::Node* node);
+  // The screen the launch opens; the game's assembly sets it, so the shell includes no screen.
+  using SceneFactory = std::unique_ptr<eng::Scene> (*)();
+  void setFirstScreen(SceneFactory open) { firstScreen_ = open; }
 
   // The sound effects preloaded at launch, in the order they are preloaded.
   static std::span<const char* const> preloadedSounds();
+
+ private:
+  SceneFactory firstScreen_ = nullptr;
 };

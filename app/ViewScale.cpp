@@ -2,17 +2,37 @@
 
 #include <algorithm>
 
-#include "app/GameApp.h"
+#include "engine/media/Audio.h"
 #include "app/Globals.h"
 #include "app/Pexora.h"
 #include "engine/core/Action.h"
 #include "engine/core/Director.h"
 
+// Banner fitting of one full-screen layer: (re)starts the background music when it has
+// stopped, and squashes the layer under the top banner the first time the banner reports a
+// height.
+void fitUnderBanner(eng::Node* node) {
+  eng::Audio* audio = eng::Audio::get();
+  if (!audio->isBackgroundMusicPlaying()) {
+    audio->playBackgroundMusic("new_bg_sound.mp3", true);
+    audio->setBackgroundMusicVolume(0.4f);
+    audio->setEffectsVolume(1.2f);
+  }
+  // Squash once: a layer that is no longer at full height has made room already, and a banner
+  // that later goes away does not give the room back.
+  if (node->scaleY() != 1.0f) return;
+  // Before launch there is no device height to share the banner with.
+  if (shared::launchHeight <= 0) return;
+  const float share = bannerShare();
+  node->setAnchorPoint({0.5f, 0.0f});
+  node->setScaleY(node->scaleY() - share);
+}
+
 void viewScale(eng::Node* layer) {
-  GameApp::fitUnderBanner(layer);
+  fitUnderBanner(layer);
   // The action belongs to the layer, so it ends when the layer leaves the scene.
   layer->runAction(eng::act::repeatForever(eng::act::seq(
-      eng::act::delay(1), eng::act::call([layer] { GameApp::fitUnderBanner(layer); }))));
+      eng::act::delay(1), eng::act::call([layer] { fitUnderBanner(layer); }))));
 }
 
 eng::Vec2 designScale() {

@@ -9,7 +9,10 @@ class Node;
 
 // Banner fitting: fits the layer at once and then looks again every second for as long as the
 // layer is on screen (the banner may report its height late, and the music may stop).
+// Squashes the layer under the top banner once the banner reports a height, checks again every
+// second, and (re)starts the background music whenever it has stopped.
 void viewScale(eng::Node* layer);
+void fitUnderBanner(eng::Node* layer);
 
 // Design scale of the window: (sx, sy) = (W / 768, H / 1024) in portrait. With the fixed
 // design resolution both are 1, but every screen still places through them.

@@ -8,8 +8,8 @@
 
 #include <memory>
 
-#include "app/desktop/AdOverlay.h"
-#include "app/desktop/SimulatedAdService.h"
+#include "tools/player/desktop/AdOverlay.h"
+#include "tools/player/desktop/SimulatedAdService.h"
 #include "engine/backends/sdl/Window.h"
 #include "engine/core/Director.h"
 #include "engine/media/Sprite.h"

@@ -1,4 +1,6 @@
 # The desktop backend: the window and its frame loop, mouse and touch input, SDL_mixer sound.
-# It uses the SDL libraries media.cmake already links.
+# A library of its own, so that the game and the phone library never link a window system.
 file(GLOB ENGINE_SDL_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/backends/sdl/*.cpp)
-target_sources(engine PRIVATE ${ENGINE_SDL_SOURCES})
+add_library(engine_desktop STATIC ${ENGINE_SDL_SOURCES})
+pkg_check_modules(CORVALIS_DESKTOP REQUIRED IMPORTED_TARGET SDL2_mixer)
+target_link_libraries(engine_desktop PUBLIC engine PkgConfig::CORVALIS_DESKTOP)

@@ -15,11 +15,6 @@
 
 namespace {
 
-struct LevelEntry {
-  std::string_view name;
-  std::unique_ptr<eng::Scene> (*open)();
-};
-
 // Chain order. A level that is built replaces its stand-in's line here.
 constexpr std::array<LevelEntry, kLevelCount> kLevels{{
     {SpaLevel::kTraceName, &SpaLevel::createScene},
@@ -36,12 +31,4 @@ constexpr std::array<LevelEntry, kLevelCount> kLevels{{
 
 }  // namespace
 
-std::unique_ptr<eng::Scene> openLevel(int chainNumber) {
-  if (chainNumber < 1 || chainNumber > kLevelCount) return nullptr;
-  return kLevels[chainNumber - 1].open();
-}
-
-std::string_view levelClassName(int chainNumber) {
-  if (chainNumber < 1 || chainNumber > kLevelCount) return {};
-  return kLevels[chainNumber - 1].name;
-}
+std::span<const LevelEntry> allLevels() { return kLevels; }

@@ -12,7 +12,7 @@
 #include "engine/media/Label.h"
 #include "engine/media/ProgressTimer.h"
 #include "engine/media/Sprite.h"
-#include "levels/LevelTable.h"
+#include "screens/LevelChain.h"
 
 using namespace eng;
 

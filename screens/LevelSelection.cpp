@@ -13,7 +13,7 @@
 #include "engine/media/ParticleSystem.h"
 #include "engine/media/Random.h"
 #include "engine/media/Sprite.h"
-#include "levels/LevelTable.h"
+#include "screens/LevelChain.h"
 #include "screens/TitleScreen.h"
 
 using namespace eng;

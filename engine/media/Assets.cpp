@@ -10,15 +10,21 @@ namespace eng::assets {
 namespace fs = std::filesystem;
 namespace {
 
+std::string& folderVariable() {
+  static std::string name;
+  return name;
+}
+
 std::vector<std::string> defaultPath() {
   std::vector<std::string> dirs;
   std::error_code ec;
   auto add = [&](const fs::path& p) {
     if (!p.empty() && fs::is_directory(p, ec)) dirs.push_back(p.string());
   };
-  if (const char* env = std::getenv("CORVALIS_ASSETS"); env && *env) add(env);
+  if (!folderVariable().empty())
+    if (const char* env = std::getenv(folderVariable().c_str()); env && *env) add(env);
   // Beside the program, or in a folder above it: a program run from its build folder
-  // (build/tools/player/corvalis) still finds the checkout's assets.
+  // (build/tools/player/PROGRAM) still finds the checkout's assets.
   std::string exe = programDir();
   if (!exe.empty()) {
     fs::path dir = exe;
@@ -64,6 +70,11 @@ std::string programDir() {
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   if (ec) return {};
   return exe.parent_path().string();
+}
+
+void setFolderVariable(std::string name) {
+  folderVariable() = std::move(name);
+  resetSearchPath();
 }
 
 }  // namespace eng::assets

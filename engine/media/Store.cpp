@@ -22,11 +22,12 @@ namespace {
 
 constexpr const char* kHeader = "corvalis-store 1";
 
-std::string defaultDirectory() {
+std::string defaultDirectory(const std::string& app) {
+  if (app.empty()) return ".";
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-    return (fs::path(xdg) / "corvalis").string();
+    return (fs::path(xdg) / app).string();
   if (const char* home = std::getenv("HOME"); home && *home)
-    return (fs::path(home) / ".local" / "share" / "corvalis").string();
+    return (fs::path(home) / ".local" / "share" / app).string();
   return ".";
 }
 
@@ -67,7 +68,7 @@ void Store::setDirectory(const std::string& dir) {
 }
 
 const std::string& Store::directory() {
-  if (dir_.empty()) dir_ = defaultDirectory();
+  if (dir_.empty()) dir_ = defaultDirectory(appFolder_);
   return dir_;
 }
 

@@ -18,9 +18,11 @@ class Store {
  public:
   static Store* get();
 
-  // Where the file lives; reads it at once. Default: $XDG_DATA_HOME/corvalis, else
-  // ~/.local/share/corvalis (the file is read on first use).
+  // Where the file lives; reads it at once. Default: $XDG_DATA_HOME/APP, else
+  // ~/.local/share/APP, with the program's folder name APP (setAppFolder); the working folder
+  // when the program gave none (the file is read on first use).
   void setDirectory(const std::string& dir);
+  void setAppFolder(std::string name) { appFolder_ = std::move(name); }
   const std::string& directory();
   std::string filePath();
   static constexpr const char* kFileName = "store.txt";
@@ -46,6 +48,7 @@ class Store {
   void ensureLoaded();
 
   std::string dir_;
+  std::string appFolder_;
   bool loaded_ = false;
   std::map<std::string, int> values_;
 };

@@ -3,7 +3,7 @@
 #include "app/Globals.h"
 #include "app/ViewScale.h"
 #include "hud/CoinPanel.h"
-#include "levels/LevelTable.h"
+#include "screens/LevelChain.h"
 
 bool PlaceholderLevel::init(int chainNumber) {
   panel_ = addChild(CoinPanel::create(), 10);

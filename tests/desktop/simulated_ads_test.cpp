@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "app/Pexora.h"
-#include "app/desktop/SimulatedAdService.h"
+#include "tools/player/desktop/SimulatedAdService.h"
 
 using ads::PixelRect;
 using ads::SimulatedAdService;

@@ -2,8 +2,8 @@
 // and the simulated advertisements drawn over the game where the ad bridge put them.
 #include "DesktopFixture.h"
 #include "app/Pexora.h"
-#include "app/desktop/AdOverlay.h"
-#include "app/desktop/SimulatedAdService.h"
+#include "tools/player/desktop/AdOverlay.h"
+#include "tools/player/desktop/SimulatedAdService.h"
 #include "engine/backends/sdl/ViewMapping.h"
 #include "engine/media/ClippingNode.h"
 #include "engine/media/DrawNode.h"

@@ -20,7 +20,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Trace.h"
 #include "engine/core/Director.h"
-#include "levels/LevelTable.h"
+#include "screens/LevelChain.h"
 #include "tools/player/Script.h"
 #include "tools/player/Session.h"
 

@@ -1,6 +1,6 @@
 // The ways autoplay takes between levels: every level can be reached from level selection by
 // its tile, and a level can always be left back to level selection through the menu.
-#include "levels/LevelTable.h"
+#include "screens/LevelChain.h"
 #include "tests/game/GameFixture.h"
 #include "tools/player/Autoplay.h"
 
@@ -18,7 +18,7 @@ TEST_F(AutoplayRoutes, EveryLevelIsReachedByItsTileAndLeftThroughTheMenu) {
     boot();
     playOk(player::autoplayRouteToLevelSelection());
     playOk(player::autoplayRouteToTile(chain));
-    EXPECT_EQ(sceneName(), levelClassName(chain));
+    EXPECT_EQ(sceneName(), levelTraceName(chain));
     playOk(player::autoplayBackToLevelSelection());
     EXPECT_EQ(sceneName(), "levelScreen");
   }

@@ -65,16 +65,17 @@ TEST_F(MediaTest, PicturesOfAFinishedScreenAreLetGo) {
   EXPECT_TRUE(TextureCache::get()->contains("new.png"));
 }
 
-TEST_F(MediaTest, TheDefaultSearchPathStartsWithTheAssetsSetting) {
-  const char* before = std::getenv("CORVALIS_ASSETS");
-  std::string saved = before ? before : "";
-  setenv("CORVALIS_ASSETS", dir_.c_str(), 1);
+TEST_F(MediaTest, TheDefaultSearchPathStartsWithTheProgramsAssetsVariable) {
+  // The engine knows no product: the program names the variable.
+  setenv("ENGINE_TEST_ASSETS", dir_.c_str(), 1);
   assets::resetSearchPath();
+  for (const auto& d : assets::searchPath()) EXPECT_NE(d, dir_.string()) << "no variable named yet";
+  assets::setFolderVariable("ENGINE_TEST_ASSETS");
   ASSERT_FALSE(assets::searchPath().empty());
   EXPECT_EQ(assets::searchPath().front(), dir_.string());
-  setenv("CORVALIS_ASSETS", (dir_ / "does_not_exist").c_str(), 1);
+  setenv("ENGINE_TEST_ASSETS", (dir_ / "does_not_exist").c_str(), 1);
   assets::resetSearchPath();
   for (const auto& d : assets::searchPath()) EXPECT_NE(d, (dir_ / "does_not_exist").string());
-  if (before) setenv("CORVALIS_ASSETS", saved.c_str(), 1);
-  else unsetenv("CORVALIS_ASSETS");
+  unsetenv("ENGINE_TEST_ASSETS");
+  assets::setFolderVariable("");
 }

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "engine/media/Assets.h"
-#include "levels/LevelTable.h"
+#include "screens/LevelChain.h"
 #include "tools/player/Script.h"
 #include "tools/player/Session.h"
 
@@ -98,7 +98,7 @@ std::string autoplayRouteToTile(int chain) {
     << "wait 3.5\n"
     << "tap " << tile.x << ' ' << tile.y << "\n"
     << "wait 1\n"
-    << "expect scene " << levelClassName(chain) << "\n";
+    << "expect scene " << levelTraceName(chain) << "\n";
   return s.str();
 }
 
@@ -109,7 +109,7 @@ std::string autoplayFollowChain(int nextChain) {
     << "wait 1\n"
     << "expect scene loading_screen_complete\n"
     << "wait 12\n"
-    << "expect scene " << levelClassName(nextChain) << "\n";
+    << "expect scene " << levelTraceName(nextChain) << "\n";
   return s.str();
 }
 
@@ -170,7 +170,7 @@ int runAutoplay(Session& session, const std::string& qaDir, std::ostream& err) {
   bool arrived = false;  // the chain has already brought the next level
   for (size_t i = 0; i < levels.size(); ++i) {
     const int chain = levels[i].chain;
-    const std::string name(levelClassName(chain));
+    const std::string name(levelTraceName(chain));
     if (!arrived) {
       if (int rc = play("the way to " + name, autoplayRouteToTile(chain), session, err)) return rc;
     }

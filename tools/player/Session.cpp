@@ -1,6 +1,7 @@
 #include "tools/player/Session.h"
 
 #include "app/Globals.h"
+#include "game/Assembly.h"
 #include "app/Pexora.h"
 #include "engine/core/Director.h"
 #include "engine/media/Audio.h"
@@ -24,6 +25,7 @@ Session::Session(SessionOptions options) : options_(std::move(options)) {
   ads_.setIconLoaded(options_.iconLoaded);
   Pexora::setService(&ads_);
 
+  assembleGame(app_);
   runner_ = std::make_unique<eng::headless::Runner>(options_.device);
 }
 

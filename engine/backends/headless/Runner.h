@@ -1,6 +1,6 @@
 #pragma once
 // The headless backend: no window, no sound device, a virtual clock that moves exactly one
-// frame interval a frame. Tests and the corvalis program drive the game through it.
+// frame interval a frame. Tests and the player program drive the game through it.
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/core/Geometry.h"

@@ -19,7 +19,7 @@ class Node;
 namespace eng::sdl {
 
 struct WindowOptions {
-  std::string title = "corvalis";
+  std::string title;  // the game names its window
   Size device{768, 1024};
   bool vsync = true;
 };

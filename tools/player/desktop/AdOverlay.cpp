@@ -1,4 +1,4 @@
-#include "app/desktop/AdOverlay.h"
+#include "tools/player/desktop/AdOverlay.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "app/desktop/SimulatedAdService.h"
+#include "tools/player/desktop/SimulatedAdService.h"
 
 #include <algorithm>
 

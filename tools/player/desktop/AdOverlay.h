@@ -2,7 +2,7 @@
 // Draws what the simulated ad service shows, as nodes over the game in device pixels (origin
 // bottom-left, y up): grey strips and squares with "Ad" on them, and a full-screen card for
 // interstitials, overlays and the more-apps page.
-#include "app/desktop/SimulatedAdService.h"
+#include "tools/player/desktop/SimulatedAdService.h"
 
 namespace eng {
 class Node;

@@ -1,0 +1,17 @@
+#include "game/Assembly.h"
+
+#include "app/GameApp.h"
+#include "engine/media/Assets.h"
+#include "engine/media/Store.h"
+#include "levels/LevelTable.h"
+#include "screens/LevelChain.h"
+#include "screens/LoadingScreen.h"
+
+void assembleGame(GameApp& app) {
+  // The product's own names, which the engine does not carry: where a tester points the game
+  // at other pictures and sounds, and the folder of the saved coin total.
+  eng::assets::setFolderVariable("CORVALIS_ASSETS");
+  eng::Store::get()->setAppFolder("corvalis");
+  app.setFirstScreen(&LoadingScreen::createScene);
+  useLevelChain(allLevels());
+}
