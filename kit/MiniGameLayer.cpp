@@ -82,6 +82,8 @@ void MiniGameLayer::buildKitPictures() {
 void MiniGameLayer::applyViewScale() { viewScale(this); }
 
 void MiniGameLayer::registerListeners() {
+  // Locked until the first tool has settled in the tray (see KitStyle::touchLock).
+  if (style_.touchLock) touchLock_ = 1;
   TouchListener l;
   l.swallow = true;
   l.onBegan = [this](const Touch& t) {
@@ -244,7 +246,7 @@ void MiniGameLayer::sendToolBack(float) {
   if (!s || s->plateSound) playAfter(0.4f, "plate_Come.mp3");
   if (!s) return;  // a step the table does not list leaves the tray as it is
   SendToolBackStep row = *s;
-  if (row.button) row.button->runAction(easeBackInOut(moveTo(1.0, tray::kOffTray)));
+  if (row.button) row.button->runAction(easeBackInOut(moveTo(1.0, row.offTray)));
   if (row.barLeaves) hideBar();
   if (row.extra) row.extra();
   if (row.then == SendToolBackStep::NextTool) scheduleBringTool(row.thenDelay);
@@ -280,6 +282,7 @@ void MiniGameLayer::pickUp(Tool& t) {
 bool MiniGameLayer::drag(Tool& t) {
   if (t.state != t.held) return false;
   t.inHand->setPosition(touchPoint_ + t.dragOffset);
+  if (t.tip) t.tip->setPosition(touchPoint_ + t.tipOffset);
   // Never a hint while a tool is in the child's hand.
   hideHintHand();
   return true;
@@ -287,11 +290,16 @@ bool MiniGameLayer::drag(Tool& t) {
 
 bool MiniGameLayer::missedDrop(Tool& t) {
   if (t.state != t.held) return false;
+  if (t.missInstead) {
+    t.missInstead();
+    scheduleUnlockAfterRelease();
+    return true;
+  }
   Tool* tool = &t;
   // Under a touch lock the state goes straight back and the lock keeps the tool from being
   // taken again at once; otherwise a parking value does that until the button is back.
   t.state = style_.touchLock ? t.ready : t.parking;
-  play("general_tools_back.mp3");
+  if (t.returnSound) play(t.returnSound);
   if (t.onMiss) t.onMiss();
   auto restore = [this, tool] {
     if (!style_.touchLock) tool->state = tool->ready;
@@ -307,9 +315,13 @@ bool MiniGameLayer::missedDrop(Tool& t) {
     if (Node* b = t.slotOf(blankSlot_)) b->runAction(seq(delay(0.5), hide()));
   }
   showHintHand(t.hint, 0.5f);
+  scheduleUnlockAfterRelease();
+  return true;
+}
+
+void MiniGameLayer::scheduleUnlockAfterRelease() {
   if (style_.touchLock)
     scheduleOnce([this](float f) { unlockTouches(f); }, style_.unlockAfterRelease, "unlockTouches");
-  return true;
 }
 
 void MiniGameLayer::returnHome(Tool& t) {

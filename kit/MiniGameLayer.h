@@ -56,6 +56,10 @@ struct KitStyle {
   int levelNumber = 0;
   // Touch-lock levels shut touches out with one lock instead of parking values: a pick-up sets
   // it, unlockTouches clears it this long after each bringTool and after a missed drop.
+  // Such a level starts locked (registerListeners sets the lock): the first unlock comes
+  // unlockAfterBringTool after the first bringTool, once the first tool has settled, so a tool
+  // cannot be taken while it still slides in. Give every step that brings a tool a row in the
+  // bringTool table, or the lock is never cleared.
   bool touchLock = false;
   float unlockAfterBringTool = 0;
   float unlockAfterRelease = 0.6f;
@@ -90,6 +94,7 @@ struct SendToolBackStep {
   Then then = NextTool;
   float thenDelay = 1.0f;
   bool plateSound = true;
+  eng::Vec2 offTray = tray::kOffTray;  // where the button slides to
 };
 
 // A tool of the tray: its button, the picture that follows the finger, and its state.
@@ -106,13 +111,22 @@ struct Tool {
   bool hidesOnReturn = true;
   bool arrowOnTool = false;   // arrow 1 pointed at it: hidden on pick-up
   eng::Vec2 dragOffset = {};  // added to the finger (window units)
+  // A hit box that follows the finger at its own offset while the tool is dragged (the tip of
+  // an ear stick, a stethoscope's bell): test hitBox() against the target instead of inHand.
+  eng::Node* tip = nullptr;
+  eng::Vec2 tipOffset = {};
   const char* pickUpSound = "toolPickUp.mp3";
+  const char* returnSound = "general_tools_back.mp3";  // on a missed drop; null: silent
   eng::Node* blank = nullptr;  // its own blank tray slot; null: the layer's
   std::function<void()> onPickUp = {}; // sounds that start with the tool in hand
   std::function<void()> onMiss = {}; // stop what the tool started
+  // Set: a missed drop does this instead of the kit's return (no flight, sound, state change
+  // or hint from the kit; under a touch lock the unlock is still scheduled).
+  std::function<void()> missInstead = {};
 
   bool selfButton() const { return button == nullptr || button == inHand; }
   eng::Node* slotOf(eng::Node* layerBlank) const { return blank ? blank : layerBlank; }
+  eng::Node* hitBox() const { return tip ? tip : inHand; }
 };
 
 class MiniGameLayer : public eng::Layer {
@@ -188,8 +202,8 @@ class MiniGameLayer : public eng::Layer {
   // Touch began: picks the tool up when it is ready and the touch is on its button.
   bool tryPickUp(Tool& t);
   void pickUp(Tool& t);
-  // Touch moved: the in-hand picture follows the finger and the hint hides. False when the
-  // tool is not in hand.
+  // Touch moved: the in-hand picture (and its tip) follows the finger and the hint hides. False
+  // when the tool is not in hand.
   bool drag(Tool& t);
   // Touch ended with the tool still in hand: it flies home and can be taken again in 0.5 s.
   bool missedDrop(Tool& t);
@@ -250,4 +264,5 @@ class MiniGameLayer : public eng::Layer {
   eng::ParticleSystem* burst(const std::string& plist, eng::Vec2 p, float duration,
                              const std::string& sound);
   void onTouch(const eng::Touch& t);
+  void scheduleUnlockAfterRelease();
 };

@@ -124,10 +124,6 @@ bool SpaLevel::init() {
   applyViewScale();
   buildSteps();
   stepNumber_ = 1;
-  // Every tool is out of reach until the first unlockTouches, 1.1 s after the first bringTool,
-  // like every later tool: a cream jar taken while it is still sliding in would otherwise be
-  // in the hand when that unlockTouches clears the lock, and could then never be moved or let go.
-  touchLock_ = 1;
   scheduleBringTool(1.0f);
   registerListeners();
   return true;

@@ -48,7 +48,7 @@ class KitLevel : public MiniGameLayer {
   // Reaching the target finishes the step: the comb goes home and the next step begins.
   void touchBegan() override { tryPickUp(comb); }
   void touchMoved() override {
-    if (!drag(comb) || !touches(comb.inHand, target)) return;
+    if (!drag(comb) || !touches(comb.hitBox(), target)) return;
     comb.state = 2;
     ++hits;
     returnHome(comb);
@@ -62,6 +62,8 @@ class KitLevel : public MiniGameLayer {
   using MiniGameLayer::stepNumber_;
   using MiniGameLayer::style_;
   using MiniGameLayer::touchLock_;
+  using MiniGameLayer::toolBacks_;
+  using MiniGameLayer::addPicture;
 };
 
 class KitTest : public ::testing::Test {
