@@ -96,6 +96,7 @@ class KitTest : public ::testing::Test {
     for (int i = 0; i < n; ++i) eng::Director::get()->runFrame();
   }
   void wait(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
+  double now() const { return eng::Director::get()->time(); }
   eng::Vec2 px(eng::Vec2 design) { return eng::Director::get()->convertToView(design); }
   void down(eng::Vec2 p) { eng::Director::get()->touchDown(px(last_ = p)); }
   void move(eng::Vec2 p) { eng::Director::get()->touchMove(px(last_ = p)); }
