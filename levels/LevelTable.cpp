@@ -5,7 +5,7 @@
 #include "levels/bath/BathLevel.h"
 #include "levels/placeholders/DoctorLevel.h"
 #include "levels/placeholders/SleepingLevel.h"
-#include "levels/placeholders/CheckUpLevel.h"
+#include "levels/checkup/CheckUpLevel.h"
 #include "levels/placeholders/DressUpLevel.h"
 #include "levels/eating/EatingLevel.h"
 #include "levels/placeholders/EducationalLevel.h"

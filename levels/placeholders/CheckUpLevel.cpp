@@ -1,5 +1,0 @@
-#include "levels/placeholders/CheckUpLevel.h"
-
-#include "app/Globals.h"
-
-bool CheckUpLevel::init() { return PlaceholderLevel::init(4); }
