@@ -342,6 +342,51 @@ bool MiniGameLayer::touchIsOn(const Node* n) const {
   return n && n->boundingBox().containsPoint(touchPoint_);
 }
 
+// ---- free-play panels and timed locks --------------------------------------------------------
+
+bool MiniGameLayer::pickFromPanel() {
+  ChoicePanel& p = choicePanel_;
+  bool acted = false;
+  if (!isLocked(kButtonsLock)) {
+    for (ChoiceCategory& c : p.categories) {
+      if (!touchIsOn(c.button)) continue;
+      lockFor(kButtonsLock, p.buttonsLock);
+      if (p.openSound) play(p.openSound);
+      putChoicesAway();
+      for (size_t n = 0; n < c.choices.size() && n < p.column.size(); ++n)
+        c.choices[n]->setPosition(p.column[n]);
+      acted = true;
+      break;  // one touch opens one category
+    }
+  }
+  for (ChoiceCategory& c : p.categories) {
+    if (isLocked(c.name)) continue;
+    for (size_t n = 0; n < c.choices.size(); ++n) {
+      if (!touchIsOn(c.choices[n])) continue;
+      lockFor(c.name, p.choiceLock);
+      if (c.choose) c.choose(static_cast<int>(n) + 1);
+      acted = true;
+      break;  // one choice a category
+    }
+  }
+  return acted;
+}
+
+void MiniGameLayer::putChoicesAway() {
+  for (ChoiceCategory& c : choicePanel_.categories)
+    for (Node* n : c.choices) n->setPosition(choicePanel_.away);
+}
+
+void MiniGameLayer::lockFor(const std::string& name, float seconds) {
+  locks_[name] = true;
+  scheduleOnce([this, name](float) { locks_[name] = false; }, seconds, "lock " + name);
+}
+
+bool MiniGameLayer::isLocked(const std::string& name) const {
+  auto it = locks_.find(name);
+  return it != locks_.end() && it->second;
+}
+
 void MiniGameLayer::showBar() { barBack_->runAction(easeBackInOut(moveTo(0.5, tray::kBarShown))); }
 
 void MiniGameLayer::hideBar() {

@@ -129,6 +129,27 @@ struct Tool {
   eng::Node* hitBox() const { return tip ? tip : inHand; }
 };
 
+// One category of a free-play panel (dress-up's T-shirts, make-up's lipsticks): its button, the
+// choices it lists in the column, and what choosing one does. Its name names its timed lock.
+struct ChoiceCategory {
+  std::string name;
+  eng::Node* button = nullptr;
+  std::vector<eng::Node*> choices;
+  std::function<void(int n)> choose;  // n counts from 1
+};
+
+// The category buttons with their column of choices. Touching a button puts every choice away
+// and stands its category's choices in the column; then no button answers for `buttonsLock`
+// seconds. Choosing locks that category (only) for `choiceLock` seconds.
+struct ChoicePanel {
+  std::vector<ChoiceCategory> categories;
+  std::vector<eng::Vec2> column;  // where choices 1, 2, ... of the open category stand
+  eng::Vec2 away{20000, 2000};    // where every other choice waits
+  float buttonsLock = 0.5f;
+  float choiceLock = 1.0f;
+  const char* openSound = "item_selection_3.mp3";
+};
+
 class MiniGameLayer : public eng::Layer {
  public:
   explicit MiniGameLayer(std::string traceName);
@@ -214,6 +235,18 @@ class MiniGameLayer : public eng::Layer {
   static bool touches(const eng::Node* a, const eng::Node* b);
   bool touchIsOn(const eng::Node* n) const;
 
+  // ---- free-play panels and timed locks ----------------------------------------------------
+  // Touch began: opens the category whose button is touched, then chooses the touched choice
+  // of each category that is not locked. True when it did either.
+  bool pickFromPanel();
+  // Every choice of every category to the panel's waiting place.
+  void putChoicesAway();
+  // A named lock, released `seconds` later by a timer of the layer (taking it again while it
+  // is held restarts its time).
+  void lockFor(const std::string& name, float seconds);
+  bool isLocked(const std::string& name) const;
+  static constexpr const char* kButtonsLock = "category buttons";
+
   void startHint(const Hint& h, float delay);
   void showBar();
   void hideBar();
@@ -239,6 +272,7 @@ class MiniGameLayer : public eng::Layer {
   KitStyle style_;
   std::vector<BringToolStep> toolComes_;
   std::vector<SendToolBackStep> toolBacks_;
+  ChoicePanel choicePanel_;
 
   // ---- kit members -------------------------------------------------------------------------
   eng::Node* handPointer_ = nullptr;
@@ -261,6 +295,7 @@ class MiniGameLayer : public eng::Layer {
   eng::ProgressTimer* bar_ = nullptr;
 
  private:
+  std::map<std::string, bool> locks_;
   eng::ParticleSystem* burst(const std::string& plist, eng::Vec2 p, float duration,
                              const std::string& sound);
   void onTouch(const eng::Touch& t);
