@@ -3,7 +3,7 @@
 #include <array>
 
 #include "levels/bath/BathLevel.h"
-#include "levels/placeholders/DoctorLevel.h"
+#include "levels/doctor/DoctorLevel.h"
 #include "levels/placeholders/SleepingLevel.h"
 #include "levels/checkup/CheckUpLevel.h"
 #include "levels/placeholders/DressUpLevel.h"

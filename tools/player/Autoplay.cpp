@@ -22,6 +22,7 @@ const std::vector<AutoplayLevel>& autoplayLevels() {
       {4, "checkup.txt"},
       {5, "bath.txt"},
       {6, "eating.txt"},
+      {8, "doctor.txt"},
   };
   return levels;
 }
