@@ -7,6 +7,7 @@
 #include "engine/media/ParticleSystem.h"
 #include "engine/media/ProgressTimer.h"
 #include "engine/media/Sprite.h"
+#include "kit/Moves.h"
 
 using namespace eng;
 using namespace eng::act;
@@ -79,7 +80,7 @@ constexpr Vec2 kHeightBurst{396, 710};
 constexpr Vec2 kCopyBuilt{10000, 10000};
 constexpr float kOnTheScale = 0.8f;
 
-ActionPtr slide(double d, Vec2 to) { return easeBackInOut(moveTo(d, to)); }
+using moves::slide;
 ActionPtr picture(const std::string& name) {
   return callN([name](Node* n) { n->setPictureByName(name); });
 }
@@ -170,6 +171,8 @@ void DoctorLevel::buildEar() {
   // eye) under the close-up.
   toolTip_ = addPicture("round-indicator_quor.png", tray::kOffTray);
   toolTip_->setVisible(false);
+  earTool_.tip = toolTip_;
+  earTool_.tipOffset = kTipOfStick;
   earTarget_ = addPicture("round-indicator_quor.png", kEarTarget);
   earTarget_->setScale(3);
   earTarget_->setVisible(false);
@@ -185,7 +188,7 @@ void DoctorLevel::buildEye() {
   magnifier_.button = addPicture("btn_Eye.png", tray::kOffTray);
   magnifier_.inHand = addPicture("magnifying_newQuor.png", tray::kOffTray);
   magnifier_.hint = 3;
-  magnifier_.parking = 100;
+  magnifier_.returnSound = nullptr;
 
   // The bottle is its own button: it waits beside the tray.
   bottle_.inHand = addPicture("drop1_Eye.png", tray::kOffTray);
@@ -207,6 +210,8 @@ void DoctorLevel::buildStethoscope() {
   stethoscope_.hint = 4;
   stethoscopeTip_ = addPicture("round-indicator_quor.png", tray::kParked);
   stethoscopeTip_->setVisible(false);
+  stethoscope_.tip = stethoscopeTip_;  // the bell, under the finger
+  stethoscope_.returnSound = nullptr;
   chestTarget_ = addPicture("round-indicator_quor.png", kChest);
   chestTarget_->setVisible(false);
 }
@@ -216,6 +221,7 @@ void DoctorLevel::buildNose() {
   light_.button = addPicture("btn_light_Tool.png", tray::kOffTray);
   light_.inHand = addPicture("1_light_Tool.png", tray::kOffTray);
   light_.hint = 5;
+  light_.returnSound = nullptr;
   noseTarget_ = addPicture("round-indicator_quor.png", kNoseTarget);
   noseTarget_->setVisible(false);
 
@@ -233,15 +239,23 @@ void DoctorLevel::buildNose() {
   plucker_.blank = blank3_;
   plucker_.onPickUp = [this] { showRing(1); };
   plucker_.onMiss = [this] { hideAllRings(); };
+  plucker_.returnSound = nullptr;
   pluckerTip_ = addPicture("round-indicator_quor.png", {394, 489});
   pluckerTip_->setVisible(false);
+  plucker_.tip = pluckerTip_;
+  plucker_.tipOffset = kTipOfPlucker;
 
   stick_.button = addPicture("1_Ear.png", tray::kOffTray);
   stick_.inHand = addPicture("1_Stick_Nose.png", tray::kOffTray);
   stick_.hint = 5;
   stick_.usesBar = true;
   stick_.blank = blank3_;
-  stick_.onPickUp = [this] { showRing(2); };
+  stick_.tip = toolTip_;
+  stick_.tipOffset = kTipOfStick;
+  stick_.onPickUp = [this] {
+    toolTip_->setScale(1);
+    showRing(2);
+  };
   stick_.onMiss = [this] { hideAllRings(); };
 
   trimmer_.button = addPicture("trimerBtn.png", tray::kOffTray);
@@ -249,7 +263,12 @@ void DoctorLevel::buildNose() {
   trimmer_.hint = 5;
   trimmer_.usesBar = true;
   trimmer_.blank = blank3_;
-  trimmer_.onPickUp = [this] { showRing(3); };
+  trimmer_.tip = toolTip_;
+  trimmer_.tipOffset = kTipOfTrimmer;
+  trimmer_.onPickUp = [this] {
+    toolTip_->setScale(kTrimmerTipScale);
+    showRing(3);
+  };
   trimmer_.onMiss = [this] {
     stopPacing();
     stop(rubbingSound_);
@@ -263,6 +282,7 @@ void DoctorLevel::buildNose() {
   syrup_.inHand = addPicture("1_Mossvale_Quor.png", tray::kOffTray);
   syrup_.hint = 5;
   syrup_.dragOffset = kHeldAbove;
+  syrup_.returnSound = nullptr;
 }
 
 void DoctorLevel::buildScaleAndBoard() {
@@ -326,12 +346,10 @@ void DoctorLevel::setTrayTables() {
        .extra = closes(earPopUp_, 1.0f, true),
        .thenDelay = 2.5f},
       {.step = 6,
-       .extra =
-           [this, close = closes(eyePopUp_, 0.5f, true)] {
-             bottle_.inHand->runAction(slide(1.0, kBottleAway));
-             close();
-           },
-       .thenDelay = 2.5f},
+       .button = bottle_.inHand,
+       .extra = closes(eyePopUp_, 0.5f, true),
+       .thenDelay = 2.5f,
+       .offTray = kBottleAway},
       {.step = 7, .button = stethoscope_.button},
       {.step = 9,
        .button = plucker_.button,
@@ -387,10 +405,6 @@ void DoctorLevel::touchMoved() {
 }
 
 void DoctorLevel::touchEnded() {
-  if (plucker_.state == plucker_.held && caughtGerm_ != 0) {
-    missWithGerm();
-    return;
-  }
   for (Tool* t : {&towel_, &earTool_, &magnifier_, &bottle_, &stethoscope_, &light_, &plucker_,
                   &stick_, &trimmer_, &syrup_})
     if (missedDrop(*t)) return;
@@ -441,8 +455,7 @@ bool DoctorLevel::openEar() {
 // ---- step 3: the ear tool rubs the wax away --------------------------------------------------
 
 void DoctorLevel::cleanEar() {
-  followFinger(toolTip_, kTipOfStick);
-  if (toolTip_->meetsInWorld(earDirt_) && earDirt_->opacity() >= kGoneAt) {
+  if (earTool_.hitBox()->meetsInWorld(earDirt_) && earDirt_->opacity() >= kGoneAt) {
     rub("towel.mp3", kWipeSoundEvery);
     int o = earDirt_->opacity() - 1;
     addToBar(kBarPerEarRub);
@@ -502,8 +515,7 @@ void DoctorLevel::giveEyeDrops() {
 // ---- step 6: the stethoscope hears the heart -------------------------------------------------
 
 void DoctorLevel::listenToHeart() {
-  followFinger(stethoscopeTip_, {});
-  if (!touches(stethoscopeTip_, chestTarget_)) return;
+  if (!touches(stethoscope_.hitBox(), chestTarget_)) return;
   stethoscope_.state = kDone;
   Node* s = stethoscope_.inHand;
   s->setPosition(kStethoscopeOnChest);
@@ -545,15 +557,15 @@ void DoctorLevel::lookIntoNose() {
 // ---- step 8: four germs out of the nose onto the plate ---------------------------------------
 
 void DoctorLevel::pluckGerm() {
-  followFinger(pluckerTip_, kTipOfPlucker);
   if (caughtGerm_ != 0) {
-    if (touches(pluckerTip_, plate_)) dropGermOnPlate();
+    if (touches(plucker_.hitBox(), plate_)) dropGermOnPlate();
     return;
   }
   for (int k = 1; k <= NoseCloseUp::kGerms; ++k) {
     Sprite* g = nose_->germ(k);
-    if (g->scale() != 1 || !pluckerTip_->meetsInWorld(g)) continue;
+    if (g->scale() != 1 || !plucker_.hitBox()->meetsInWorld(g)) continue;
     caughtGerm_ = k;
+    plucker_.missInstead = [this] { missWithGerm(); };
     plucker_.inHand->setPictureByName(numbered("plucker_nose_", k));
     caughtGermHome_ = g->position();
     play("germs_out_2.mp3");
@@ -574,6 +586,7 @@ void DoctorLevel::dropGermOnPlate() {
   plucker_.inHand->setPictureByName("plucker_nose.png");
   plateGerm_[caughtGerm_]->setVisible(true);
   caughtGerm_ = 0;
+  plucker_.missInstead = {};
   hideArrow(1);
   returnHome(plucker_);
   largeBurstAt(kPlateBurst);
@@ -594,6 +607,7 @@ void DoctorLevel::missWithGerm() {
   Sprite* g = nose_->germ(caughtGerm_);
   g->setScale(1);
   caughtGerm_ = 0;
+  plucker_.missInstead = {};
   g->runAction(seq(slide(0.5, caughtGermHome_), call([this] { plucker_.state = plucker_.ready; })));
   plucker_.inHand->setPictureByName("plucker_nose.png");
   plucker_.inHand->runAction(seq(slide(0.5, toolHome_), hide()));
@@ -606,10 +620,9 @@ void DoctorLevel::missWithGerm() {
 // ---- step 9: the stick cleans the nostrils ---------------------------------------------------
 
 void DoctorLevel::cleanNose() {
-  followFinger(toolTip_, kTipOfStick);
   for (int k = 1; k <= NoseCloseUp::kSpots; ++k) {
     Sprite* d = nose_->dirt(k);
-    if (!toolTip_->meetsInWorld(d) || d->opacity() < kGoneAt) continue;
+    if (!stick_.hitBox()->meetsInWorld(d) || d->opacity() < kGoneAt) continue;
     hideRing(k);
     rub("towel.mp3", kWipeSoundEvery);
     int o = d->opacity() - 1;
@@ -637,11 +650,9 @@ void DoctorLevel::cleanNose() {
 // ---- step 10: the trimmer cuts the nose hairs ------------------------------------------------
 
 void DoctorLevel::trimHairs() {
-  toolTip_->setScale(kTrimmerTipScale);
-  followFinger(toolTip_, kTipOfTrimmer);
   for (int k = 1; k <= NoseCloseUp::kSpots; ++k) {
     Sprite* h = nose_->hair(k);
-    if (!toolTip_->meetsInWorld(h) || h->opacity() < kGoneAt) continue;
+    if (!trimmer_.hitBox()->meetsInWorld(h) || h->opacity() < kGoneAt) continue;
     hideRing(k);
     cutHairs_->setVisible(true);
     rub("Trimmer copy.mp3", kTrimSoundEvery);
@@ -777,16 +788,13 @@ void DoctorLevel::rub(const char* sound, float every) {
 
 void DoctorLevel::wink(float pause) {
   Sprite* e = puppy_->expression();
-  e->setTexture("exp2_puppyChar.png");
-  e->runAction(seq(delay(pause), picture("exp1_puppyChar.png")));
+  e->runAction(moves::swapPictureFor(e, "exp2_puppyChar.png", pause, "exp1_puppyChar.png"));
 }
 
 void DoctorLevel::hopCopy(float wait, float scale) {
   copy_->runAction(seq(delay(wait), together(jumpTo(1.0, {0, 0}, 100, 1), scaleTo(1.0, scale),
                                              call([] { play("jumping.mp3"); }))));
 }
-
-void DoctorLevel::followFinger(Node* tip, Vec2 offset) { tip->setPosition(touchPoint_ + offset); }
 
 Vec2 DoctorLevel::fromPopUp(const Node* popUp, Vec2 p) const {
   return convertToNodeSpace(popUp->convertToWorldSpace(p));

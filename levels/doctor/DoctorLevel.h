@@ -119,8 +119,6 @@ class DoctorLevel : public MiniGameLayer {
   void wink(float pause = 2.0f);
   void hideAllRings();
   void hopCopy(float wait, float scale);
-  // A hit box that follows the finger at an offset (the tip of the tool in hand).
-  void followFinger(eng::Node* tip, eng::Vec2 offset);
   // A point of a close-up in the layer's own space, where the bursts go.
   eng::Vec2 fromPopUp(const eng::Node* popUp, eng::Vec2 p) const;
 

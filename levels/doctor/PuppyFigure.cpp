@@ -2,11 +2,10 @@
 
 #include <string>
 
-#include "engine/core/Action.h"
 #include "engine/media/Sprite.h"
+#include "kit/Moves.h"
 
 using namespace eng;
-using namespace eng::act;
 
 namespace {
 Sprite* put(Node* parent, const std::string& picture, Vec2 at) {
@@ -24,8 +23,7 @@ PuppyFigure::PuppyFigure(Node* parent) {
   expression_ = put(parent, "exp1_puppyChar.png", {401, 568});
   nose_ = put(parent, "nose_puppyChar.png", {400, 575});
   blink_ = put(parent, "eye1_puppyChar.png", {398, 574});
-  blink_->setVisible(false);
-  blink_->runAction(repeatForever(seq(delay(1.5), act::show(), delay(1.0), act::hide())));
+  moves::blinkForever(blink_);
 }
 
 void PuppyFigure::hide() {
