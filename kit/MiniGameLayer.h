@@ -195,6 +195,12 @@ class MiniGameLayer : public eng::Layer {
   eng::Vec2 lastTouchPoint() const { return touchPoint_; }
   CoinPanel* coinPanel() const { return coinPanel_; }
 
+  // Steps that several levels play alike, written once beside the kit; they work through the
+  // layer's own helpers.
+  friend class ToyCycle;
+  friend class MouthFeeding;
+  friend class DiaperSwap;
+
  protected:
   // ---- build skeleton, in the order a level calls them ------------------------------------
   CoinPanel* buildCoinPanel();

@@ -42,16 +42,18 @@ constexpr Vec2 kBubbleAt[BathLevel::kBubbles] = {
     {397, 700}, {350, 732}, {453, 703}, {432, 730}, {479, 718}, {494, 693}, {511, 665},
     {465, 464}, {430, 459}, {402, 446}, {369, 450}, {420, 492}};
 
-// Each toy of the cycle of five: its picture, where it lands and where its burst goes.
-struct ToyShow {
-  const char* picture;
-  Vec2 at, burst;
-};
-constexpr ToyShow kToys[5] = {{"1_toy.png", {216, 361}, {176, 324}},
-                              {"2_toy.png", {332, 344}, {629, 304}},
-                              {"3_toy.png", {157, 515}, {118, 482}},
-                              {"4_toy.png", {655, 324}, {626, 297}},
-                              {"5_toy.png", {347, 343}, {613, 293}}};
+// Each toy of the cycle of five: its picture, where it lands and where its burst goes. The done
+// button needs a toy of the cycle under way.
+const ToyCycle::Setup kToys = {.looks = {{{"1_toy.png", {216, 361}, {176, 324}},
+                                          {"2_toy.png", {332, 344}, {629, 304}},
+                                          {"3_toy.png", {157, 515}, {118, 482}},
+                                          {"4_toy.png", {655, 324}, {626, 297}},
+                                          {"5_toy.png", {347, 343}, {613, 293}}}},
+                               .arrowType = 3,
+                               .doneNeedsToyOfCycle = true};
+
+// The pacifier at the mouth.
+const Feed kPacifier = {.heldAt = {393, 325}, .burstAt = {392, 323}, .looks = {}};
 
 constexpr Vec2 kRewardOnHead{393, 588};
 constexpr Vec2 kNextShown{317, 951};
@@ -197,15 +199,14 @@ void BathLevel::buildCareHalf() {
   addPicture("tail_puppyChar.png", {478, 429 - dy});
   addPicture("body_puppyChar.png", {391, 374 - dy});
   addPicture("face_puppyChar.png", {392, 614 - dy});
-  dirtyDiaper_ = addPicture("diaperdirty.png", {391, 194});
-  smell_ = addParticles("GreenDust_Particle 2.plist", {397, 160}, -1);
-  smell_->setScale(0.8f);
-  leg_ = addPicture("leg_puppyChar.png", {389, 370 - dy}, kLegZ);
+  diaper_.buildDirtyDiaper({391, 194}, {397, 160});
+  Node* leg = addPicture("leg_puppyChar.png", {389, 370 - dy}, kLegZ);
   Node* blink = addPicture("eye1_puppyChar.png", {393, 609 - dy});
   blink->setVisible(false);
   blink->runAction(repeatForever(seq(delay(1.5), show(), delay(1.0), hide())));
   expression_ = addPicture("exp1_puppyChar.png", {398, 605 - dy});
   addPicture("nose_puppyChar.png", {397, 608 - dy});
+  diaper_.setUp(leg, expression_);
 
   buildBlankSlot();
   powder_.button = addPicture("1_powder.png", tray::kOffTray);
@@ -216,14 +217,7 @@ void BathLevel::buildCareHalf() {
   powderDust_ = addParticles("powderDust.plist", {33.799271f, 188.986023f}, -1, 0, powder_.inHand);
   powderDust_->setVisible(false);
 
-  cleanDiaper_.button = addPicture("4_btn_sleeping.png", tray::kOffTray);
-  cleanDiaper_.inHand = addPicture("diaper_clean.png", tray::kOffTray);
-  cleanDiaper_.ready = 2;
-  cleanDiaper_.held = 3;
-  cleanDiaper_.parking = 200;
-  cleanDiaper_.hint = 3;
-  diaperTarget_ = addPicture("round-indicator_quor.png", {326, 268});
-  diaperTarget_->setVisible(false);
+  diaper_.buildCleanDiaper({326, 268}, 3);
 
   comb_.button = addPicture("1_Comb.png", tray::kOffTray);
   comb_.inHand = addPicture("2_Comb.png", tray::kHandBuilt);
@@ -239,14 +233,11 @@ void BathLevel::buildCareHalf() {
   pacifier_.button = addPicture("2_btn_sleeping.png", tray::kOffTray);
   pacifier_.inHand = addPicture("2_pacifier.png", tray::kOffTray);
   pacifier_.hint = 4;
-  pacifierTarget_ = addPicture("round-indicator_quor.png", {392, 323});
-  pacifierTarget_->setVisible(false);
+  Node* mouth = addPicture("round-indicator_quor.png", {392, 323});
+  mouth->setVisible(false);
+  feeding_.setUp(mouth, expression_);
 
-  toyButton_ = addPicture("1_btn_toy.png", tray::kOffTray);
-  toy_ = addPicture("1_toy.png", {384, 512});
-  toy_->setVisible(false);
-  doneButton_ = addPicture("done.png", kAboveScreen);
-  doneButton_->runAction(repeatForever(seq(scaleTo(0.5, 1.1f), scaleTo(0.5, 1.0f))));
+  toys_.build(kToys);
 }
 
 // ---- the tray, step by step --------------------------------------------------------------------
@@ -275,27 +266,25 @@ void BathLevel::buildSteps() {
        .hint = Hint::arrow(2),
        .extra = [this] { after(1.1f, [this] { powder_.state = 4; }); },
        .plateSound = false},
-      {.step = 7, .button = cleanDiaper_.button, .hint = Hint::hand(3)},
+      {.step = 7, .button = diaper_.cleanDiaper().button, .hint = Hint::hand(3)},
       {.step = 8,
        .button = comb_.button,
        .hint = Hint::hand(2),
        .extra = [this] { blankSlot_->runAction(slide(1.0, tray::kSlot)); }},
       {.step = 9, .button = pacifier_.button, .hint = Hint::hand(4)},
-      {.step = 10, .button = toyButton_, .hint = Hint::arrow(3)},
+      {.step = 10, .button = toys_.button(), .hint = Hint::arrow(3)},
   };
   toolBacks_ = {
       {.step = 2, .button = soap_.inHand, .barLeaves = true},
       {.step = 3, .button = shower_.button, .barLeaves = true},
       {.step = 4, .button = towel_.button, .barLeaves = true},
       {.step = 6, .button = powder_.button},
-      // The clean diaper stays on the puppy, so its blank slot was still showing.
-      {.step = 8,
-       .extra = [this] { blankSlot_->runAction(seq(slide(1.0, tray::kOffTray), hide())); }},
+      {.step = 8, .extra = [this] { diaper_.sendBlankSlotAway(); }},
       {.step = 9, .button = comb_.button, .barLeaves = true},
       {.step = 10, .button = pacifier_.button},
       {.step = 11,
-       .button = toyButton_,
-       .extra = [this] { doneButton_->runAction(slide(1.0, kAboveScreen)); },
+       .button = toys_.button(),
+       .extra = [this] { toys_.sendDoneAway(); },
        .then = SendToolBackStep::End},
   };
 }
@@ -313,8 +302,8 @@ void BathLevel::face(const char* picture, float after) {
 void BathLevel::touchBegan() {
   if (touchNextButton()) return;
   if (shared::bathView == 2) {
-    tryPickUp(powder_) || takeOffDirtyDiaper() || tryPickUp(cleanDiaper_) || tryPickUp(comb_) ||
-        tryPickUp(pacifier_) || playWithToy() || touchDone();
+    tryPickUp(powder_) || takeOffDirtyDiaper() || tryPickUp(diaper_.cleanDiaper()) ||
+        tryPickUp(comb_) || tryPickUp(pacifier_) || toys_.tapToy() || touchDone();
     return;
   }
   turnTap() || tryPickUp(shampoo_) || tryPickUp(soap_) || tryPickUp(shower_) || tryPickUp(towel_);
@@ -323,10 +312,7 @@ void BathLevel::touchBegan() {
 void BathLevel::touchMoved() {
   if (shared::bathView == 2) {
     if (drag(powder_)) powderOn();
-    if (cleanDiaper_.state == cleanDiaper_.held) {
-      cleanDiaper_.inHand->setLocalZOrder(kLegZ + 1);
-      if (drag(cleanDiaper_)) cleanDiaperOn();
-    }
+    if (diaper_.putOnOnContact()) cleanDiaperOn();
     if (drag(comb_)) combHead();
     if (drag(pacifier_)) givePacifier();
     return;
@@ -338,7 +324,8 @@ void BathLevel::touchMoved() {
 }
 
 void BathLevel::touchEnded() {
-  for (Tool* t : {&shampoo_, &soap_, &shower_, &towel_, &powder_, &cleanDiaper_, &comb_, &pacifier_})
+  for (Tool* t : {&shampoo_, &soap_, &shower_, &towel_, &powder_, &diaper_.cleanDiaper(), &comb_,
+                  &pacifier_})
     if (t->inHand) missedDrop(*t);
 }
 
@@ -512,28 +499,14 @@ void BathLevel::powderOn() {
 }
 
 bool BathLevel::takeOffDirtyDiaper() {
-  if (cleanDiaper_.state != 0 || powder_.state != 4 || !touchIsOn(dirtyDiaper_)) return false;
-  cleanDiaper_.state = 1;
-  after(1.0f, [this] { cleanDiaper_.state = cleanDiaper_.ready; });
-  hideArrow(1);
-  play("toolPickUp.mp3");
-  dirtyDiaper_->setLocalZOrder(kLegZ + 1);
-  for (Node* n : {dirtyDiaper_, static_cast<Node*>(smell_)})
-    n->runAction(seq(together(moveTo(3.0, {509, -1200}), rotateTo(3.0, 360)), hide()));
+  // Only once the powder has settled.
+  if (powder_.state != 4 || !diaper_.takeOffOnTap()) return false;
   stepNumber_ = 7;
   scheduleBringTool(1.0f);
   return true;
 }
 
 void BathLevel::cleanDiaperOn() {
-  if (!touches(cleanDiaper_.inHand, diaperTarget_)) return;
-  cleanDiaper_.state = 4;
-  cleanDiaper_.inHand->setPosition({391, 194});
-  largeBurstAt({391, 194});
-  cleanDiaper_.inHand->setLocalZOrder(kLegZ - 1);  // it stays on, under the leg
-  face("exp2_puppyChar.png");
-  face("exp1_puppyChar.png", 2.0f);
-  schedulePraise(0);
   stepNumber_ = 8;
   scheduleSendToolBack(1.0f);
 }
@@ -561,48 +534,13 @@ void BathLevel::combHead() {
 }
 
 void BathLevel::givePacifier() {
-  if (!touches(pacifier_.inHand, pacifierTarget_)) return;
-  pacifier_.state = 2;
-  suckingSound_ = play("baby_suck_milk.mp3", true);
-  pacifier_.inHand->setPosition({393, 325});
-  pacifier_.inHand->runAction(seq(delay(5.0), slide(0.5, toolHome_), hide()));
-  pacifier_.button->runAction(seq(delay(5.5), show()));
-  blankSlot_->runAction(seq(delay(5.5), hide()));
-  after(5.0f, [this] { largeBurstAt({392, 323}); });
-  schedulePraise(5.0f);
-  Sprite* e = expression_;
-  expression_->runAction(seq(delay(5.0), call([this, e] {
-                              stop(suckingSound_);
-                              e->setTexture("exp2_puppyChar.png");
-                            }),
-                            delay(2.0), call([e] { e->setTexture("exp1_puppyChar.png"); })));
+  if (!feeding_.feedOnContact(pacifier_, kPacifier)) return;
   stepNumber_ = 10;
   scheduleSendToolBack(6.0f);
 }
 
-bool BathLevel::playWithToy() {
-  if (toysDone_ != 0 || !touchIsOn(toyButton_) || !paced(1.0f)) return false;
-  hideArrow(1);
-  play("toolPickUp.mp3");
-  ++toysShown_;
-  toy_->setVisible(true);
-  schedulePraise(0);
-  doneButton_->runAction(moveTo(1.0, {320, 951}));
-  showArrow(3, 1, 0);
-  const ToyShow& t = kToys[toysShown_ - 1];
-  toy_->setTexture(t.picture);
-  toy_->setPosition(t.at);
-  largeBurstAt(t.burst);
-  if (toysShown_ == 5) toysShown_ = 0;  // the next toy starts the cycle again
-  return true;
-}
-
 bool BathLevel::touchDone() {
-  // Once is enough: a second press while the button leaves would send the tray off again.
-  if (toysDone_ != 0 || toysShown_ <= 0 || !touchIsOn(doneButton_)) return false;
-  toysDone_ = 1;
-  toysShown_ = 6;
-  hideArrow(1);
+  if (!toys_.tapDone()) return false;
   stepNumber_ = 11;
   scheduleSendToolBack(0);
   return true;

@@ -5,7 +5,10 @@
 // half: powder, off with the dirty diaper, on with a clean one, comb, pacifier, toys, done.
 #include <memory>
 
+#include "kit/DiaperSwap.h"
 #include "kit/MiniGameLayer.h"
+#include "kit/MouthFeeding.h"
+#include "kit/ToyCycle.h"
 
 namespace eng {
 class Scene;
@@ -26,24 +29,24 @@ class BathLevel : public MiniGameLayer {
   // For tests and tools: where things are and how far the child has come.
   eng::Node* tapPicture() const { return tap_; }
   eng::Node* nextButtonPicture() const { return nextButton_; }
-  eng::Node* doneButtonPicture() const { return doneButton_; }
+  eng::Node* doneButtonPicture() const { return toys_.doneBadge(); }
   eng::Node* bubble(int i) const { return bubbles_[i]; }
   eng::Node* showerWaterPicture() const { return showerWater_; }
   eng::Node* powderTargetPicture() const { return powderTarget_; }
-  eng::Sprite* toyPicture() const { return toy_; }
-  eng::Node* toyButtonPicture() const { return toyButton_; }
-  eng::Node* dirtyDiaperPicture() const { return dirtyDiaper_; }
+  eng::Sprite* toyPicture() const { return toys_.toy(); }
+  eng::Node* toyButtonPicture() const { return toys_.button(); }
+  eng::Node* dirtyDiaperPicture() const { return diaper_.dirtyDiaper(); }
   eng::Sprite* expressionPicture() const { return expression_; }
   const Tool& shampooTool() const { return shampoo_; }
   const Tool& soapTool() const { return soap_; }
   const Tool& showerTool() const { return shower_; }
   const Tool& towelTool() const { return towel_; }
   const Tool& powderTool() const { return powder_; }
-  const Tool& diaperTool() const { return cleanDiaper_; }
+  const Tool& diaperTool() const { return diaper_.cleanDiaper(); }
   const Tool& combTool() const { return comb_; }
   const Tool& pacifierTool() const { return pacifier_; }
   int tapState() const { return tapTurned_; }
-  int toyCount() const { return toysShown_; }
+  int toyCount() const { return toys_.shown(); }
 
  protected:
   void touchBegan() override;
@@ -71,7 +74,6 @@ class BathLevel : public MiniGameLayer {
   void cleanDiaperOn();
   void combHead();
   void givePacifier();
-  bool playWithToy();
   bool touchDone();
 
   eng::Node* nextButton_ = nullptr;
@@ -93,21 +95,13 @@ class BathLevel : public MiniGameLayer {
   Tool shampoo_, soap_, shower_, towel_;
 
   // Care half.
-  eng::Node* dirtyDiaper_ = nullptr;
-  eng::ParticleSystem* smell_ = nullptr;
-  eng::Node* leg_ = nullptr;
   eng::Node* powderTarget_ = nullptr;
   eng::ParticleSystem* powderDust_ = nullptr;
-  eng::Node* diaperTarget_ = nullptr;
-  eng::Node* pacifierTarget_ = nullptr;
-  eng::Node* toyButton_ = nullptr;
-  eng::Sprite* toy_ = nullptr;
-  eng::Node* doneButton_ = nullptr;
-  Tool powder_, cleanDiaper_, comb_, pacifier_;
-  int toysDone_ = 0;
-  int toysShown_ = 0;
+  Tool powder_, comb_, pacifier_;
+  DiaperSwap diaper_{*this};
+  MouthFeeding feeding_{*this};
+  ToyCycle toys_{*this};
 
-  unsigned waterSound_ = 0, rubbingSound_ = 0, showerSound_ = 0, loopSound_ = 0, powderSound_ = 0,
-           suckingSound_ = 0;
+  unsigned waterSound_ = 0, rubbingSound_ = 0, showerSound_ = 0, loopSound_ = 0, powderSound_ = 0;
   bool loopPaused_ = false;
 };

@@ -1,0 +1,48 @@
+#include "kit/MouthFeeding.h"
+
+#include <string>
+
+#include "engine/media/Sprite.h"
+#include "kit/MiniGameLayer.h"
+
+using namespace eng;
+using namespace eng::act;
+
+bool MouthFeeding::feedOnContact(Tool& tool, const Feed& feed) {
+  if (!MiniGameLayer::touches(tool.inHand, mouth_)) return false;
+  tool.state = feed.feedingState;
+  sound_ = MiniGameLayer::play(kSuckingSound, true);
+  Node* held = tool.inHand;
+  held->setPosition(feed.heldAt);
+
+  // At the mouth: the looks in turn, then home (0.5 s, ease) and out of sight.
+  std::vector<ActionPtr> atMouth;
+  float t = 0;
+  for (const FeedingLook& look : feed.looks) {
+    atMouth.push_back(delay(look.at - t));
+    std::string picture = look.picture;
+    atMouth.push_back(call([held, picture] {
+      if (auto* s = dynamic_cast<Sprite*>(held)) s->setTexture(picture);
+    }));
+    t = look.at;
+  }
+  atMouth.push_back(delay(kLength - t));
+  atMouth.push_back(easeBackInOut(moveTo(0.5, host_.toolHome_)));
+  atMouth.push_back(hide());
+  held->runAction(sequence(std::move(atMouth)));
+
+  tool.button->runAction(seq(delay(kLength + 0.5), show()));
+  tool.slotOf(host_.blankSlot_)->runAction(seq(delay(kLength + 0.5), hide()));
+  Vec2 burstAt = feed.burstAt;
+  host_.after(kLength, [this, burstAt] { host_.largeBurstAt(burstAt); });
+  host_.schedulePraise(kLength);
+  Sprite* face = face_;
+  face_->runAction(seq(delay(kLength), call([this, face] {
+                         stopSound();
+                         face->setTexture("exp2_puppyChar.png");
+                       }),
+                       delay(kSmile), call([face] { face->setTexture("exp1_puppyChar.png"); })));
+  return true;
+}
+
+void MouthFeeding::stopSound() { MiniGameLayer::stop(sound_); }
