@@ -10,7 +10,7 @@
 #include "levels/eating/EatingLevel.h"
 #include "levels/placeholders/EducationalLevel.h"
 #include "levels/placeholders/MakeUpLevel.h"
-#include "levels/placeholders/MotherCareLevel.h"
+#include "levels/mothercare/MotherCareLevel.h"
 #include "levels/spa/SpaLevel.h"
 
 namespace {
