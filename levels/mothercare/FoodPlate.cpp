@@ -4,8 +4,8 @@
 
 #include "engine/core/Action.h"
 #include "engine/core/Node.h"
-#include "engine/media/Audio.h"
 #include "engine/media/Sprite.h"
+#include "kit/Moves.h"
 
 using namespace eng;
 using namespace eng::act;
@@ -19,18 +19,8 @@ constexpr uint8_t kDimmed = 150;
 constexpr uint8_t kWhole = 255;
 constexpr const char* kBlankTile = "button_blank.png";
 
-// One item's flight, `wait` seconds after the plate was touched: it leaps up and spins twice
-// while it travels and grows (or shrinks) to `scale`, in front of the mother.
-ActionPtr flight(Node* n, double wait, Vec2 to, float scale) {
-  return seq(delay(wait), together(call([n] {
-                                     Audio::get()->playEffect("button_press.mp3");
-                                     n->setLocalZOrder(10);
-                                   }),
-                                   jumpBy(0.5, {0, 0}, 200, 1), rotateTo(0.5, 720),
-                                   moveTo(0.5, to), scaleTo(0.5, scale)));
-}
-
-double flightWait(int k) { return 0.5 * k; }
+// Item k leaves 0.5 s after the one before it.
+float flightWait(int k) { return 0.5f * k; }
 
 std::string numbered(const std::string& pattern, int k) {
   char buf[64];
@@ -68,17 +58,14 @@ void FoodPlate::open() {
   setState(kOpening);
   button_->setOpacity(kDimmed);
   for (int k = 1; k <= kItems; ++k) {
-    Node* n = items_[k];
-    n->runAction(seq(flight(n, flightWait(k), kPlace[k], kOnPlate), call([this, k] {
-                       landed_[k] = true;
-                       pulse(k);
-                     })));
+    moves::Flight f{.to = kPlace[k], .scale = kOnPlate, .wait = flightWait(k),
+                    .pulse = moves::Flight::Pulse{kPulseLow, kOnPlate}};
+    moves::fly(items_[k], f);
+    items_[k]->runAction(seq(delay(f.wait + f.length), call([this, k] { landed_[k] = true; })));
   }
 }
 
-void FoodPlate::pulse(int k) {
-  items_[k]->runAction(repeatForever(seq(scaleTo(1.0, kPulseLow), scaleTo(1.0, kOnPlate))));
-}
+void FoodPlate::pulse(int k) { items_[k]->runAction(moves::pulse(kPulseLow, kOnPlate)); }
 
 void FoodPlate::take(int k) {
   chosen_ = k;
@@ -114,9 +101,7 @@ void FoodPlate::putBack() {
 
 void FoodPlate::flyBack() {
   for (int k = 1; k <= kItems; ++k) {
-    Node* n = items_[k];
-    n->stopAllActions();
     landed_[k] = false;
-    n->runAction(flight(n, flightWait(k), tray::kSlot, 0));
+    moves::fly(items_[k], {.to = tray::kSlot, .scale = 0, .wait = flightWait(k)});
   }
 }

@@ -7,6 +7,7 @@
 #include "engine/media/Audio.h"
 #include "engine/media/ParticleSystem.h"
 #include "engine/media/Sprite.h"
+#include "kit/Moves.h"
 #include "levels/mothercare/FootMassagePopUp.h"
 
 using namespace eng;
@@ -79,7 +80,7 @@ std::vector<std::string> frames(const char* pattern, int count) {
   return out;
 }
 
-ActionPtr slide(Vec2 to) { return easeBackInOut(moveTo(1.0, to)); }
+ActionPtr slide(Vec2 to) { return moves::slide(1.0, to); }
 
 }  // namespace
 
@@ -99,11 +100,8 @@ bool MotherCareLevel::init() {
   applyViewScale();
   buildSteps();
   stepNumber_ = kJuice;
-  // Nothing can be taken before the first unlockTouches, 0.6 s after the first bringTool, like
-  // every later tool: a glass taken while it is still sliding in would be in the hand when
-  // that unlock comes, and from then on could never be moved or let go.
-  touchLock_ = 1;
   scheduleBringTool(1.0f);
+  // Locked until the glass has settled: the first unlock is 0.6 s after the first bringTool.
   registerListeners();
   return true;
 }
@@ -116,9 +114,7 @@ void MotherCareLevel::buildMother() {
   Node* body = addPicture("body.png", kMother);
   body->runAction(repeatForever(seq(scaleTo(1.5, 0.99f), scaleTo(1.5, 1.0f))));
   addPicture("default_eyeLash.png", kEyelash, 0, body);
-  Node* blink = addPicture("eyeclose.png", kClosedEyes, 0, body);
-  blink->setVisible(false);
-  blink->runAction(repeatForever(seq(delay(1.5), show(), delay(1.0), hide())));
+  moves::blinkForever(addPicture("eyeclose.png", kClosedEyes, 0, body));
   expression_ = addPicture("sad.png", kMother);
 }
 
@@ -166,6 +162,7 @@ void MotherCareLevel::buildMusic() {
   // The music is aimed with a ring that goes with the finger, not with the player's picture.
   musicPointer_ = addPicture(style_.ringPicture, tray::kParked);
   musicPointer_->setVisible(false);
+  music_.tip = musicPointer_;
   musicTarget_ = addPicture(style_.ringPicture, kMusicSpot);
   musicTarget_->setVisible(false);
 }
@@ -231,8 +228,7 @@ void MotherCareLevel::buildSteps() {
          feather->runAction(seq(slide(tray::kOffTray), hide()));
          popUp_->close();
          playAfter(FootMassagePopUp::kOpenIn, "open_the_popup.mp3");
-         face->runAction(seq(delay(2.0), call([face] { face->setTexture("laugh.png"); }),
-                             delay(2.0), call([face] { face->setTexture("normal.png"); })));
+         face->runAction(seq(delay(2.0), moves::swapPictureFor(face, "laugh.png", 2.0, "normal.png")));
        },
        .then = SendToolBackStep::End, .thenDelay = 2.0f},
   };
@@ -251,10 +247,7 @@ void MotherCareLevel::touchMoved() {
   if (dragPlateItem(fruit_, kLemon)) return;
   if (drag(lemon_)) return drinkLemonade();
   if (dragPlateItem(fastFood_, kMusic)) return;
-  if (drag(music_)) {
-    musicPointer_->setPosition(touchPoint_);
-    return playMusic();
-  }
+  if (drag(music_)) return playMusic();
   if (drag(oil_)) {
     placeInPopUp(oil_);
     return oilFeet();
@@ -369,7 +362,7 @@ void MotherCareLevel::drinkLemonade() {
 
 // 5: the music put down beside her plays a tune; she laughs from now to the end.
 void MotherCareLevel::playMusic() {
-  if (!touches(musicPointer_, musicTarget_)) return;
+  if (!touches(music_.hitBox(), musicTarget_)) return;
   music_.state = kDone;
   music_.inHand->setPosition(kMusicPlays);
   play("intersect.mp3");
