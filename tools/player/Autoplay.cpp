@@ -24,6 +24,7 @@ const std::vector<AutoplayLevel>& autoplayLevels() {
       {5, "bath.txt"},
       {6, "eating.txt"},
       {8, "doctor.txt"},
+      {10, "educational.txt"},
   };
   return levels;
 }

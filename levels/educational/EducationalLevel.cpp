@@ -1,0 +1,44 @@
+#include "levels/educational/EducationalLevel.h"
+
+#include <cstdio>
+
+#include "app/Globals.h"
+#include "engine/media/Sprite.h"
+#include "levels/educational/PaintingView.h"
+#include "levels/educational/ShapesView.h"
+
+using namespace eng;
+
+namespace {
+constexpr Vec2 kBackground{384, 512};
+// Both wait above the screen until their view brings them down.
+constexpr Vec2 kDoneAbove{693, 1200};
+constexpr Vec2 kNextAbove{317, 1200};
+}  // namespace
+
+std::unique_ptr<Scene> EducationalLevel::createScene() {
+  if (shared::educationalView == 2) return Scene::build<PaintingView>();
+  return Scene::build<ShapesView>();
+}
+
+bool EducationalLevel::init() {
+  style_.burstZ = 100;
+  style_.endBurstZ = 101;
+  style_.praiseLog = "Quor 15";
+  buildCoinPanel();
+  addPicture("bg_education.png", kBackground);
+  buildView();
+  buildKitPictures();
+  done_ = addPicture("done.png", kDoneAbove);
+  next_ = addPicture("next.png", kNextAbove);
+  applyViewScale();
+  startView();
+  registerListeners();
+  return true;
+}
+
+std::string EducationalLevel::numbered(const char* pattern, int n) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, pattern, n);
+  return buf;
+}

@@ -1,5 +1,0 @@
-#include "levels/placeholders/EducationalLevel.h"
-
-#include "app/Globals.h"
-
-bool EducationalLevel::init() { return PlaceholderLevel::init(10); }
