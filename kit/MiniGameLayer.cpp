@@ -263,6 +263,7 @@ bool MiniGameLayer::tryPickUp(Tool& t) {
 
 void MiniGameLayer::pickUp(Tool& t) {
   t.state = t.held;
+  lastPickedUp_ = &t;
   if (style_.touchLock) touchLock_ = 1;
   play(t.pickUpSound);
   if (t.selfButton()) {
@@ -279,8 +280,14 @@ void MiniGameLayer::pickUp(Tool& t) {
   if (t.onPickUp) t.onPickUp();
 }
 
-bool MiniGameLayer::drag(Tool& t) {
+bool MiniGameLayer::isInHand(const Tool& t) const {
   if (t.state != t.held) return false;
+  // A plate is "in hand" for all its items; the one the child took is the one in the hand.
+  return !lastPickedUp_ || lastPickedUp_ == &t || !lastPickedUp_->state.isSameAs(t.state);
+}
+
+bool MiniGameLayer::drag(Tool& t) {
+  if (!isInHand(t)) return false;
   t.inHand->setPosition(touchPoint_ + t.dragOffset);
   if (t.tip) t.tip->setPosition(touchPoint_ + t.tipOffset);
   // Never a hint while a tool is in the child's hand.
@@ -289,7 +296,7 @@ bool MiniGameLayer::drag(Tool& t) {
 }
 
 bool MiniGameLayer::missedDrop(Tool& t) {
-  if (t.state != t.held) return false;
+  if (!isInHand(t)) return false;
   if (t.missInstead) {
     t.missInstead();
     scheduleUnlockAfterRelease();

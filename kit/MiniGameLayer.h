@@ -15,6 +15,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Input.h"
 #include "engine/core/Node.h"
+#include "kit/ToolState.h"
 
 namespace eng {
 class Sprite;
@@ -99,12 +100,19 @@ struct SendToolBackStep {
 
 // A tool of the tray: its button, the picture that follows the finger, and its state.
 struct Tool {
+  // The states every tool goes through; a level adds its own after kAtWork (as named
+  // constants of its own, never bare numbers).
+  static constexpr int kInTray = 0;       // can be picked up
+  static constexpr int kInHand = 1;
+  static constexpr int kAtWork = 2;       // reached its target: moves and the release leave it
+  static constexpr int kFlyingHome = 100;  // a missed tool on its way back
+
   eng::Node* button = nullptr;  // null or the in-hand picture itself: a tool that is its own button
   eng::Node* inHand = nullptr;
-  int state = 0;
-  int ready = 0;       // the state in which the button can be picked up
-  int held = 1;        // the state while it is in the child's hand
-  int parking = 100;   // while a missed tool flies home
+  ToolState state = kInTray;  // several tools can share one: shareStateWith
+  int ready = kInTray;        // the state in which the button can be picked up
+  int held = kInHand;         // the state while it is in the child's hand
+  int parking = kFlyingHome;  // while a missed tool flies home
   int hint = 0;        // showHintHand type restarted after a miss
   bool usesBar = false;
   bool placeAtButton = true;  // the in-hand picture starts on the button, else it waits for the finger
@@ -127,6 +135,8 @@ struct Tool {
   bool selfButton() const { return button == nullptr || button == inHand; }
   eng::Node* slotOf(eng::Node* layerBlank) const { return blank ? blank : layerBlank; }
   eng::Node* hitBox() const { return tip ? tip : inHand; }
+  // This tool's state is from now on the owner's: one plate, four items.
+  void shareStateWith(Tool& owner) { state.shareWith(owner.state); }
 };
 
 // One category of a free-play panel (dress-up's T-shirts, make-up's lipsticks): its button, the
@@ -302,6 +312,9 @@ class MiniGameLayer : public eng::Layer {
 
  private:
   std::map<std::string, bool> locks_;
+  // The tool last picked up: of tools sharing one state, only it is dragged and let go.
+  const Tool* lastPickedUp_ = nullptr;
+  bool isInHand(const Tool& t) const;
   eng::ParticleSystem* burst(const std::string& plist, eng::Vec2 p, float duration,
                              const std::string& sound);
   void onTouch(const eng::Touch& t);

@@ -49,7 +49,7 @@ class KitLevel : public MiniGameLayer {
   void touchBegan() override { tryPickUp(comb); }
   void touchMoved() override {
     if (!drag(comb) || !touches(comb.hitBox(), target)) return;
-    comb.state = 2;
+    comb.state = Tool::kAtWork;
     ++hits;
     returnHome(comb);
     stepNumber_ = 2;
