@@ -62,8 +62,11 @@ void CoinPanel::addButtons() {
   coolDown_ = addChild(Sprite::create("menu.png"));
   coolDown_->setScale(0);
 
+  // Parked above the layout until the level ends. A tall banner squashes the layer enough to
+  // bring that place on screen, so the button is also hidden: a hidden button takes no touch.
   next_ = addChild(Sprite::create("next.png"));
   next_->setPosition(place(kNextHidden));
+  next_->setVisible(false);
 
   menu_ = addChild(Sprite::create("menu.png"));
   menu_->setPosition(place({197, 951}));
@@ -109,6 +112,7 @@ void CoinPanel::listenForTouches() {
 void CoinPanel::showNextButton() {
   const Vec2 s = designScale();
   next_->setPosition(kNextShown.x * s.x, kNextShown.y * s.y);
+  next_->setVisible(true);
 }
 
 void CoinPanel::addCoins() {
@@ -118,7 +122,9 @@ void CoinPanel::addCoins() {
 }
 
 void CoinPanel::openLevelSelection() {
-  if (shared::exitPopUpOpen != 0) return;
+  // Not twice, and not once the next button has started to change the level: a pop-up over a
+  // screen that is about to go would pause the one that comes after it for good.
+  if (shared::exitPopUpOpen != 0 || pressing(next_)) return;
   Audio::get()->pauseAllEffects();
   Audio::get()->pauseBackgroundMusic();
   // Actions and timers stop; touches and keys still come, for the pop-up's buttons.
@@ -127,6 +133,8 @@ void CoinPanel::openLevelSelection() {
 }
 
 void CoinPanel::openBetweenLevels() {
+  // Under the open pop-up the engine is paused: the next screen would start paused.
+  if (shared::exitPopUpOpen != 0) return;
   shared::levelNumber += 1;
   Director::get()->replaceScene(BetweenLevels::createScene());
 }
@@ -145,24 +153,38 @@ void CoinPanel::onBackKey() {
   // While the pop-up is open the engine is paused, so the cool-down only counts once it has
   // closed: the key stays blocked until 2 s after that.
   if (coolDown_->numberOfRunningActions() != 0) return;
-  if (shared::exitPopUpOpen == 0) openLevelSelection();
+  if (shared::exitPopUpOpen == 0) {
+    // A menu press under way would open a second pop-up once this one has closed.
+    if (pressing(menu_)) {
+      menu_->stopAllActions();
+      menu_->setScale(1);
+    }
+    openLevelSelection();
+  }
   coolDown_->runAction(act::delay(kKeyBackCoolDown));
 }
 
 bool CoinPanel::onTouchBegan(const Touch& touch) {
   location_ = convertToNodeSpace(touch.location);
-  if (menu_->boundingBox().containsPoint(location_) && menu_->numberOfRunningActions() == 0) {
+  // The open pop-up is modal. And one press at a time: a finger lifting from one button as
+  // another lands on the other must not both open the pop-up and change the level.
+  if (shared::exitPopUpOpen != 0 || pressing(menu_) || pressing(next_)) return true;
+  if (hits(menu_)) {
     pressButton(menu_, &CoinPanel::openLevelSelection);
-  } else if (next_->boundingBox().containsPoint(location_) &&
-             next_->numberOfRunningActions() == 0) {
+  } else if (hits(next_)) {
     pressButton(next_, &CoinPanel::openBetweenLevels);
-  } else if (moreGames_->boundingBox().containsPoint(location_) &&
-             next_->numberOfRunningActions() == 0) {
+  } else if (hits(moreGames_)) {
     // Not while the next button's press runs: the level is about to change.
     Audio::get()->playEffect("tapbutton.mp3");
     Pexora::showMoreApps();
   }
   return true;
+}
+
+bool CoinPanel::pressing(const Sprite* button) { return button->numberOfRunningActions() != 0; }
+
+bool CoinPanel::hits(const Sprite* button) const {
+  return button->isVisible() && button->boundingBox().containsPoint(location_);
 }
 
 void CoinPanel::pressButton(Sprite* button, void (CoinPanel::*then)()) {

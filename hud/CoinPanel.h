@@ -54,6 +54,8 @@ class CoinPanel : public eng::Layer, public PexoraRewardListener {
   void listenForTouches();
   bool onTouchBegan(const eng::Touch& touch);
   void onBackKey();
+  static bool pressing(const eng::Sprite* button);
+  bool hits(const eng::Sprite* button) const;
   void pressButton(eng::Sprite* button, void (CoinPanel::*then)());
   void showCoins();
   void storeCoins();

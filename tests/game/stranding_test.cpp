@@ -1,0 +1,90 @@
+// No way through the coin panel and the exit pop-up may leave a screen paused with nothing to
+// resume it: quick taps on two buttons, a parked button brought on screen by a tall banner, a
+// back press during the menu's press.
+#include "GameFixture.h"
+#include "app/Globals.h"
+#include "engine/media/Sprite.h"
+#include "hud/CoinPanel.h"
+
+namespace {
+// Design points of the coin panel's buttons and of the pop-up's "no".
+constexpr float kMenuX = 197, kMenuY = 951, kNextX = 317, kNextY = 951;
+constexpr float kNoX = 636, kNoY = 80;
+}  // namespace
+
+class Stranding : public GameFixture {
+ protected:
+  // The one state that can never be left: the engine paused with no pop-up to resume it.
+  bool stranded() { return director().isPaused() && shared::exitPopUpOpen == 0; }
+  size_t popUpsOpened() { return traceWith("ad showRectangleBanner 1").size(); }
+};
+
+TEST_F(Stranding, MenuAndNextPressedInOneFrameDoOnlyOneThing) {
+  struct Case {
+    const char* what;
+    float firstX, secondX;
+  } cases[] = {{"menu then next", kMenuX, kNextX}, {"next then menu", kNextX, kMenuX}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    boot();
+    openLevel(2);  // a free level: its next button is there from the start
+    wait(2);
+    // A finger lifts from one button as another lands on the other, within one frame.
+    down(c.firstX, kMenuY);
+    up();
+    down(c.secondX, kNextY);
+    up();
+    wait(1);
+    EXPECT_FALSE(stranded());
+    EXPECT_LE(popUpsOpened(), 1u);
+    if (shared::exitPopUpOpen) {
+      // The menu won: the pop-up is over the same level, and "no" gives it back.
+      EXPECT_EQ(sceneName(), "MakeUp_View");
+      tap(kNoX, kNoY);
+      wait(1);
+      EXPECT_FALSE(director().isPaused());
+    } else {
+      EXPECT_EQ(sceneName(), "loading_screen_complete");
+      EXPECT_FALSE(director().isPaused());
+    }
+    wait(15);
+    EXPECT_FALSE(stranded());
+  }
+}
+
+TEST_F(Stranding, AParkedNextButtonTakesNoTouchEvenWhenATallBannerBringsItOnScreen) {
+  // 300 of 1024 pixels of banner squash the level to about 71 %: the next button parked at
+  // 1200 comes down to about 852, inside the strip the pop-up leaves uncovered.
+  bootDevice(768, 1024, 300);
+  openLevel(5);
+  wait(2);
+  const float squash = layer()->scaleY();
+  ASSERT_LT(squash, 0.75f);
+  const float parkedY = 1200 * squash;
+  tap(kNextX, parkedY);  // the level is not finished: no next yet
+  wait(1);
+  EXPECT_EQ(sceneName(), "Baby_Bath_Care");
+  EXPECT_FALSE(CoinPanel::current()->nextButton()->isVisible());
+
+  tap(kMenuX, kMenuY * squash);
+  wait(1);
+  ASSERT_EQ(shared::exitPopUpOpen, 1);
+  tap(kNextX, parkedY);
+  wait(1);
+  EXPECT_EQ(sceneName(), "Baby_Bath_Care");
+  EXPECT_FALSE(stranded());
+}
+
+TEST_F(Stranding, BackDuringTheMenusPressOpensOnePopUpThatNoClosesForGood) {
+  openLevel(2);
+  wait(2);
+  tap(kMenuX, kMenuY);
+  wait(0.1);  // the press runs for 0.4 s
+  back();
+  ASSERT_EQ(shared::exitPopUpOpen, 1);
+  tap(kNoX, kNoY);
+  wait(2);
+  EXPECT_EQ(shared::exitPopUpOpen, 0);
+  EXPECT_FALSE(director().isPaused());
+  EXPECT_EQ(popUpsOpened(), 1u);
+}
