@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/media/Assets.h"
+#include "engine/media/PictureFile.h"
 
 namespace eng {
 
@@ -15,7 +16,12 @@ TextureCache* TextureCache::get() {
 }
 
 TexturePtr loadTextureFile(const std::string& path, const std::string& name, std::string* error) {
-  SDL_Surface* s = IMG_Load(path.c_str());
+  std::string bytes, why;
+  if (!picture::readFile(path, bytes, why) || !picture::checkStructure(bytes, why)) {
+    if (error) *error = why;
+    return nullptr;
+  }
+  SDL_Surface* s = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
   if (!s) {
     if (error) *error = IMG_GetError();
     return nullptr;

@@ -1,6 +1,12 @@
 #include "MediaFixture.h"
 #include "engine/media/Sprite.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 using namespace eng;
 
 TEST_F(MediaTest, PicturesDecodeOnceWithTheirSizeAndAlpha) {
@@ -78,4 +84,63 @@ TEST_F(MediaTest, TheDefaultSearchPathStartsWithTheProgramsAssetsVariable) {
   for (const auto& d : assets::searchPath()) EXPECT_NE(d, (dir_ / "does_not_exist").string());
   unsetenv("ENGINE_TEST_ASSETS");
   assets::setFolderVariable("");
+}
+
+namespace {
+// A real picture of the pack, damaged in the ways a broken download or a full disk does.
+std::string packPicture() {
+  std::ifstream in(std::string(CORVALIS_SOURCE_DIR) + "/assets/title.png", std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void putBigEndian(std::string& b, size_t at, uint32_t v) {
+  for (int i = 0; i < 4; ++i) b[at + i] = char((v >> (24 - 8 * i)) & 0xff);
+}
+
+uint32_t crcOf(std::string_view data) {
+  uint32_t c = 0xffffffffu;
+  for (char ch : data) {
+    c ^= uint8_t(ch);
+    for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
+  }
+  return c ^ 0xffffffffu;
+}
+}  // namespace
+
+TEST_F(MediaTest, DamagedPicturesAreRefusedQuicklyWithAPlaceholder) {
+  const std::string png = packPicture();
+  ASSERT_GT(png.size(), 1000u);
+  std::vector<std::pair<std::string, std::string>> damaged;
+  // Cut anywhere: in the header, between chunks, inside the picture data.
+  for (int i = 1; i < 40; ++i) {
+    size_t cut = png.size() * i / 40;
+    damaged.emplace_back("cut" + std::to_string(i) + ".png", png.substr(0, cut));
+  }
+  damaged.emplace_back("cut_before_end.png", png.substr(0, png.size() - 1));
+  // A header that claims 40000 x 40000, with a checksum that matches the lie.
+  std::string huge = png;
+  putBigEndian(huge, 16, 40000);
+  putBigEndian(huge, 20, 40000);
+  putBigEndian(huge, 29, crcOf(std::string_view(huge).substr(12, 17)));
+  damaged.emplace_back("huge.png", huge);
+  std::string flipped = png;
+  flipped[png.size() / 2] ^= 0x5a;
+  damaged.emplace_back("flipped.png", flipped);
+  damaged.emplace_back("empty.png", "");
+  for (const auto& [name, bytes] : damaged) writeFile(name, bytes);
+  ASSERT_EQ(::mkfifo(path("fifo.png").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", path("zero.png"));
+  damaged.emplace_back("fifo.png", "");
+  damaged.emplace_back("zero.png", "");
+
+  for (const auto& d : damaged) {
+    const std::string& name = d.first;
+    SCOPED_TRACE(name);
+    auto t = TextureCache::get()->addImage(name);
+    ASSERT_TRUE(t);
+    EXPECT_TRUE(t->isPlaceholder());
+    EXPECT_EQ(logLinesContaining("picture " + name), 1);
+  }
+  writeFile("whole.png", png);
+  EXPECT_FALSE(TextureCache::get()->addImage("whole.png")->isPlaceholder());
 }

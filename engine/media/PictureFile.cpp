@@ -1,0 +1,93 @@
+#include "engine/media/PictureFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdint>
+
+namespace eng::picture {
+namespace {
+
+constexpr std::string_view kPngSignature{"\x89PNG\r\n\x1a\n", 8};
+
+uint32_t bigEndian(std::string_view b, size_t at) {
+  return (uint32_t(uint8_t(b[at])) << 24) | (uint32_t(uint8_t(b[at + 1])) << 16) |
+         (uint32_t(uint8_t(b[at + 2])) << 8) | uint32_t(uint8_t(b[at + 3]));
+}
+
+uint32_t crc32(std::string_view data) {
+  static const std::array<uint32_t, 256> table = [] {
+    std::array<uint32_t, 256> t{};
+    for (uint32_t n = 0; n < 256; ++n) {
+      uint32_t c = n;
+      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
+      t[n] = c;
+    }
+    return t;
+  }();
+  uint32_t c = 0xffffffffu;
+  for (char ch : data) c = table[(c ^ uint8_t(ch)) & 0xff] ^ (c >> 8);
+  return c ^ 0xffffffffu;
+}
+
+}  // namespace
+
+bool readFile(const std::string& path, std::string& bytes, std::string& why) {
+  // Non-blocking, so a FIFO put where a picture should be cannot hang the load.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return why = "cannot be opened", false;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return why = "not a regular file", false;
+  }
+  if (static_cast<unsigned long long>(st.st_size) > kMaxFileBytes) {
+    ::close(fd);
+    return why = "file too large", false;
+  }
+  bytes.resize(static_cast<size_t>(st.st_size));
+  size_t got = 0;
+  while (got < bytes.size()) {
+    ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  bytes.resize(got);
+  return true;
+}
+
+bool checkStructure(std::string_view b, std::string& why) {
+  if (b.substr(0, kPngSignature.size()) != kPngSignature) return true;
+  size_t at = kPngSignature.size();
+  bool sawHeader = false, sawData = false;
+  while (true) {
+    if (b.size() - at < 12) return why = "truncated PNG (no end chunk)", false;
+    const uint32_t length = bigEndian(b, at);
+    const std::string_view type = b.substr(at + 4, 4);
+    if (length > b.size() - at - 12) return why = "truncated PNG (a chunk runs past the end)", false;
+    const std::string_view typeAndData = b.substr(at + 4, 4 + length);
+    if (crc32(typeAndData) != bigEndian(b, at + 8 + length))
+      return why = "damaged PNG (chunk checksum)", false;
+    if (!sawHeader) {
+      if (type != "IHDR" || length != 13) return why = "damaged PNG (no header)", false;
+      const uint32_t w = bigEndian(b, at + 8), h = bigEndian(b, at + 12);
+      if (w == 0 || h == 0) return why = "damaged PNG (empty size)", false;
+      if (w > uint32_t(kMaxSide) || h > uint32_t(kMaxSide) ||
+          static_cast<long long>(w) * h > kMaxPixels)
+        return why = "PNG too large (" + std::to_string(w) + "x" + std::to_string(h) + ")", false;
+      sawHeader = true;
+    } else if (type == "IDAT") {
+      sawData = true;
+    } else if (type == "IEND") {
+      if (!sawData) return why = "damaged PNG (no picture data)", false;
+      return true;
+    }
+    at += 12 + length;
+  }
+}
+
+}  // namespace eng::picture
