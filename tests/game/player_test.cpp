@@ -87,6 +87,44 @@ TEST(Player, ExitStatusSaysHowTheRunEnded) {
   }
 }
 
+TEST(Player, WhatTheRunnerCannotHonourIsRefusedWithTheLineNamed) {
+  // Each of these once crashed, hung or passed in no time; now each is exit 2 at once.
+  struct Case {
+    std::string line, inOutput;
+  };
+  const Case cases[] = {
+      {"down 100 100\nrub 300 300 1e12 1e12", ":2: rub needs a box"},
+      {"down 100 100\nrub 300 300 1e12 40", ":2: rub needs a box"},
+      {"down 100 100\nrub 300 300 40 40 2000000000", ":2: rub needs a whole number of moves"},
+      {"rub 1e12 300 40 40", ":1: points must lie"},
+      {"wait 1e9", ":1: wait needs a time from 0 to 86400"},
+      {"tap 1e30 5", ":1: points must lie"},
+      {"drag 1 1 2 2 1e9", ":1: drag needs a time"},
+      {"banner -5", ":1: banner needs whole pixels"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const ProgramRun r =
+        corvalis("--headless --script " + script("limits", c.line + "\n") + " --data-dir " +
+                 tempDir("data"));
+    EXPECT_EQ(r.status, 2) << r.out;
+    EXPECT_NE(r.out.find(c.inOutput), std::string::npos) << r.out;
+  }
+  const std::string folder = tempDir("a_folder");
+  const std::pair<std::string, std::string> options[] = {
+      {"--headless --script " + folder, "cannot read"},
+      {"--headless --screenshot --data-dir " + folder, "--screenshot needs a value"},
+      {"--headless --script --trace", "--script needs a value"},
+      {"--headless --screenshot out.png --at 1e12", "--at needs a time"},
+  };
+  for (const auto& [args, inOutput] : options) {
+    SCOPED_TRACE(args);
+    const ProgramRun r = corvalis(args);
+    EXPECT_EQ(r.status, 2) << r.out;
+    EXPECT_NE(r.out.find(inOutput), std::string::npos) << r.out;
+  }
+}
+
 TEST(Player, SameScriptAndSeedGiveTheSameTraceByteForByte) {
   const std::string args = "--headless --trace --seed 42 --script " + kNavigation + " --data-dir ";
   const ProgramRun a = corvalis(args + tempDir("a"));

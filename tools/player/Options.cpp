@@ -6,6 +6,9 @@
 namespace player {
 namespace {
 
+// A day of simulated time: far more than any run needs, and few enough frames to count.
+constexpr double kLongestRun = 86400;
+
 bool toInt64(const std::string& s, long long& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && p == s.data() + s.size();
@@ -32,8 +35,10 @@ bool toDevice(const std::string& s, eng::Size& out) {
 bool parseOptions(const std::vector<std::string>& args, Options& out, std::string& error) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    // An option's value is the next word, unless that word is itself an option: then the
+    // value was left out ("--screenshot --data-dir d" must not save to a file "--data-dir").
     auto value = [&](std::string& v) {
-      if (i + 1 >= args.size()) {
+      if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
         error = a + " needs a value";
         return false;
       }
@@ -79,7 +84,8 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
     } else if (a == "--at") {
       double t = 0;
       if (!value(v)) return false;
-      if (!toDouble(v, t) || t < 0) return error = "--at needs a time in seconds, 0 or more", false;
+      if (!toDouble(v, t) || t < 0 || t > kLongestRun)
+        return error = "--at needs a time in seconds, from 0 to a day", false;
       out.screenshotAt = t;
     } else {
       return error = "unknown option: " + a, false;

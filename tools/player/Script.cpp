@@ -16,6 +16,17 @@ using Op = Command::Op;
 constexpr double kDragSeconds = 0.5;
 constexpr int kRubMoves = 300;
 constexpr double kRubStep = 8;
+// What a script may ask for, so that no line can overflow a frame count, allocate without end
+// or loop for ever: points well beyond the screen, a day of waiting, a banner no taller than
+// the option allows.
+constexpr double kFarthestPoint = 100000;
+constexpr double kLongestWait = 86400;
+constexpr double kLongestDrag = 3600;
+constexpr double kLargestRubBox = 100000;
+constexpr double kMostRubMoves = 1000000;
+constexpr double kTallestBanner = 16384;
+
+bool isPoint(double v) { return std::fabs(v) <= kFarthestPoint; }
 
 std::vector<std::string> words(std::string_view line) {
   std::vector<std::string> out;
@@ -95,23 +106,41 @@ bool parseLine(const std::vector<std::string>& w, Command& c, std::string& error
       if (!number(w[i], v)) return error = "not a number: " + w[i], false;
       c.numbers.push_back(v);
     }
+    const auto points = [&](size_t count) {
+      for (size_t k = 0; k < count; ++k)
+        if (!isPoint(c.numbers[k])) return false;
+      return true;
+    };
     switch (s.op) {
       case Op::Wait:
-        if (c.numbers[0] < 0) return error = "wait needs a time of 0 or more", false;
+        if (c.numbers[0] < 0 || c.numbers[0] > kLongestWait)
+          return error = "wait needs a time from 0 to 86400 seconds", false;
+        break;
+      case Op::Tap:
+      case Op::Down:
+      case Op::Move:
+        if (!points(2)) return error = "points must lie within 100000 of the screen", false;
         break;
       case Op::Drag:
         if (c.numbers.size() < 5) c.numbers.push_back(kDragSeconds);
-        if (c.numbers[4] < 0) return error = "drag needs a time of 0 or more", false;
+        if (!points(4)) return error = "points must lie within 100000 of the screen", false;
+        if (c.numbers[4] < 0 || c.numbers[4] > kLongestDrag)
+          return error = "drag needs a time from 0 to 3600 seconds", false;
         break;
       case Op::Rub:
         if (c.numbers.size() < 5) c.numbers.push_back(kRubMoves);
-        if (c.numbers[2] < 0 || c.numbers[3] < 0)
-          return error = "rub needs a box of 0 or more", false;
-        if (c.numbers[4] < 0 || c.numbers[4] != std::floor(c.numbers[4]))
-          return error = "rub needs a whole number of moves", false;
+        if (!points(2)) return error = "points must lie within 100000 of the screen", false;
+        if (c.numbers[2] < 0 || c.numbers[3] < 0 || c.numbers[2] > kLargestRubBox ||
+            c.numbers[3] > kLargestRubBox)
+          return error = "rub needs a box from 0 to 100000 wide and high", false;
+        if (c.numbers[4] < 0 || c.numbers[4] != std::floor(c.numbers[4]) ||
+            c.numbers[4] > kMostRubMoves)
+          return error = "rub needs a whole number of moves, at most 1000000", false;
         break;
       case Op::Banner:
-        if (!wholeNumber(w[1], c.numbers[0])) return error = "banner needs whole pixels", false;
+        if (!wholeNumber(w[1], c.numbers[0]) || c.numbers[0] < 0 ||
+            c.numbers[0] > kTallestBanner)
+          return error = "banner needs whole pixels, 0 or more", false;
         break;
       default:
         break;

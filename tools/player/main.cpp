@@ -35,6 +35,9 @@ bool readScript(const std::string& path, std::string& text) {
     text = buf.str();
     return !std::cin.bad();
   }
+  // A folder opens as a stream on some systems and reads as empty: that is no script.
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return false;
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   buf << in.rdbuf();
