@@ -1,8 +1,6 @@
 #include "engine/media/PictureFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "engine/base/Files.h"
 
 #include <array>
 #include <cstdint>
@@ -35,29 +33,7 @@ uint32_t crc32(std::string_view data) {
 }  // namespace
 
 bool readFile(const std::string& path, std::string& bytes, std::string& why) {
-  // Non-blocking, so a FIFO put where a picture should be cannot hang the load.
-  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return why = "cannot be opened", false;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return why = "not a regular file", false;
-  }
-  if (static_cast<unsigned long long>(st.st_size) > kMaxFileBytes) {
-    ::close(fd);
-    return why = "file too large", false;
-  }
-  bytes.resize(static_cast<size_t>(st.st_size));
-  size_t got = 0;
-  while (got < bytes.size()) {
-    ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    got += static_cast<size_t>(n);
-  }
-  ::close(fd);
-  bytes.resize(got);
-  return true;
+  return readRegularFile(path, kMaxFileBytes, bytes, why);
 }
 
 bool checkStructure(std::string_view b, std::string& why) {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Trace.h"
 
@@ -80,22 +82,36 @@ void Store::reset() {
   values_.clear();
 }
 
+void Store::removeStaleTemporaries() {
+  // A write killed half-way leaves its temporary file behind ("store.txt.AbC123"). One that
+  // has not been touched for a minute belongs to no write still under way.
+  std::error_code ec;
+  const std::string prefix = std::string(kFileName) + ".";
+  const auto now = fs::file_time_type::clock::now();
+  for (const auto& entry : fs::directory_iterator(directory(), ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() != prefix.size() + 6 || name.rfind(prefix, 0) != 0) continue;
+    if (!entry.is_regular_file(ec)) continue;
+    const auto written = entry.last_write_time(ec);
+    if (!ec && now - written > std::chrono::minutes(1)) fs::remove(entry.path(), ec);
+  }
+}
+
 void Store::ensureLoaded() {
   if (loaded_) return;
   loaded_ = true;
   values_.clear();
   std::string path = filePath();
+  removeStaleTemporaries();
   std::error_code ec;
-  if (!fs::exists(path, ec)) return;  // a first run: nothing stored yet
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  if (in) text << in.rdbuf();
-  if (!in || in.bad()) {
-    log("store: cannot read %s; starting empty", path.c_str());
+  if (!fs::exists(path, ec) && !fs::is_symlink(path, ec)) return;  // a first run: nothing yet
+  std::string text, why;
+  if (!readRegularFile(path, kMaxFileBytes, text, why)) {
+    log("store: cannot read %s (%s); starting empty", path.c_str(), why.c_str());
     return;
   }
   std::map<std::string, int> parsed;
-  if (!parse(text.str(), parsed)) {
+  if (!parse(text, parsed)) {
     log("store: %s is damaged; starting empty", path.c_str());
     return;
   }

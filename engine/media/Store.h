@@ -26,6 +26,8 @@ class Store {
   const std::string& directory();
   std::string filePath();
   static constexpr const char* kFileName = "store.txt";
+  // The store holds a handful of numbers; a larger file is not ours and is not read.
+  static constexpr size_t kMaxFileBytes = 64 * 1024;
 
   int getIntegerForKey(const std::string& key, int defaultValue = 0);
   // Keeps the value in memory and traces "store KEY VALUE"; flush() writes it out.
@@ -46,6 +48,7 @@ class Store {
  private:
   Store() = default;
   void ensureLoaded();
+  void removeStaleTemporaries();
 
   std::string dir_;
   std::string appFolder_;

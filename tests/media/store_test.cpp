@@ -4,6 +4,10 @@
 
 #include <chrono>
 #include <thread>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sys/stat.h>
 
 #include "MediaFixture.h"
 #include "engine/media/Store.h"
@@ -171,4 +175,48 @@ TEST_F(StoreTest, TwoProgramsFlushingAtOnceNeverTearTheFile) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a flush failed";
   }
   EXPECT_EQ(torn, 0);
+}
+
+TEST_F(StoreTest, OnlyASmallRegularFileIsReadAndTheLaunchNeverWaitsOnIt) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    std::function<void(const std::string& file)> make;
+  } cases[] = {
+      {"a FIFO", [](const std::string& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }},
+      {"a link to /dev/zero", [](const std::string& f) { fs::create_symlink("/dev/zero", f); }},
+      {"a folder", [](const std::string& f) { fs::create_directories(f); }},
+      {"a huge file",
+       [](const std::string& f) {
+         std::ofstream(f) << "corvalis-store 1\n" << std::string(Store::kMaxFileBytes, '#');
+       }},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string dir = path("case" + std::to_string(n++));
+    fs::create_directories(dir);
+    c.make(dir + "/" + Store::kFileName);
+    Store* s = Store::get();
+    s->reset();
+    s->setDirectory(dir);
+    EXPECT_EQ(s->getIntegerForKey("TotalGameCoin", 100), 100);
+    EXPECT_EQ(logLinesContaining("store: cannot read " + dir), 1);
+  }
+}
+
+TEST_F(StoreTest, TemporaryFilesLeftByKilledWritesAreCleanedUpButNotOnesInFlight) {
+  namespace fs = std::filesystem;
+  const std::string dir = path("data");
+  fs::create_directories(dir);
+  const std::string stale = dir + "/store.txt.Ab12Cd", fresh = dir + "/store.txt.Zz98Yy",
+                    other = dir + "/store.txt.old";
+  for (const auto& f : {stale, fresh, other}) std::ofstream(f) << "corvalis-store 1\n";
+  fs::last_write_time(stale, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  fs::last_write_time(other, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  Store::get()->setDirectory(dir);
+  Store::get()->getIntegerForKey("TotalGameCoin");
+  EXPECT_FALSE(fs::exists(stale));
+  EXPECT_TRUE(fs::exists(fresh)) << "a second copy of the game may be writing it now";
+  EXPECT_TRUE(fs::exists(other)) << "not a name the store makes";
 }
