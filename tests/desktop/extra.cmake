@@ -14,11 +14,10 @@ set_tests_properties(desktop_window_plays PROPERTIES
   ENVIRONMENT "SDL_AUDIODRIVER=dummy;CORVALIS_ASSETS=${PROJECT_SOURCE_DIR}/assets;ASAN_OPTIONS=detect_leaks=0")
 
 # Without a display the program says how to run without one, and fails.
+# As a new user meets it: no display variables and no video driver forced. The program says
+# so and exits 2 instead of opening a window nowhere.
 add_test(NAME desktop_without_display
-  COMMAND env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 $<TARGET_FILE:corvalis>
-    --quit-after 1 --data-dir ${PROJECT_BINARY_DIR}/desktop-run/nodisplay)
-set_tests_properties(desktop_without_display PROPERTIES
-  PASS_REGULAR_EXPRESSION "run with --headless")
+  COMMAND sh -c "out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '$<TARGET_FILE:corvalis>' --quit-after 5 --data-dir '${PROJECT_BINARY_DIR}/desktop-run/nodisplay' 2>&1); rc=$?; echo \"$out\"; echo \"exit $rc\"; [ $rc -eq 2 ] && echo \"$out\" | grep -q 'run with --headless'")
 
 # The window plays the very game the headless program plays: the same script and seed give
 # the same trace, line for line, at real speed in a window as on the virtual clock.

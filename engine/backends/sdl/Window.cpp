@@ -1,5 +1,7 @@
 #include "engine/backends/sdl/Window.h"
 
+#include <cstring>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -24,6 +26,16 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string* 
     return nullptr;
   };
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("no display");
+  // Without a display SDL falls back to drivers that draw nowhere: a window there would run
+  // for ever with nothing on screen. Only a driver asked for by name may be one of those.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (driver && (!asked || !*asked) &&
+      (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (error) *error = std::string("no display (only SDL's ") + driver + " video driver)";
+    return nullptr;
+  }
   // The game follows one touch; SDL's made-up mouse events from touches would double it.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   // Smooth scaling when the window is not the device's size.
