@@ -6,7 +6,7 @@
 #include "levels/doctor/DoctorLevel.h"
 #include "levels/placeholders/SleepingLevel.h"
 #include "levels/checkup/CheckUpLevel.h"
-#include "levels/placeholders/DressUpLevel.h"
+#include "levels/dressup/DressUpLevel.h"
 #include "levels/educational/EducationalLevel.h"
 #include "levels/eating/EatingLevel.h"
 #include "levels/placeholders/MakeUpLevel.h"

@@ -23,6 +23,7 @@ const std::vector<AutoplayLevel>& autoplayLevels() {
       {4, "checkup.txt"},
       {5, "bath.txt"},
       {6, "eating.txt"},
+      {7, "dressup.txt"},
       {8, "doctor.txt"},
       {10, "educational.txt"},
   };
