@@ -341,12 +341,29 @@ void MiniGameLayer::returnHome(Tool& t) {
   if (Node* b = t.slotOf(blankSlot_)) b->runAction(seq(delay(0.5), hide()));
 }
 
-bool MiniGameLayer::touches(const Node* a, const Node* b) {
-  return a && b && a->boundingBox().intersectsRect(b->boundingBox());
+MiniGameLayer::Drop MiniGameLayer::dropOnRelease(Tool& t, const Node* target, bool accepted) {
+  if (!isInHand(t)) return Drop::NotInHand;
+  if (accepted && touches(t.hitBox(), target)) {
+    t.state = Tool::kAtWork;
+    return Drop::OnTarget;
+  }
+  missedDrop(t);
+  return Drop::Missed;
 }
 
+bool MiniGameLayer::touches(const Node* a, const Node* b) { return a && a->meetsInWorld(b); }
+
 bool MiniGameLayer::touchIsOn(const Node* n) const {
-  return n && n->boundingBox().containsPoint(touchPoint_);
+  return n && !n->isCollapsed() &&
+         n->worldBoundingBox().containsPoint(convertToWorldSpace(touchPoint_));
+}
+
+Vec2 MiniGameLayer::inSpaceOf(const Node* space, Vec2 layerPoint) const {
+  return space->convertToNodeSpace(convertToWorldSpace(layerPoint));
+}
+
+Vec2 MiniGameLayer::fromSpaceOf(const Node* space, Vec2 point) const {
+  return convertToNodeSpace(space->convertToWorldSpace(point));
 }
 
 // ---- free-play panels and timed locks --------------------------------------------------------

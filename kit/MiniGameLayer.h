@@ -247,9 +247,20 @@ class MiniGameLayer : public eng::Layer {
   // After a success: the tool flies home and hides, its button comes back after 0.5 s (a
   // tool that is its own button flies home and stays in sight).
   void returnHome(Tool& t);
-  // Bounding boxes of two pictures overlap.
+  // A drop decided when the finger lifts (shapes onto their outlines): on the target, and
+  // `accepted`, the tool is at work (kAtWork) and the level plays its reaction; anywhere else
+  // it is a missed drop. NotInHand when this tool is not the one in the hand.
+  enum class Drop { NotInHand, OnTarget, Missed };
+  Drop dropOnRelease(Tool& t, const eng::Node* target, bool accepted = true);
+  // Bounding boxes of two pictures overlap, compared on the screen, so that a tool in the
+  // layer meets a target in a pop-up while the pop-up scales in; nothing in a pop-up at scale
+  // 0 is met.
   static bool touches(const eng::Node* a, const eng::Node* b);
+  // The touch is on the picture's box, on the screen (never under a pop-up at scale 0).
   bool touchIsOn(const eng::Node* n) const;
+  // A point of the layer in the space of `space` (a pop-up's child), and back.
+  eng::Vec2 inSpaceOf(const eng::Node* space, eng::Vec2 layerPoint) const;
+  eng::Vec2 fromSpaceOf(const eng::Node* space, eng::Vec2 point) const;
 
   // ---- free-play panels and timed locks ----------------------------------------------------
   // Touch began: opens the category whose button is touched, then chooses the touched choice

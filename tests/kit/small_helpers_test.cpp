@@ -1,0 +1,61 @@
+// Opacity rubbed off and on with clamping, and a loop that plays only on contact.
+#include "KitFixture.h"
+#include "kit/ContactLoop.h"
+#include "kit/Opacity.h"
+
+TEST_F(KitTest, OpacityFadesAndFillsInsideItsRangeAndSnapsAtItsThreshold) {
+  build();
+  eng::Node* spot = level->addPicture("drop.png", {300, 300});
+  struct Case {
+    const char* what;
+    bool fade;
+    int from, by, threshold, after;
+    bool done;
+  };
+  const Case cases[] = {
+      {"one rub of a dirty spot", true, 255, 1, 10, 254, false},
+      {"the rub that reaches the threshold clears", true, 11, 1, 10, 0, true},
+      {"a big step never wraps below 0", true, 3, 4, 0, 0, true},
+      {"a clean spot stays clean, not cleared again", true, 0, 1, 10, 0, false},
+      {"one step of foam on", false, 0, 1, 240, 1, false},
+      {"the step that reaches the threshold fills", false, 239, 1, 240, 255, true},
+      {"a big step never wraps above 255", false, 254, 4, 255, 255, true},
+      {"full stays full, not filled again", false, 255, 1, 240, 255, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    spot->setOpacity(static_cast<uint8_t>(c.from));
+    bool done = c.fade ? opacity::fadeStep(spot, c.by, c.threshold)
+                       : opacity::fillStep(spot, c.by, c.threshold);
+    EXPECT_EQ(spot->opacity(), c.after);
+    EXPECT_EQ(done, c.done);
+  }
+}
+
+TEST_F(KitTest, AContactLoopPlaysOnlyWhileTheToolIsOnItsWork) {
+  build();
+  auto traced = [this](const std::string& part) {
+    return std::count_if(lines.begin(), lines.end(),
+                         [&](const std::string& l) { return l.find(part) != std::string::npos; });
+  };
+  {
+    ContactLoop loop;
+    loop.start("hairDryerWorks.mp3");
+    EXPECT_EQ(playedCount("hairDryerWorks.mp3"), 1);
+    EXPECT_FALSE(loop.isPlaying());  // taken, not yet on the hair
+    const std::string id = "id=" + std::to_string(loop.id());
+    loop.contact();
+    loop.contact();  // resumed once, not again while it plays
+    EXPECT_TRUE(loop.isPlaying());
+    EXPECT_EQ(traced("sound resume " + id), 1);
+    loop.noContact();
+    EXPECT_FALSE(loop.isPlaying());
+    EXPECT_EQ(traced("sound pause " + id), 2);  // at the start and on losing contact
+    loop.stop();
+    EXPECT_EQ(traced("sound stop " + id), 1);
+    loop.contact();  // a stopped loop stays stopped
+    EXPECT_EQ(traced("sound resume " + id), 1);
+    loop.start("hairDryerWorks.mp3");
+  }  // gone with its level: the sound goes too
+  EXPECT_EQ(traced("sound stop "), 2);
+}
