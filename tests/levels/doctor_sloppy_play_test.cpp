@@ -1,0 +1,159 @@
+// The doctor's level played sloppily: every tool let go away from its target goes home (with
+// its own return sound or none), can be taken again half a second later and brings its hint
+// back; the back key, the exit pop-up's "no" and a trip to the background mid-step leave a
+// level that still finishes; leaving it stops what it had running.
+#include <functional>
+
+#include "DoctorFixture.h"
+#include "app/Globals.h"
+
+namespace {
+constexpr float kLetGoX = 120, kLetGoY = 860;  // on no target of any step
+constexpr eng::Vec2 kNoButton{636, 80}, kYesButton{132, 80}, kMenuButton{197, 951};
+}  // namespace
+
+TEST_F(Doctor, EveryToolLetGoAwayFromItsTargetGoesHomeAndItsHintComesBack) {
+  struct Case {
+    const char* tool;
+    int step;
+    std::function<const Tool&(DoctorLevel*)> of;
+    bool returnSound;
+    eng::Vec2 hintFrom;
+    std::function<void()> finish;  // the step done properly afterwards
+  };
+  const eng::Vec2 tray{665, 47}, beside{715, 181};
+  const Case cases[] = {
+      {"towel", 1, [](DoctorLevel* l) -> const Tool& { return l->towelTool(); }, true, tray,
+       [this] { wipeDrops(); }},
+      {"ear tool", 3, [](DoctorLevel* l) -> const Tool& { return l->earTool(); }, true, tray,
+       [this] { cleanEar(); }},
+      {"magnifier", 4, [](DoctorLevel* l) -> const Tool& { return l->magnifierTool(); }, false,
+       tray, [this] { magnify(); }},
+      {"drop bottle", 5, [](DoctorLevel* l) -> const Tool& { return l->bottleTool(); }, true,
+       beside, [this] { giveEyeDrops(); }},
+      {"stethoscope", 6, [](DoctorLevel* l) -> const Tool& { return l->stethoscopeTool(); },
+       false, tray, [this] { listen(); }},
+      {"light", 7, [](DoctorLevel* l) -> const Tool& { return l->lightTool(); }, false, tray,
+       [this] { lightNose(); }},
+      {"plucker", 8, [](DoctorLevel* l) -> const Tool& { return l->pluckerTool(); }, false, tray,
+       [this] { pluckAll(); }},
+      {"stick", 9, [](DoctorLevel* l) -> const Tool& { return l->stickTool(); }, true, tray,
+       [this] { cleanNose(); }},
+      {"trimmer", 10, [](DoctorLevel* l) -> const Tool& { return l->trimmerTool(); }, true, tray,
+       [this] { trimHairs(); }},
+      {"syrup", 11, [](DoctorLevel* l) -> const Tool& { return l->syrupTool(); }, false, tray,
+       [this] { giveSyrup(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tool);
+    restart();
+    reach(c.step);
+    const Tool& tool = c.of(doc());
+    const int ready = tool.ready;
+    ASSERT_EQ(tool.state, ready);
+    const eng::Vec2 home = tool.selfButton() ? tool.inHand->position() : tool.button->position();
+    clearTrace();
+    down(home.x, home.y);
+    move(kLetGoX, kLetGoY);
+    ASSERT_EQ(tool.state, tool.held);
+    up();
+    EXPECT_EQ(tool.state, tool.parking);
+    EXPECT_EQ(count("general_tools_back.mp3"), c.returnSound ? 1 : 0);
+    EXPECT_EQ(doc()->step(), c.step);
+    // Out of reach while it flies home.
+    tap(home.x, home.y);
+    EXPECT_EQ(tool.state, tool.parking);
+    wait(0.5 + kFrame);
+    EXPECT_EQ(tool.state, ready);
+    EXPECT_TRUE(near(tool.inHand->position(), home));
+    EXPECT_EQ(tool.inHand->isVisible(), tool.selfButton());
+    if (!tool.selfButton()) EXPECT_TRUE(tool.button->isVisible());
+    // The hint of the step starts again from where it began.
+    EXPECT_TRUE(doc()->hintHand()->isVisible());
+    EXPECT_LT(doc()->hintHand()->position().distance(c.hintFrom), 25);
+    // Taken again, the step finishes.
+    c.finish();
+    EXPECT_EQ(doc()->step(), c.step == 8 ? 9 : c.step + 1);
+  }
+}
+
+TEST_F(Doctor, TheBackKeyNoAndTheBackgroundMidStepLeaveALevelThatStillFinishes) {
+  // The towel half-way when the app goes to the background and back.
+  down(kSlotX, kSlotY);
+  rubOn(393, 450, 100);
+  runner().background();
+  wait(1);
+  runner().foreground();
+  rubOn(393, 450, 100);
+  up();
+  wait(0.6);
+  EXPECT_EQ(doc()->towelTool().state, 0);
+  wipeDrops();
+  EXPECT_EQ(doc()->step(), 2);
+  openEar();
+
+  // The ear tool in hand when the back key opens the exit pop-up; the finger lifts while it
+  // is open, then "no".
+  down(kSlotX, kSlotY);
+  rubOn(430, 420, 100);
+  back();
+  wait(0.2);
+  EXPECT_EQ(shared::exitPopUpOpen, 1);
+  up();
+  tap(kNoButton.x, kNoButton.y);
+  EXPECT_EQ(shared::exitPopUpOpen, 0);
+  wait(0.6);
+  EXPECT_EQ(doc()->earTool().state, DoctorLevel::kEarToolReady);
+  EXPECT_FALSE(doc()->earTool().inHand->isVisible());
+  cleanEar();  // the bar kept what was rubbed: fewer rubs end it
+  EXPECT_EQ(doc()->step(), 4);
+
+  magnify();
+  giveEyeDrops();
+  listen();
+  lightNose();
+  // A germ in the plucker when the back key opens the pop-up: let go, "no", and the germ is
+  // back where it sat; then the menu button's pop-up and "no" between two germs.
+  down(kSlotX, kSlotY);
+  eng::Vec2 f = fingerOnGerm(2);
+  move(f.x, f.y);
+  ASSERT_EQ(doc()->caughtGerm(), 2);
+  back();
+  wait(0.2);
+  up();
+  tap(kNoButton.x, kNoButton.y);
+  wait(0.6);
+  tap(kMenuButton.x, kMenuButton.y);
+  wait(0.5);  // the button's press plays first
+  EXPECT_EQ(shared::exitPopUpOpen, 1);
+  tap(kNoButton.x, kNoButton.y);
+  wait(0.2);
+  EXPECT_EQ(doc()->nose().germ(2)->scale(), 1);
+  EXPECT_EQ(doc()->pluckerTool().state, 0);
+  pluckAll();
+  cleanNose();
+  trimHairs();
+  giveSyrup();
+  weigh();
+  measure();
+  EXPECT_EQ(count("cheer.mp3"), 1);
+  EXPECT_EQ(shared::levelNumber, 8);
+}
+
+TEST_F(Doctor, LeavingMidWeighingStopsTheSoundsAndTheCount) {
+  reach(12);
+  tap(kSlotX, kSlotY);
+  wait(2.5);  // the display is counting
+  ASSERT_GT(count("fever_check.mp3"), 0);
+  tap(kMenuButton.x, kMenuButton.y);
+  wait(0.5);  // the button's press plays first
+  clearTrace();
+  tap(kYesButton.x, kYesButton.y);
+  wait(0.5);
+  EXPECT_EQ(sceneName(), "levelScreen");
+  EXPECT_TRUE(traced("sound stopall"));
+  wait(5);
+  EXPECT_EQ(count("fever_check.mp3"), 0);
+  EXPECT_EQ(count("jumping.mp3"), 0);
+  EXPECT_FALSE(traced("particals_large.mp3"));
+}
