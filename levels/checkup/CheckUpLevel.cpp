@@ -8,6 +8,7 @@
 #include "engine/media/ParticleSystem.h"
 #include "engine/media/ProgressTimer.h"
 #include "engine/media/Sprite.h"
+#include "kit/Moves.h"
 #include "levels/checkup/ClockPopUp.h"
 #include "levels/checkup/Curtain.h"
 
@@ -92,7 +93,9 @@ constexpr MonitorPicture kMonitorPictures[] = {{80, "5_moniter.png"},
                                                {40, "3_moniter.png"},
                                                {20, "2_moniter.png"}};
 constexpr double kBoxOpens = 2.0;
-constexpr double kMedicineFlies[2] = {0.5, 1.0};
+constexpr float kMedicineFlies[2] = {0.5f, 1.0f};  // after the box is touched
+// A medicine waiting beside the tray breathes in and out.
+ActionPtr medicinePulse() { return moves::pulse(0.8f, 0.9f); }
 constexpr double kSwallowing = 1.0;
 // Behind the curtain: the clock comes 1 s after it closes, the child may open it 6.1 s after.
 constexpr double kCurtainRest = 6.0;
@@ -103,8 +106,6 @@ constexpr double kFinalPopUpStays = 4.0;
 constexpr double kCelebrationAfter = 5.0;
 constexpr const char* kPopSound = "pop_up_open 2.mp3";
 constexpr const char* kCurtainSound = "curtain_effect_sound.mp3";
-
-ActionPtr slide(double d, Vec2 to) { return easeBackInOut(moveTo(d, to)); }
 
 }  // namespace
 
@@ -128,10 +129,6 @@ bool CheckUpLevel::init() {
   applyViewScale();
   buildSteps();
   stepNumber_ = 1;
-  // Nothing can be taken before the first unlockTouches, 1.1 s after the first bringTool: a
-  // stethoscope taken while it still slides in would be in the hand when that unlock comes,
-  // and the lock could then never be set again by a pick-up nor cleared by a release.
-  touchLock_ = 1;
   scheduleBringTool(1.0f);
   registerListeners();
   return true;
@@ -150,9 +147,7 @@ void CheckUpLevel::buildMother() {
   Node* body = addPicture("body.png", kMother);
   body->runAction(repeatForever(seq(scaleTo(1.5, 0.99f), scaleTo(1.5, 1.0f))));
   addPicture("1_eyeLash.png", kEyelash, 0, body);
-  Node* blink = addPicture("eyeclose.png", kClosedEyes, 0, body);
-  blink->setVisible(false);
-  blink->runAction(repeatForever(seq(delay(1.5), show(), delay(1.0), hide())));
+  moves::blinkForever(addPicture("eyeclose.png", kClosedEyes, 0, body));
   expression_ = addPicture("sad.png", kMother);
 }
 
@@ -167,6 +162,7 @@ void CheckUpLevel::buildTools() {
   // The stethoscope and the cuff are tested by a ring under the finger, not by their pictures.
   fingerRing_ = addPicture("round-indicator_quor.png", tray::kParked);
   fingerRing_->setVisible(false);
+  stethoscope_.tip = fingerRing_;
   chestRing_ = addPicture("round-indicator_quor.png", kChest);
   chestRing_->setVisible(false);
 
@@ -189,6 +185,7 @@ void CheckUpLevel::buildTools() {
   cuff_.button = addPicture("1_bp.png", tray::kOffTray);
   cuff_.inHand = addPicture("2_bp.png", kCuffWaits);
   cuff_.hint = 3;
+  cuff_.tip = fingerRing_;
   cuff_.pickUpSound = "genral_click.mp3";
   needle_ = addPicture("3_bp.png", kNeedle, 0, cuff_.inHand);
   needle_->setAnchorPoint({0.5f, 0.3f});
@@ -208,7 +205,7 @@ void CheckUpLevel::buildTools() {
   scanner_.inHand->setAnchorPoint({0.35f, 0.9f});
   scanner_.hint = 4;
   scanner_.pickUpSound = "genral_click.mp3";
-  scanner_.onPickUp = [this] { monitor_->runAction(slide(1.0, kMonitorShown)); };
+  scanner_.onPickUp = [this] { monitor_->runAction(moves::slide(1.0, kMonitorShown)); };
   scanner_.onMiss = [this] { stopPacing(); };
   monitor_ = addPicture("1_moniter.png", kMonitorAway);
 
@@ -232,7 +229,7 @@ void CheckUpLevel::buildMedicines() {
     m.onPickUp = [this, i] { medicine_[i].inHand->stopAllActions(); };
     m.onMiss = [this, i] {
       Node* n = medicine_[i].inHand;
-      n->runAction(seq(delay(0.5), call([this, n] { pulse(n); })));
+      n->runAction(seq(delay(0.5), medicinePulse()));
     };
   }
 }
@@ -282,7 +279,7 @@ void CheckUpLevel::buildSteps() {
       {.step = 4, .button = cuff_.button, .extra = afterSlide([this] { beSad(); })},
       {.step = 5, .button = tube_.button},
       {.step = 6, .button = scanner_.button,
-       .extra = [this] { monitor_->runAction(slide(1.0, kMonitorAway)); }},
+       .extra = [this] { monitor_->runAction(moves::slide(1.0, kMonitorAway)); }},
       {.step = 7, .button = medicineBox_},
   };
 }
@@ -304,9 +301,9 @@ void CheckUpLevel::touchBegan() {
 }
 
 void CheckUpLevel::touchMoved() {
-  if (dragWithRing(stethoscope_)) return listenToHeart();
+  if (drag(stethoscope_)) return listenToHeart();
   if (drag(thermometer_)) return takeTemperature();
-  if (dragWithRing(cuff_)) return measurePressure();
+  if (drag(cuff_)) return measurePressure();
   if (drag(tube_)) return squeezeGel();
   if (drag(scanner_)) return scanBelly();
   for (int n = 1; n <= 2; ++n)
@@ -325,25 +322,18 @@ void CheckUpLevel::touchEnded() {
       missedDrop(tube_) || missedDrop(scanner_) || missedDrop(mask_);
 }
 
-// The stethoscope and the cuff are tested by the finger ring, which follows the finger.
-bool CheckUpLevel::dragWithRing(Tool& t) {
-  if (!drag(t)) return false;
-  fingerRing_->setPosition(touchPoint_);
-  return true;
-}
-
 // ---- the steps, in the order the child plays them ---------------------------------------------
 
 // 1: the stethoscope on the chest; the heart beats on the screen for five seconds.
 void CheckUpLevel::listenToHeart() {
-  if (!touches(fingerRing_, chestRing_)) return;
+  if (!touches(stethoscope_.hitBox(), chestRing_)) return;
   stethoscope_.state = 2;
   stethoscope_.inHand->setPosition(kStethoscopeOnChest);
   play("intersect.mp3");
   laugh();
   heartSound_ = play("heartbit.mp3");
   heart_->setVisible(true);
-  heart_->runAction(repeatForever(seq(scaleTo(0.5, 0.9f), scaleTo(0.5, 1.0f))));
+  heart_->runAction(moves::pulse(0.9f, 1.0f, 0.5));
   after(kHeartListens, [this] {
     returnHome(stethoscope_);
     beSad();
@@ -391,7 +381,7 @@ void CheckUpLevel::countTemperature(float) {
 
 // 3: the cuff on the arm; its needle swings while the pump puffs for four seconds.
 void CheckUpLevel::measurePressure() {
-  if (!touches(fingerRing_, chestRing_)) return;
+  if (!touches(cuff_.hitBox(), chestRing_)) return;
   cuff_.state = 2;
   play("intersect.mp3");
   laugh();
@@ -451,11 +441,11 @@ void CheckUpLevel::openMedicineBox() {
   play("toolPickUp.mp3");
   medicineBox_->setOpacity(150);
   hideArrow(1);
-  for (int i = 0; i < 2; ++i) {
-    Tool* m = &medicine_[i];
-    Vec2 to = kMedicineRests[i];
-    after(kMedicineFlies[i], [this, m, to] { flyOutOfBox(*m, to); });
-  }
+  // Out of the box in a spinning hop each to its place beside the tray, then they pulse there.
+  for (int i = 0; i < 2; ++i)
+    moves::fly(medicine_[i].inHand, {.to = kMedicineRests[i], .scale = 0.9f,
+                                     .wait = kMedicineFlies[i],
+                                     .pulse = moves::Flight::Pulse{0.8f, 0.9f}});
   after(kBoxOpens, [this] {
     medicineState_ = kMedicineReady;
     for (Tool& m : medicine_) m.state = kMedicineReady;
@@ -560,20 +550,6 @@ void CheckUpLevel::beSad() { expression_->setTexture("sad.png"); }
 
 void CheckUpLevel::unlockTouchesAfter(float d) {
   scheduleOnce([this](float f) { unlockTouches(f); }, d, "unlockTouches");
-}
-
-// Out of the box in a spinning hop to its place beside the tray, then it pulses there.
-void CheckUpLevel::flyOutOfBox(Tool& medicine, Vec2 to) {
-  Node* n = medicine.inHand;
-  play("button_press.mp3");
-  n->setLocalZOrder(10);
-  n->runAction(seq(together(jumpBy(0.5, {0, 0}, 200, 1), rotateTo(0.5, 720), moveTo(0.5, to),
-                            scaleTo(0.5, 0.9f)),
-                   call([this, n] { pulse(n); })));
-}
-
-void CheckUpLevel::pulse(Node* medicine) {
-  medicine->runAction(repeatForever(seq(scaleTo(1.0, 0.8f), scaleTo(1.0, 0.9f))));
 }
 
 void CheckUpLevel::stopLoops() {

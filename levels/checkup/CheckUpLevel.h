@@ -91,12 +91,9 @@ class CheckUpLevel : public MiniGameLayer {
   void openCurtain();
 
   // Helpers shared by the steps.
-  bool dragWithRing(Tool& t);
   void laugh();
   void beSad();
   void unlockTouchesAfter(float delay);
-  void flyOutOfBox(Tool& medicine, eng::Vec2 to);
-  void pulse(eng::Node* medicine);
   void stopLoops();
 
   eng::Sprite* expression_ = nullptr;
