@@ -366,6 +366,15 @@ Vec2 MiniGameLayer::fromSpaceOf(const Node* space, Vec2 point) const {
   return convertToNodeSpace(space->convertToWorldSpace(point));
 }
 
+bool MiniGameLayer::touchIsOnCoinPanel() const {
+  if (!coinPanel_) return false;
+  for (const Node* b : {static_cast<const Node*>(coinPanel_->menuButton()),
+                        static_cast<const Node*>(coinPanel_->nextButton()),
+                        static_cast<const Node*>(coinPanel_->moreGamesButton())})
+    if (b && b->isVisible() && touchIsOn(b)) return true;
+  return false;
+}
+
 // ---- free-play panels and timed locks --------------------------------------------------------
 
 bool MiniGameLayer::pickFromPanel() {

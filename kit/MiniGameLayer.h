@@ -261,6 +261,9 @@ class MiniGameLayer : public eng::Layer {
   // A point of the layer in the space of `space` (a pop-up's child), and back.
   eng::Vec2 inSpaceOf(const eng::Node* space, eng::Vec2 layerPoint) const;
   eng::Vec2 fromSpaceOf(const eng::Node* space, eng::Vec2 point) const;
+  // The touch is on one of the coin panel's buttons. The panel does not swallow its touches,
+  // so a level that takes a touch anywhere (a tap to go on) leaves these to the panel.
+  bool touchIsOnCoinPanel() const;
 
   // ---- free-play panels and timed locks ----------------------------------------------------
   // Touch began: opens the category whose button is touched, then chooses the touched choice

@@ -287,7 +287,9 @@ void CheckUpLevel::buildSteps() {
 // ---- touches -----------------------------------------------------------------------------------
 
 void CheckUpLevel::touchBegan() {
-  // Behind the curtain any touch counts, wherever it lands.
+  // The coin panel's buttons get the same touches: a tap on the menu is not a tap on the curtain.
+  if (touchIsOnCoinPanel()) return;
+  // Behind the curtain any other touch counts, wherever it lands.
   if (mask_.state == kMaskOn) return closeCurtain();
   if (mask_.state == kCurtainTappable) return openCurtain();
   if (stepNumber_ == 6 && medicineState_ == kBoxReady && touchIsOn(medicineBox_))
