@@ -41,10 +41,12 @@ void ShapesView::buildView() {
     zone_[n] = addPicture("round-indicator_quor.png", kOutlineShown);
     zone_[n]->setVisible(false);  // only a hit box
   }
-  piece_.ready = kIdle;
-  piece_.held = kDragging;
-  piece_.parking = kReturning;
-  piece_.hint = 0;  // this level shows no hint after a miss
+  for (int n = 1; n <= kShapes; ++n) {
+    piece_[n].button = tray_[n];
+    piece_[n].inHand = use_[n];
+    piece_[n].hint = 0;  // this level shows no hint after a miss
+    if (n > 1) piece_[n].shareStateWith(piece_[1]);
+  }
 }
 
 void ShapesView::startView() {
@@ -52,8 +54,14 @@ void ShapesView::startView() {
 }
 
 void ShapesView::touchBegan() { openPainting() || pickUpPiece(); }
-void ShapesView::touchMoved() { drag(piece_); }
-void ShapesView::touchEnded() { dropPiece(); }
+
+void ShapesView::touchMoved() {
+  for (int n = 1; n <= kShapes; ++n) drag(piece_[n]);
+}
+
+void ShapesView::touchEnded() {
+  for (int n = 1; n <= kShapes; ++n) dropPiece(n);
+}
 
 // ---- the story ---------------------------------------------------------------------------------
 
@@ -81,14 +89,10 @@ void ShapesView::showNextOutline(float) {
 }
 
 bool ShapesView::pickUpPiece() {
-  if (piece_.state != piece_.ready) return false;
   for (int n = 1; n <= kShapes; ++n) {
     // A matched piece has left the tray: its empty place is not a piece any more.
-    if (!tray_[n]->isVisible() || !touchIsOn(tray_[n])) continue;
+    if (!tray_[n]->isVisible() || !tryPickUp(piece_[n])) continue;
     picked_ = n;
-    piece_.button = tray_[n];
-    piece_.inHand = use_[n];
-    pickUp(piece_);
     return true;
   }
   return false;
@@ -96,29 +100,29 @@ bool ShapesView::pickUpPiece() {
 
 // Decided when the finger lifts: the right piece on its outline stays, anything else flies
 // back to the tray, and a wrong piece on the outline hears a "no".
-void ShapesView::dropPiece() {
-  if (piece_.state != piece_.held) return;
-  const bool onOutline = touches(piece_.inHand, zone_[picked_]);
-  const bool right = onOutline && matchesOutline();
-  if (right) {
-    placePiece();
-  } else {
-    missedDrop(piece_);
+void ShapesView::dropPiece(int n) {
+  switch (dropOnRelease(piece_[n], zone_[n], isShownOutline(n))) {
+    case Drop::OnTarget:
+      placePiece(n);
+      break;
+    case Drop::Missed:
+      if (touches(piece_[n].inHand, zone_[n])) sayNo();
+      break;
+    case Drop::NotInHand:
+      return;
   }
-  if (placed_ == kShapes) finishShapes();
-  if (onOutline && !right) sayNo();
 }
 
-// The picked piece is the outline on show (not one whose outline has yet to come).
-bool ShapesView::matchesOutline() const {
-  return picked_ == shared::shapeIndex && outline_[picked_]->position() == kOutlineShown;
+// Outline n is the one on show (not one of a round before whose number is still in the
+// shared state, while this visit's first outline has yet to come).
+bool ShapesView::isShownOutline(int n) const {
+  return n == shared::shapeIndex && outline_[n]->position() == kOutlineShown;
 }
 
-void ShapesView::placePiece() {
-  piece_.state = kPlaced;
+void ShapesView::placePiece(int n) {
   ++placed_;
-  Sprite* piece = use_[picked_];
-  Sprite* shape = outline_[picked_];
+  Sprite* piece = use_[n];
+  Sprite* shape = outline_[n];
   piece->setPosition(kOutlineShown);
   piece->runAction(seq(delay(kPlacedShows), call([piece, shape] {
                          piece->setPosition(tray::kParked);
@@ -126,15 +130,16 @@ void ShapesView::placePiece() {
                        })));
   largeBurstAt(kOutlineShown);
   schedulePraise(0);
-  after(kPiecesFree, [this] { piece_.state = kIdle; });
+  after(kPiecesFree, [this] { piece_[1].state = Tool::kInTray; });
   scheduleOnce([this](float f) { showNextOutline(f); }, kNextOutline, kOutlineKey);
+  if (placed_ == kShapes) finishShapes();
 }
 
 void ShapesView::sayNo() { play(kNoVoices[random32() % 3]); }
 
 void ShapesView::finishShapes() {
   placed_ = 0;
-  after(kAllDoneLocks, [this] { piece_.state = kFinished; });
+  after(kAllDoneLocks, [this] { piece_[1].state = kFinished; });
   unschedule(kOutlineKey);
   scheduleCelebration(kCelebration);
 }

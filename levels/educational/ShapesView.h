@@ -7,15 +7,16 @@
 class ShapesView : public EducationalLevel {
  public:
   static constexpr int kShapes = 5;
-  // The one drag state all five pieces share.
-  enum DragState { kIdle = 0, kDragging = 1, kPlaced = 2, kFinished = 3, kReturning = 100 };
+  // The drag state all five pieces share: Tool::kInTray (a piece can be taken), kInHand,
+  // kAtWork (matched, until the next outline), kFlyingHome, and at the end:
+  static constexpr int kFinished = 3;
 
   // Shows an outline that has not come yet in this round: drawn at random, drawn again on the
   // next frame when it has.
   void showNextOutline(float);
 
   // For tests and tools.
-  int dragState() const { return piece_.state; }
+  int dragState() const { return piece_[1].state; }
   int placedCount() const { return placed_; }
   int pickedShape() const { return picked_; }
   eng::Sprite* outline(int n) const { return outline_[n]; }
@@ -34,14 +35,14 @@ class ShapesView : public EducationalLevel {
  private:
   // The child's story, in the order it is played.
   bool pickUpPiece();
-  void dropPiece();
-  bool matchesOutline() const;
-  void placePiece();
+  void dropPiece(int n);
+  bool isShownOutline(int n) const;
+  void placePiece(int n);
   void sayNo();
   void finishShapes();
   bool openPainting();
 
-  Tool piece_;  // the piece in hand, whichever it is: one drag state for all five
+  Tool piece_[kShapes + 1];  // one state, the first piece's, for all five
   int picked_ = 0;
   int placed_ = 0;
   eng::Sprite* outline_[kShapes + 1] = {};

@@ -57,7 +57,7 @@ class Educational : public GameFixture {
   // Waits until an outline is on show and a piece can be taken (at most `limit` seconds).
   void waitForOutline(double limit = 4) {
     for (double t = 0; t < limit; t += kFrame) {
-      if (shapes()->dragState() == ShapesView::kIdle && shownOutline() != 0 &&
+      if (shapes()->dragState() == Tool::kInTray && shownOutline() != 0 &&
           shapes()->trayPiece(shownOutline())->isVisible())
         return;
       frames(1);

@@ -70,7 +70,9 @@ TEST_F(Painting, FiveVisitsShowFiveDifferentPaintingsAndTheSixthStartsANewRound)
     if (visit > 1) openPainting();
     wait(1);
     EXPECT_EQ(painting()->stencil()->position(), eng::Vec2(392, 533));
-    if (visit <= 5) EXPECT_TRUE(seen.insert(shared::paintingIndex).second);
+    if (visit <= 5) {
+      EXPECT_TRUE(seen.insert(shared::paintingIndex).second);
+    }
     if (visit == 5) {
       EXPECT_EQ(shared::paintingCount, 0);
       for (int k = 1; k <= 5; ++k) EXPECT_EQ(shared::paintingOrder[k], 0);

@@ -30,7 +30,7 @@ TEST_F(Educational, TheFiveOutlinesComeOneByOneAllDifferentAndEndInTheNextPictur
     dropped = now();
     dropPiece(n);
     // It stays on its outline with a burst, and the praise comes on the next frame.
-    EXPECT_EQ(shapes()->dragState(), ShapesView::kPlaced);
+    EXPECT_EQ(shapes()->dragState(), Tool::kAtWork);
     EXPECT_EQ(shapes()->dragPiece(n)->position(), eng::Vec2(kOutlineX, kOutlineY));
     EXPECT_EQ(count("particals_large.mp3"), 1);
     EXPECT_EQ(noVoices(), 0);
@@ -99,7 +99,7 @@ TEST_F(Educational, APieceThatDoesNotStayFliesBackAndOnlyAWrongOneOnTheOutlineHe
     dropPiece(n, c.onOutline ? kOutlineX : 383.0f, c.onOutline ? kOutlineY : 900.0f);
     EXPECT_EQ(count("general_tools_back.mp3"), 1);
     EXPECT_EQ(noVoices(), c.noVoices);
-    EXPECT_EQ(shapes()->dragState(), ShapesView::kReturning);
+    EXPECT_EQ(shapes()->dragState(), Tool::kFlyingHome);
     EXPECT_EQ(shapes()->placedCount(), 0);
     // Touching the tray while it flies home does nothing.
     tap(home.x, home.y);
@@ -108,7 +108,7 @@ TEST_F(Educational, APieceThatDoesNotStayFliesBackAndOnlyAWrongOneOnTheOutlineHe
     EXPECT_EQ(shapes()->dragPiece(n)->position(), home);
     EXPECT_FALSE(shapes()->dragPiece(n)->isVisible());
     EXPECT_TRUE(shapes()->trayPiece(n)->isVisible());
-    EXPECT_EQ(shapes()->dragState(), ShapesView::kIdle);
+    EXPECT_EQ(shapes()->dragState(), Tool::kInTray);
     EXPECT_TRUE(outlineShown(shown));
     // And it can be taken again.
     dropPiece(shown);
@@ -132,7 +132,7 @@ TEST_F(Educational, NoPieceCanBeTakenForTwoPointSixSecondsAfterAMatch) {
   clearTrace();
   dropPiece(n);
   EXPECT_EQ(count("toolPickUp.mp3"), 0);
-  EXPECT_EQ(shapes()->dragState(), ShapesView::kPlaced);
+  EXPECT_EQ(shapes()->dragState(), Tool::kAtWork);
 }
 
 // A matched piece has left the tray: its empty place is no piece, so the shape can neither come
