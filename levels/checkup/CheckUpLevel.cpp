@@ -61,7 +61,7 @@ constexpr Vec2 kOxygen{394, 546};
 // Where in-hand pictures wait, out of sight, until they are taken.
 constexpr Vec2 kStethoscopeWaits{1200, 89};
 constexpr Vec2 kThermometerWaits{1200, 324};
-constexpr Vec2 kCuffWaits{1200, 512};
+constexpr Vec2 kToolWaits{1200, 512};
 constexpr Vec2 kMaskWaits{1200, -1200};
 
 // ---- the steps -------------------------------------------------------------------------------
@@ -183,7 +183,7 @@ void CheckUpLevel::buildTools() {
   display_ = addChild(std::move(display));
 
   cuff_.button = addPicture("1_bp.png", tray::kOffTray);
-  cuff_.inHand = addPicture("2_bp.png", kCuffWaits);
+  cuff_.inHand = addPicture("2_bp.png", kToolWaits);
   cuff_.hint = 3;
   cuff_.tip = fingerRing_;
   cuff_.pickUpSound = "genral_click.mp3";
@@ -195,13 +195,13 @@ void CheckUpLevel::buildTools() {
   gel_ = addPicture("2_tube.png", kGel);
   gel_->setScale(0);
   tube_.button = addPicture("btn_tube.png", tray::kOffTray);
-  tube_.inHand = addPicture("1_tube.png", kCuffWaits);
+  tube_.inHand = addPicture("1_tube.png", kToolWaits);
   tube_.inHand->setRotation(-80);
   tube_.hint = 4;
   tube_.pickUpSound = "genral_click.mp3";
 
   scanner_.button = addPicture("btn_remote.png", tray::kOffTray);
-  scanner_.inHand = addPicture("2_remote.png", kCuffWaits);
+  scanner_.inHand = addPicture("2_remote.png", kToolWaits);
   scanner_.inHand->setAnchorPoint({0.35f, 0.9f});
   scanner_.hint = 4;
   scanner_.pickUpSound = "genral_click.mp3";
@@ -217,12 +217,14 @@ void CheckUpLevel::buildMedicines() {
   mouthRingB_ = addPicture("round-indicator_quor.png", kMouthB);
   mouthRingB_->setVisible(false);
   medicineBox_ = addPicture("madicine.png", tray::kOffTray);
-  // Each medicine is its own button: it waits in the box (scale 0) until the box opens.
+  // Each medicine is its own button: it waits in the box (scale 0) until the box opens. The
+  // two share one state with the box: taking one puts the box's medicine in hand.
+  medicine_[0].state = kBoxReady;
+  medicine_[1].shareStateWith(medicine_[0]);
   for (int i = 0; i < 2; ++i) {
     Tool& m = medicine_[i];
     m.inHand = addPicture(std::to_string(i + 1) + "_madicine.png", tray::kSlot);
     m.inHand->setScale(0);
-    m.state = kBoxReady;
     m.ready = kMedicineReady;
     m.held = kMedicineHeld;
     m.hint = 5;
@@ -292,14 +294,12 @@ void CheckUpLevel::touchBegan() {
   // Behind the curtain any other touch counts, wherever it lands.
   if (mask_.state == kMaskOn) return closeCurtain();
   if (mask_.state == kCurtainTappable) return openCurtain();
-  if (stepNumber_ == 6 && medicineState_ == kBoxReady && touchIsOn(medicineBox_))
+  if (stepNumber_ == 6 && medicineState() == kBoxReady && touchIsOn(medicineBox_))
     return openMedicineBox();
   // Only one tool is in the tray at a time; the first that takes the touch ends the search.
   tryPickUp(stethoscope_) || tryPickUp(thermometer_) || tryPickUp(cuff_) || tryPickUp(tube_) ||
       tryPickUp(scanner_) || tryPickUp(medicine_[0]) || tryPickUp(medicine_[1]) ||
       tryPickUp(mask_);
-  if (medicine_[0].state == kMedicineHeld || medicine_[1].state == kMedicineHeld)
-    medicineState_ = kMedicineHeld;
 }
 
 void CheckUpLevel::touchMoved() {
@@ -316,12 +316,9 @@ void CheckUpLevel::touchMoved() {
 
 void CheckUpLevel::touchEnded() {
   // A tool still in hand goes back to the tray; what it did so far stays, the scan included.
-  if (missedDrop(medicine_[0]) || missedDrop(medicine_[1])) {
-    medicineState_ = kMedicineReady;
-    return;
-  }
   missedDrop(stethoscope_) || missedDrop(thermometer_) || missedDrop(cuff_) ||
-      missedDrop(tube_) || missedDrop(scanner_) || missedDrop(mask_);
+      missedDrop(tube_) || missedDrop(scanner_) || missedDrop(medicine_[0]) ||
+      missedDrop(medicine_[1]) || missedDrop(mask_);
 }
 
 // ---- the steps, in the order the child plays them ---------------------------------------------
@@ -329,7 +326,7 @@ void CheckUpLevel::touchEnded() {
 // 1: the stethoscope on the chest; the heart beats on the screen for five seconds.
 void CheckUpLevel::listenToHeart() {
   if (!touches(stethoscope_.hitBox(), chestRing_)) return;
-  stethoscope_.state = 2;
+  stethoscope_.state = Tool::kAtWork;
   stethoscope_.inHand->setPosition(kStethoscopeOnChest);
   play("intersect.mp3");
   laugh();
@@ -352,7 +349,7 @@ void CheckUpLevel::listenToHeart() {
 // 2: the thermometer in the mouth; its display counts up a degree every 0.2 s.
 void CheckUpLevel::takeTemperature() {
   if (!touches(thermometer_.inHand, mouthRingA_)) return;
-  thermometer_.state = 2;
+  thermometer_.state = Tool::kAtWork;
   play("intersect.mp3");
   laugh();
   thermometer_.inHand->setPosition(kThermometerInMouth);
@@ -384,7 +381,7 @@ void CheckUpLevel::countTemperature(float) {
 // 3: the cuff on the arm; its needle swings while the pump puffs for four seconds.
 void CheckUpLevel::measurePressure() {
   if (!touches(cuff_.hitBox(), chestRing_)) return;
-  cuff_.state = 2;
+  cuff_.state = Tool::kAtWork;
   play("intersect.mp3");
   laugh();
   cuff_.inHand->setPosition(kCuffOnArm);
@@ -403,7 +400,7 @@ void CheckUpLevel::measurePressure() {
 // 4: one squeeze of gel on the belly.
 void CheckUpLevel::squeezeGel() {
   if (!touches(tube_.inHand, gel_)) return;
-  tube_.state = 2;
+  tube_.state = Tool::kAtWork;
   play("intersect.mp3");
   play("cream_squeez.mp3");
   tube_.inHand->setPosition(kTubeSqueezes);
@@ -427,7 +424,7 @@ void CheckUpLevel::scanBelly() {
     }
   }
   if (bar_->percentage() < kScanEnough) return;
-  scanner_.state = 2;
+  scanner_.state = Tool::kAtWork;
   bar_->setPercentage(100);
   gel_->setOpacity(0);
   stop(scanSound_);
@@ -439,7 +436,7 @@ void CheckUpLevel::scanBelly() {
 // 6: the box opens and the two medicines fly out beside the tray; both must be swallowed.
 void CheckUpLevel::openMedicineBox() {
   touchLock_ = 1;
-  medicineState_ = kBoxOpening;
+  medicine_[0].state = kBoxOpening;
   play("toolPickUp.mp3");
   medicineBox_->setOpacity(150);
   hideArrow(1);
@@ -449,8 +446,7 @@ void CheckUpLevel::openMedicineBox() {
                                      .wait = kMedicineFlies[i],
                                      .pulse = moves::Flight::Pulse{0.8f, 0.9f}});
   after(kBoxOpens, [this] {
-    medicineState_ = kMedicineReady;
-    for (Tool& m : medicine_) m.state = kMedicineReady;
+    medicine_[0].state = kMedicineReady;
     showHintHand(5, 0);
   });
   unlockTouchesAfter(kBoxOpens + 0.1f);
@@ -458,8 +454,8 @@ void CheckUpLevel::openMedicineBox() {
 
 void CheckUpLevel::giveMedicine(int n) {
   Tool& m = medicine_[n - 1];
+  // Swallowed, it shrinks to nothing where no touch can take it again.
   m.state = kMedicineGiven;
-  medicineState_ = kMedicineGiven;
   ++doses_;
   laugh();
   swallowSound_ = play("Eating.mp3");
@@ -475,7 +471,7 @@ void CheckUpLevel::giveMedicine(int n) {
   if (doses_ < 2) {
     // The other one is still to be given; after a miss now the hint does not come back.
     for (Tool& other : medicine_) other.hint = 0;
-    after(kSwallowing, [this] { medicineState_ = kMedicineReady; });
+    after(kSwallowing, [this] { medicine_[0].state = kMedicineReady; });
     unlockTouchesAfter(kSwallowing + 0.1f);
     return;
   }

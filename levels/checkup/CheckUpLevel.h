@@ -31,8 +31,15 @@ class CheckUpLevel : public MiniGameLayer {
   void onExit() override;
 
   // Where the oxygen step stands: the mask's own state runs on into the curtain's.
-  enum OxygenState { kMaskReady, kMaskHeld, kMaskOn, kCurtainClosed, kCurtainTappable, kFinished };
-  // The medicines: the box, then the two capsules.
+  enum OxygenState {
+    kMaskReady = Tool::kInTray,
+    kMaskHeld = Tool::kInHand,
+    kMaskOn = Tool::kAtWork,
+    kCurtainClosed,
+    kCurtainTappable,
+    kFinished
+  };
+  // The medicines, one state for the box and both: the box, then the two capsules.
   enum MedicineState { kBoxReady, kBoxOpening, kMedicineReady, kMedicineHeld, kMedicineGiven };
 
   // For tests and tools: where things are and how far the child has come.
@@ -57,7 +64,7 @@ class CheckUpLevel : public MiniGameLayer {
   const Tool& scannerTool() const { return scanner_; }
   const Tool& medicineTool(int n) const { return medicine_[n - 1]; }
   const Tool& maskTool() const { return mask_; }
-  int medicineState() const { return medicineState_; }
+  int medicineState() const { return medicine_[0].state; }
   int oxygenState() const { return mask_.state; }
   int dosesGiven() const { return doses_; }
   int thermometerReading() const { return reading_; }
@@ -115,7 +122,6 @@ class CheckUpLevel : public MiniGameLayer {
   Tool stethoscope_, thermometer_, cuff_, tube_, scanner_, mask_;
   Tool medicine_[2];
 
-  int medicineState_ = kBoxReady;
   int doses_ = 0;
   int reading_ = 0;
 
