@@ -125,6 +125,10 @@ void CoinPanel::openLevelSelection() {
   // Not twice, and not once the next button has started to change the level: a pop-up over a
   // screen that is about to go would pause the one that comes after it for good.
   if (shared::exitPopUpOpen != 0 || pressing(next_)) return;
+  // A touch still down (a tool in the child's hand when the back key came) is cancelled
+  // first: the level lets go of the tool and stops its sounds, and the rest of that touch
+  // reaches nothing under the pop-up. The tool's flight home runs once the level goes on.
+  Director::get()->touchCancel();
   Audio::get()->pauseAllEffects();
   Audio::get()->pauseBackgroundMusic();
   // Actions and timers stop; touches and keys still come, for the pop-up's buttons.

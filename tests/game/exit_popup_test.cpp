@@ -3,6 +3,8 @@
 #include "GameFixture.h"
 #include "app/Globals.h"
 #include "hud/CoinPanel.h"
+#include "engine/media/ProgressTimer.h"
+#include "levels/spa/SpaLevel.h"
 #include "screens/ExitPopUp.h"
 
 class ExitPopUpTest : public GameFixture {
@@ -107,4 +109,41 @@ TEST_F(ExitPopUpTest, MoreGamesOpensThePageAndTheLevelStaysPaused) {
   tapNode(CoinPanel::current()->menuButton());
   EXPECT_FALSE(traced("sound play \"tapbutton.mp3\""));
   EXPECT_EQ(sceneName(), "Spa_View");
+}
+
+// The back key while the child still holds a tool: opening the pop-up lets go of it, so the
+// rubbing stops with its sound, nothing under the pop-up answers the finger, and the tool
+// flies home once the level goes on.
+TEST_F(ExitPopUpTest, ATouchHeldWhenThePopUpOpensIsLetGoAndActsOnNothingUnderIt) {
+  openLevel(1);
+  wait(2.3);  // the cream is in the tray and can be taken
+  auto* spa = layerAs<SpaLevel>();
+  ASSERT_NE(spa, nullptr);
+  const eng::Vec2 face = spa->creamOnFacePicture()->position();
+  down(629, 89);
+  for (int i = 0; i < 30; ++i) {
+    move(face.x + (i % 2 ? 3.f : -3.f), face.y);
+    frames(1);
+  }
+  const float rubbed = spa->progressBar()->percentage();
+  ASSERT_GT(rubbed, 0);
+  ASSERT_EQ(spa->creamTool().state, Tool::kInHand);
+  clearTrace();
+  back();
+  ASSERT_EQ(shared::exitPopUpOpen, 1);
+  EXPECT_EQ(spa->creamTool().state, spa->creamTool().ready);  // let go
+  EXPECT_TRUE(traced("sound stop")) << "the rubbing sound goes on under the pop-up";
+  for (int i = 0; i < 300; ++i) {  // the finger keeps rubbing over the face
+    move(face.x + (i % 2 ? 3.f : -3.f), face.y);
+    frames(1);
+  }
+  up();
+  EXPECT_FLOAT_EQ(spa->progressBar()->percentage(), rubbed);
+  EXPECT_FALSE(traced("sound play \"cream.mp3\""));
+  auto* popup = dynamic_cast<ExitPopUp*>(CoinPanel::current()->children().back());
+  ASSERT_NE(popup, nullptr);
+  tapNode(popup->noButton());
+  wait(0.7);
+  EXPECT_NEAR(spa->creamTool().inHand->position().x, 629, 0.5);
+  EXPECT_FALSE(spa->creamTool().inHand->isVisible());
 }

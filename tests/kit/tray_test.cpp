@@ -198,3 +198,18 @@ TEST_F(Tray, AToolThatIsItsOwnButtonGoesBackIntoTheTrayInSight) {
     EXPECT_EQ(level->comb.state, hit ? 2 : 0);
   }
 }
+
+TEST_F(Tray, ACancelledTouchLetsGoOfTheToolAndItsLaterMovesReachNothing) {
+  combInTray();
+  down(tray::kSlot);
+  move(kAway);
+  eng::Director::get()->touchCancel();  // the system took the touch (or a pop-up opened)
+  EXPECT_EQ(playedCount("general_tools_back.mp3"), 1);
+  EXPECT_EQ(level->comb.state, level->comb.parking);
+  move(KitLevel::kTarget);  // the finger goes on over the target: nothing answers
+  up();
+  EXPECT_EQ(level->hits, 0);
+  wait(0.55);
+  expectAt(level->comb.inHand, tray::kSlot);
+  EXPECT_EQ(level->comb.state, 0);
+}
