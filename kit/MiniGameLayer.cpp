@@ -1,6 +1,7 @@
 #include "kit/MiniGameLayer.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "app/Globals.h"
 #include "app/ViewScale.h"
@@ -18,6 +19,20 @@ using namespace eng::act;
 
 namespace {
 constexpr const char* kHandPicture = "hand_poiner_quor.png";
+
+// A step with two rows in one table is a slip in the level's table: the second row would
+// never run. Said once per table when the listeners are registered, and fatal in debug builds.
+template <class Row>
+void checkOneRowPerStep(const std::vector<Row>& rows, const char* table) {
+  for (size_t i = 0; i < rows.size(); ++i)
+    for (size_t j = i + 1; j < rows.size(); ++j)
+      if (rows[i].step == rows[j].step) {
+        eng::log("kit: step %d has two rows in the %s table; only the first is used",
+                 rows[i].step, table);
+        assert(!"a step with two rows in one tray table");
+        return;
+      }
+}
 
 template <class Row>
 const Row* findStep(const std::vector<Row>& rows, int step) {
@@ -82,6 +97,8 @@ void MiniGameLayer::buildKitPictures() {
 void MiniGameLayer::applyViewScale() { viewScale(this); }
 
 void MiniGameLayer::registerListeners() {
+  checkOneRowPerStep(toolComes_, "bringTool");
+  checkOneRowPerStep(toolBacks_, "sendToolBack");
   // Locked until the first tool has settled in the tray (see KitStyle::touchLock).
   if (style_.touchLock) touchLock_ = 1;
   TouchListener l;

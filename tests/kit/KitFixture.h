@@ -59,6 +59,7 @@ class KitLevel : public MiniGameLayer {
 
   using MiniGameLayer::addToBar;
   using MiniGameLayer::paced;
+  using MiniGameLayer::schedulePraise;
   using MiniGameLayer::stepNumber_;
   using MiniGameLayer::style_;
   using MiniGameLayer::touchLock_;

@@ -7,6 +7,12 @@
 #include "engine/media/ParticleSystem.h"
 
 namespace {
+// The ten praise voices in the order of the draw, as the game's sound design fixes them.
+const std::vector<std::string> kVoices = {
+    "great.mp3",     "awesome.mp3",   "excellent.mp3", "perfect.mp3",
+    "welldone.mp3",  "amazing.mp3",   "fantastic.mp3", "wonderful.mp3",
+    "you_are_very_telented.mp3", "you_have_got_skills.mp3"};
+
 std::vector<eng::ParticleSystem*> burstsOf(eng::Node* layer) {
   std::vector<eng::ParticleSystem*> out;
   for (eng::Node* c : layer->children())
@@ -69,8 +75,8 @@ TEST_F(KitTest, BurstFileAndOrderComeFromTheLevelsStyle) {
 
 TEST_F(KitTest, PraiseVoiceDrawsFromTheTenVoicesWithoutMemory) {
   build();
-  const auto& voices = MiniGameLayer::praiseVoices();
-  ASSERT_EQ(voices.size(), 10u);
+  const auto& voices = kVoices;
+  ASSERT_EQ(MiniGameLayer::praiseVoices(), kVoices);
   for (int i = 0; i < 300; ++i) level->praise(0);
   auto p = played();
   ASSERT_EQ(p.size(), 300u);
@@ -89,4 +95,23 @@ TEST_F(KitTest, CelebrationCheersAtTheCentreAndHandsOverTheLevelNumber) {
   EXPECT_EQ(playedCount("cheer.mp3"), 1);
   EXPECT_FLOAT_EQ(level->celebrationBurst()->position().x, 384);
   EXPECT_FLOAT_EQ(level->celebrationBurst()->position().y, 512);
+}
+
+TEST_F(KitTest, TwoPraisesWhileOneWaitsGiveOneVoiceAsTheLaterLandsAndLaterOnesSoundAgain) {
+  build();
+  auto voices = [this] {
+    int n = 0;
+    for (const auto& s : played()) n += std::count(kVoices.begin(), kVoices.end(), s);
+    return n;
+  };
+  level->schedulePraise(1.0f);
+  wait(0.4);
+  level->schedulePraise(1.0f);  // the first still waits: one voice, at 1.4 s
+  wait(0.95);
+  EXPECT_EQ(voices(), 0);
+  wait(0.1);
+  EXPECT_EQ(voices(), 1);
+  level->schedulePraise(0.5f);  // the first has sounded: this one is its own
+  wait(0.55);
+  EXPECT_EQ(voices(), 2);
 }

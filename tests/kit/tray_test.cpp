@@ -213,3 +213,24 @@ TEST_F(Tray, ACancelledTouchLetsGoOfTheToolAndItsLaterMovesReachNothing) {
   expectAt(level->comb.inHand, tray::kSlot);
   EXPECT_EQ(level->comb.state, 0);
 }
+
+// A slip in a level's table: two rows for one step. The level is told at once (a fatal check
+// in debug builds, a log line in the others) instead of the second row silently never running.
+TEST_F(Tray, AStepWithTwoRowsInATrayTableIsCaughtWhenTheLevelIsBuilt) {
+  struct DoubledLevel : KitLevel {
+    DoubledLevel() {
+      toolComes_.push_back({.step = 1, .hint = Hint::arrow(1)});
+      registerListeners();
+    }
+  };
+#ifdef NDEBUG
+  scene_->addChild(std::make_unique<DoubledLevel>());
+  const std::string said =
+      "kit: step 1 has two rows in the bringTool table; only the first is used";
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [&](const std::string& l) { return l.find(said) != std::string::npos; }),
+            1);
+#else
+  EXPECT_DEATH(DoubledLevel{}, "two rows");
+#endif
+}
