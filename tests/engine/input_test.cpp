@@ -112,3 +112,23 @@ TEST_F(Input, KeysReachEveryKeyListener) {
   director().key(KeyCode::Back);
   EXPECT_EQ(got, std::vector<KeyCode>({KeyCode::Back, KeyCode::Back}));
 }
+
+// The back key goes first to what is drawn on top (the coin panel over its level, the exit
+// pop-up over the panel), and among one node's listeners to the one added first.
+TEST_F(Input, KeysReachTheTopMostNodeFirstAndOneNodesListenersInTheOrderAdded) {
+  Node* level = node();
+  Node* panel = node();
+  panel->setLocalZOrder(10);
+  Node* later = node();  // drawn after the level, under the panel
+  auto on = [&](Node* n, const char* name) {
+    KeyListener k;
+    k.onReleased = [this, name](KeyCode) { log.push_back(name); };
+    director().input().addKeyListener(n, k);
+  };
+  on(level, "level");
+  on(panel, "panel first");
+  on(panel, "panel second");
+  on(later, "later");
+  director().key(KeyCode::Back);
+  EXPECT_EQ(log, (std::vector<std::string>{"panel first", "panel second", "later", "level"}));
+}

@@ -303,8 +303,8 @@ TEST_F(Spa, TheSteamerWorksOnlyOnTheEyelashAndItsCloudStaysOnceShown) {
 TEST_F(Spa, TheSteamersHitBoxLiesOnTheDrawnEyelash) {
   auto* body = dynamic_cast<eng::Sprite*>(spa->bodyPicture());
   ASSERT_NE(body, nullptr);
-  if (!body->texture() || body->texture()->isPlaceholder())
-    GTEST_SKIP() << "body.png is not in the assets: its size decides where the eyelash is drawn";
+  ASSERT_TRUE(body->texture() && !body->texture()->isPlaceholder())
+      << "body.png is not in the assets: its size decides where the eyelash is drawn";
   const eng::Node* lash = spa->eyelashPicture();
   eng::Rect tested = lash->boundingBox();
   eng::Vec2 drawn = spa->convertToNodeSpace(lash->convertToWorldSpace(
