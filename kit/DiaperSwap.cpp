@@ -2,6 +2,7 @@
 
 #include "engine/media/ParticleSystem.h"
 #include "engine/media/Sprite.h"
+#include "kit/Moves.h"
 
 using namespace eng;
 using namespace eng::act;
@@ -49,13 +50,11 @@ bool DiaperSwap::putOnOnContact() {
   clean_.inHand->setPosition(dirtyAt_);
   host_.largeBurstAt(dirtyAt_);
   clean_.inHand->setLocalZOrder(leg_->localZOrder() - 1);  // it stays on, under the leg
-  face_->setTexture("exp2_puppyChar.png");
-  Sprite* face = face_;
-  face_->runAction(seq(delay(2.0), call([face] { face->setTexture("exp1_puppyChar.png"); })));
+  face_->runAction(moves::swapPictureFor(face_, "exp2_puppyChar.png", 2.0, "exp1_puppyChar.png"));
   host_.schedulePraise(0);
   return true;
 }
 
 void DiaperSwap::sendBlankSlotAway() {
-  host_.blankSlot_->runAction(seq(easeBackInOut(moveTo(1.0, tray::kOffTray)), hide()));
+  host_.blankSlot_->runAction(seq(moves::slide(1.0, tray::kOffTray), hide()));
 }

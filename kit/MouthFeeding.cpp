@@ -4,6 +4,7 @@
 
 #include "engine/media/Sprite.h"
 #include "kit/MiniGameLayer.h"
+#include "kit/Moves.h"
 
 using namespace eng;
 using namespace eng::act;
@@ -27,7 +28,7 @@ bool MouthFeeding::feedOnContact(Tool& tool, const Feed& feed) {
     t = look.at;
   }
   atMouth.push_back(delay(kLength - t));
-  atMouth.push_back(easeBackInOut(moveTo(0.5, host_.toolHome_)));
+  atMouth.push_back(moves::slide(0.5, host_.toolHome_));
   atMouth.push_back(hide());
   held->runAction(sequence(std::move(atMouth)));
 
@@ -36,12 +37,9 @@ bool MouthFeeding::feedOnContact(Tool& tool, const Feed& feed) {
   Vec2 burstAt = feed.burstAt;
   host_.after(kLength, [this, burstAt] { host_.largeBurstAt(burstAt); });
   host_.schedulePraise(kLength);
-  Sprite* face = face_;
-  face_->runAction(seq(delay(kLength), call([this, face] {
-                         stopSound();
-                         face->setTexture("exp2_puppyChar.png");
-                       }),
-                       delay(kSmile), call([face] { face->setTexture("exp1_puppyChar.png"); })));
+  face_->runAction(seq(delay(kLength), call([this] { stopSound(); }),
+                       moves::swapPictureFor(face_, "exp2_puppyChar.png", kSmile,
+                                             "exp1_puppyChar.png")));
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/media/Sprite.h"
 #include "kit/MiniGameLayer.h"
+#include "kit/Moves.h"
 
 using namespace eng;
 using namespace eng::act;
@@ -12,7 +13,7 @@ void ToyCycle::build(const Setup& setup) {
   toy_ = host_.addPicture("1_toy.png", {384, 512});
   toy_->setVisible(false);
   done_ = host_.addPicture("done.png", kDoneAway);
-  done_->runAction(repeatForever(seq(scaleTo(0.5, 1.1f), scaleTo(0.5, 1.0f))));
+  done_->runAction(moves::pulse(1.1f, 1.0f, 0.5));
 }
 
 bool ToyCycle::tapToy() {
@@ -43,4 +44,4 @@ bool ToyCycle::tapDone() {
   return true;
 }
 
-void ToyCycle::sendDoneAway() { done_->runAction(easeBackInOut(moveTo(1.0, kDoneAway))); }
+void ToyCycle::sendDoneAway() { done_->runAction(moves::slide(1.0, kDoneAway)); }

@@ -288,9 +288,9 @@ TEST_F(CareSteps, TheCleanDiaperPassesOverTheLegAndStaysOnUnderItWhereTheDirtyOn
   EXPECT_TRUE(clean.inHand->isVisible());
   EXPECT_EQ(clean.inHand->localZOrder(), kLegZ - 1);
   expectAt(care->lastLargeBurst(), kDirtyAt);
-  EXPECT_EQ(care->face->pictureName(), "exp2_puppyChar.png");
   EXPECT_EQ(playedCount("general_tools_back.mp3"), 1);  // the miss only
   frames(1);
+  EXPECT_EQ(care->face->pictureName(), "exp2_puppyChar.png");
   EXPECT_EQ(praises(), 1);
   EXPECT_TRUE(care->blankTraySlot()->isVisible());  // nothing goes back into the tray
   wait(2.0);
