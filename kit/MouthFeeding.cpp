@@ -13,6 +13,7 @@ bool MouthFeeding::feedOnContact(Tool& tool, const Feed& feed) {
   if (!MiniGameLayer::touches(tool.inHand, mouth_)) return false;
   tool.state = feed.feedingState;
   sound_ = MiniGameLayer::play(kSuckingSound, true);
+  sucking_ = true;
   Node* held = tool.inHand;
   held->setPosition(feed.heldAt);
 
@@ -43,4 +44,7 @@ bool MouthFeeding::feedOnContact(Tool& tool, const Feed& feed) {
   return true;
 }
 
-void MouthFeeding::stopSound() { MiniGameLayer::stop(sound_); }
+void MouthFeeding::stopSound() {
+  MiniGameLayer::stop(sound_);
+  sucking_ = false;
+}

@@ -45,6 +45,10 @@ class MouthFeeding {
   // Touch moved with the tool in hand: true when it reached the mouth and feeding began.
   bool feedOnContact(Tool& tool, const Feed& feed);
   void stopSound();
+  // For a level that is left while a tool feeds.
+  void stopIfSucking() {
+    if (sucking_) stopSound();
+  }
 
   eng::Node* mouth() const { return mouth_; }
   unsigned sound() const { return sound_; }
@@ -54,4 +58,5 @@ class MouthFeeding {
   eng::Node* mouth_ = nullptr;
   eng::Sprite* face_ = nullptr;
   unsigned sound_ = 0;
+  bool sucking_ = false;
 };

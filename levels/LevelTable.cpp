@@ -4,13 +4,13 @@
 
 #include "levels/bath/BathLevel.h"
 #include "levels/doctor/DoctorLevel.h"
-#include "levels/placeholders/SleepingLevel.h"
 #include "levels/checkup/CheckUpLevel.h"
 #include "levels/dressup/DressUpLevel.h"
 #include "levels/educational/EducationalLevel.h"
 #include "levels/eating/EatingLevel.h"
 #include "levels/placeholders/MakeUpLevel.h"
 #include "levels/mothercare/MotherCareLevel.h"
+#include "levels/sleeping/SleepingLevel.h"
 #include "levels/spa/SpaLevel.h"
 
 namespace {

@@ -25,6 +25,7 @@ const std::vector<AutoplayLevel>& autoplayLevels() {
       {6, "eating.txt"},
       {7, "dressup.txt"},
       {8, "doctor.txt"},
+      {9, "sleeping.txt"},
       {10, "educational.txt"},
   };
   return levels;
