@@ -353,7 +353,10 @@ TEST_F(Sleeping, LeavingTheLevelAnyWaySilencesItsSounds) {
     EXPECT_NE(sceneName(), "Baby_Sleeping_View");
     for (const auto& n : names) {
       unsigned id = lastIdOf(n);
-      if (id) EXPECT_TRUE(stopped(id)) << n;
+      // The pop-up's yes stops every effect; the next button leaves that to the level.
+      if (id) {
+        EXPECT_TRUE(stopped(id) || traced("sound stopall")) << n;
+      }
     }
     // Nothing of the night comes after: no snore, no cheer on the next screen.
     clearTrace();
