@@ -9,6 +9,7 @@
 #include "engine/media/ProgressTimer.h"
 #include "engine/media/Sprite.h"
 #include "kit/Moves.h"
+#include "kit/Opacity.h"
 #include "levels/checkup/ClockPopUp.h"
 #include "levels/checkup/Curtain.h"
 
@@ -415,7 +416,7 @@ void CheckUpLevel::squeezeGel() {
 void CheckUpLevel::scanBelly() {
   if (touches(scanner_.inHand, gel_)) {
     if (paced(kScanSoundEvery)) scanSound_ = play("BB_Cream.mp3");
-    if (gel_->opacity() > 0) gel_->setOpacity(static_cast<uint8_t>(gel_->opacity() - 1));
+    opacity::fadeStep(gel_, 1, 0);  // the bar ends the scan, long before the gel is gone
     addToBar(kScanPerMove);
     for (const MonitorPicture& m : kMonitorPictures) {
       if (bar_->percentage() < m.from) continue;
