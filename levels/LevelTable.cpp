@@ -8,7 +8,7 @@
 #include "levels/dressup/DressUpLevel.h"
 #include "levels/educational/EducationalLevel.h"
 #include "levels/eating/EatingLevel.h"
-#include "levels/placeholders/MakeUpLevel.h"
+#include "levels/makeup/MakeUpLevel.h"
 #include "levels/mothercare/MotherCareLevel.h"
 #include "levels/sleeping/SleepingLevel.h"
 #include "levels/spa/SpaLevel.h"

@@ -29,7 +29,8 @@ TEST_F(AssetsInPlay, AutoplayMeetsNoMissingAsset) {
   EXPECT_TRUE(broken.empty()) << broken.size() << " lines, the first: " << (broken.empty() ? "" : broken.front());
   // Every kind of screen was on, so every picture a screen loads was asked for.
   for (const char* s : {"Loading_Screen", "mainScreen", "levelScreen", "loading_screen_complete",
-                        "Spa_View", "Baby_Bath_Care", "Eating_View"})
+                        "Spa_View", "MakeUp_View", "Baby_Bath_Care", "Eating_View",
+                        "DressUp_View"})
     EXPECT_NE(std::find(scenes.begin(), scenes.end(), s), scenes.end()) << s;
   EXPECT_TRUE(traced("ad showRectangleBanner 1"));  // the exit pop-up was opened too
 }

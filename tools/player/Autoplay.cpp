@@ -19,6 +19,7 @@ const std::vector<AutoplayLevel>& autoplayLevels() {
   // A level that gets its solution script adds one line here, in chain order.
   static const std::vector<AutoplayLevel> levels = {
       {1, "spa.txt"},
+      {2, "makeup.txt"},
       {3, "mothercare.txt"},
       {4, "checkup.txt"},
       {5, "bath.txt"},
