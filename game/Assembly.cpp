@@ -1,6 +1,7 @@
 #include "game/Assembly.h"
 
 #include "app/GameApp.h"
+#include "app/Globals.h"
 #include "engine/media/Assets.h"
 #include "engine/media/Store.h"
 #include "levels/LevelTable.h"
@@ -14,4 +15,13 @@ void assembleGame(GameApp& app) {
   eng::Store::get()->setAppFolder("corvalis");
   app.setFirstScreen(&LoadingScreen::createScene);
   useLevelChain(allLevels());
+}
+
+std::unique_ptr<eng::Host> openGame(eng::HostSettings settings) {
+  auto app = std::make_unique<GameApp>();
+  GameApp& game = *app;
+  auto host = std::make_unique<eng::Host>(std::move(app), std::move(settings));
+  shared::resetAll();
+  assembleGame(game);
+  return host;
 }

@@ -80,9 +80,10 @@ TEST(HeadlessRunner, TapAtDesignPointsOnAScaledDevice) {
     }
     void applicationDidEnterBackground() override { Director::get()->stopAnimation(); }
     void applicationWillEnterForeground() override { Director::get()->startAnimation(); }
-  } app;
-  headless::Runner runner({1080, 1920});
-  ASSERT_TRUE(runner.launch(app));
+  };
+  Host host(std::make_unique<App>(), {{1080, 1920}, "", ""});
+  headless::Runner runner(host);
+  ASSERT_TRUE(runner.launch());
   std::vector<Vec2> seen;
   TouchListener l;
   l.onBegan = [&](const Touch& t) {

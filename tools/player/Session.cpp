@@ -1,41 +1,35 @@
 #include "tools/player/Session.h"
 
-#include "app/Globals.h"
 #include "game/Assembly.h"
 #include "app/Pexora.h"
 #include "engine/core/Director.h"
-#include "engine/media/Audio.h"
 #include "engine/media/Random.h"
-#include "engine/media/Store.h"
 
 namespace player {
 
 Session::Session(SessionOptions options) : options_(std::move(options)) {
-  eng::Director::reset();
-  eng::Audio::reset();
-  eng::Store::get()->reset();
-  if (!options_.dataDir.empty()) eng::Store::get()->setDirectory(options_.dataDir);
   if (options_.seed)
     eng::seedRandom(*options_.seed);
   else
     eng::unseedRandom();
-  shared::resetAll();
 
   ads_.setBannerHeight(options_.bannerPx);
   ads_.setIconLoaded(options_.iconLoaded);
   Pexora::setService(&ads_);
 
-  assembleGame(app_);
-  runner_ = std::make_unique<eng::headless::Runner>(options_.device);
+  host_ = openGame({options_.device, options_.dataDir, {}});
+  app_ = &static_cast<GameApp&>(host_->app());
+  runner_ = std::make_unique<eng::headless::Runner>(*host_);
 }
 
 Session::~Session() {
-  // The scene goes first: its nodes unregister from the director as they are destroyed.
-  eng::Director::reset();
+  runner_.reset();
+  // The scene goes with the host: its nodes unregister from the director as they are destroyed.
+  host_.reset();
   Pexora::setService(nullptr);
 }
 
-bool Session::launch() { return runner_->launch(app_); }
+bool Session::launch() { return runner_->launch(); }
 
 eng::Layer* Session::runningLayer() const {
   eng::Scene* scene = eng::Director::get()->runningScene();

@@ -1,5 +1,5 @@
 #pragma once
-// One headless run of the real game: the delegate, the headless runner, the recording ad
+// One headless run of the real game: the game as every platform hosts it, the headless runner, the recording ad
 // service, a seeded random source, the store in a chosen folder. The corvalis program and the
 // game tests both boot the game through this, so they play exactly the same game.
 #include <cstdint>
@@ -28,8 +28,8 @@ struct SessionOptions {
 
 class Session {
  public:
-  // Starts every engine service afresh (director, audio, store, random, the shared globals)
-  // and plugs the recording ad service into the ad bridge. One session at a time.
+  // Starts every engine service afresh (director, audio, store, random, the shared globals:
+  // the host does most of it, as on a phone) and plugs the recording ad service into the ad bridge. One session at a time.
   explicit Session(SessionOptions options = {});
   ~Session();
   Session(const Session&) = delete;
@@ -39,8 +39,10 @@ class Session {
   bool launch();
 
   eng::headless::Runner& runner() { return *runner_; }
+  // The host the runner and the window drive the game through, as a phone's library does.
+  eng::Host& host() { return *host_; }
   ads::RecordingAdService& ads() { return ads_; }
-  GameApp& app() { return app_; }
+  GameApp& app() { return *app_; }
   const SessionOptions& options() const { return options_; }
 
   // The running screen's layer (nullptr before launch) and its class name ("mainScreen").
@@ -51,7 +53,8 @@ class Session {
  private:
   SessionOptions options_;
   ads::RecordingAdService ads_;
-  GameApp app_;
+  std::unique_ptr<eng::Host> host_;
+  GameApp* app_ = nullptr;
   std::unique_ptr<eng::headless::Runner> runner_;
 };
 

@@ -107,7 +107,7 @@ int runWindowed(const Options& options, const WindowedOptions& window,
       if (e.kind == K::Back) return service.backKey();
       return e.kind != K::Down || service.touchDown(e.device);
     });
-    loop.attach(&session.app());
+    loop.attach(&session.host());
     if (!session.launch()) {
       std::fprintf(stderr, "corvalis: the game did not launch\n");
       status = 2;

@@ -1,26 +1,27 @@
 #pragma once
 // The headless backend: no window, no sound device, a virtual clock that moves exactly one
-// frame interval a frame. Tests and the player program drive the game through it.
-#include "engine/core/Application.h"
+// frame interval a frame. Tests and the player program drive the game through it; it speaks
+// in design points and drives the game through the same host a phone or a window does.
 #include "engine/core/Director.h"
 #include "engine/core/Geometry.h"
+#include "engine/host/Host.h"
 
 namespace eng::headless {
 
 class Runner {
  public:
-  explicit Runner(Size devicePixels = {768, 1024});
+  explicit Runner(Host& host) : host_(host) {}
 
-  // Sets the device size and calls the delegate's launch; returns what it returns.
-  bool launch(Application& app);
-  Application* app() const { return app_; }
+  // The host's launch; returns what it returns.
+  bool launch() { return host_.launch(); }
+  Host& host() const { return host_; }
 
   // Runs whole frames: round(seconds / interval) of them (at least none).
   void advance(double seconds);
   void frames(int n);
 
   // Touches at design points (768 x 1024, y up); converted to device pixels and fed through
-  // the director's normal input path.
+  // the host as a phone's touches are.
   void down(Vec2 design);
   void move(Vec2 design);
   void up();
@@ -33,8 +34,7 @@ class Runner {
   Director& director() const { return *Director::get(); }
 
  private:
-  Size device_;
-  Application* app_ = nullptr;
+  Host& host_;
   Vec2 last_;
 };
 

@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "engine/backends/sdl/Window.h"
-#include "engine/core/Application.h"
 #include "engine/core/Director.h"
+#include "engine/host/Host.h"
 #include "engine/media/Assets.h"
 #include "engine/media/Label.h"
 
@@ -52,27 +52,20 @@ FrameLoop::FrameLoop(Window& window, LoopOptions options)
 
 FrameLoop::~FrameLoop() { Director::get()->setAfterFrame(nullptr); }
 
-void FrameLoop::attach(Application* app) {
-  app_ = app;
+void FrameLoop::attach(Host* host) {
+  host_ = host;
   Director::get()->setAfterFrame([this] { afterFrame(true); });
   start_ = base_ = lastShown_ = lastTick_ = frameStart_ = seconds();
   clockAtBase_ = Director::get()->time();
   frameNo_ = 0;
 }
 
-bool FrameLoop::launch(Application& app) {
-  Director::get()->setFrameSize(window_.device());
-  ContextAttributes attrs;
-  app.initContextAttributes(attrs);
-  attach(&app);
-  return app.applicationDidFinishLaunching();
-}
-
 void FrameLoop::run() {
   Director* d = Director::get();
   while (!quit_ && !d->hasEnded()) {
     hookRan_ = false;
-    d->runFrame();
+    if (host_) host_->step();
+    else d->runFrame();
     // A stopped director (the app in the background) draws nothing: keep time and the window
     // going here instead.
     if (!hookRan_) afterFrame(false);
@@ -164,39 +157,38 @@ void FrameLoop::pollEvents() {
 
 void FrameLoop::apply(const InputEvent& e) {
   using K = InputEvent::Kind;
-  Director* d = Director::get();
   switch (e.kind) {
     case K::Quit: quit(); return;
     case K::ToggleFullscreen: window_.toggleFullscreen(); return;
     default: break;
   }
-  if (!options_.humanInput) return;
+  if (!options_.humanInput || !host_) return;
   switch (e.kind) {
     case K::Down:
       filtering_ = filter_ && filter_(e);
-      if (!filtering_) d->touchDown(e.device);
+      if (!filtering_) host_->touchBegan(e.device);
       return;
     case K::Move:
       if (filtering_) filter_(e);
-      else d->touchMove(e.device);
+      else host_->touchMoved(e.device);
       return;
     case K::Up:
       if (filtering_) filter_(e);
-      else d->touchUp(e.device);
+      else host_->touchEnded(e.device);
       filtering_ = false;
       return;
     case K::Cancel:
-      if (!filtering_) d->touchCancel();
+      if (!filtering_) host_->touchCancelled();
       filtering_ = false;
       return;
     case K::Back:
-      if (!filter_ || !filter_(e)) d->key(KeyCode::Back);
+      if (!filter_ || !filter_(e)) host_->backKey();
       return;
     case K::Background:
-      if (app_) app_->applicationDidEnterBackground();
+      host_->enterBackground();
       return;
     case K::Foreground:
-      if (app_) app_->applicationWillEnterForeground();
+      host_->enterForeground();
       return;
     default: return;
   }

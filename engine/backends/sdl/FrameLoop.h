@@ -12,7 +12,7 @@
 #include "engine/core/Geometry.h"
 
 namespace eng {
-class Application;
+class Host;
 class Label;
 class Node;
 }
@@ -46,10 +46,9 @@ class FrameLoop {
   Node* overlay() { return overlay_.get(); }
 
   // Hooks into the director: from now on every frame it runs is drawn and paced, whoever runs
-  // it. `app` hears of the window going to the background and coming back.
-  void attach(Application* app);
-  // Gives the director the device size, attaches and launches the app.
-  bool launch(Application& app);
+  // it. The window's touches, back key, going to the background and coming back go to `host`
+  // (none: the window's input is dropped), as a phone's go to its library.
+  void attach(Host* host);
   // Whether the frame at `screenshotAt` was saved (false also when none was asked for).
   bool screenshotSaved() const { return shotSaved_; }
   // Draws the frame as it stands and saves it as a PNG.
@@ -74,7 +73,7 @@ class FrameLoop {
 
   Window& window_;
   LoopOptions options_;
-  Application* app_ = nullptr;
+  Host* host_ = nullptr;
   InputMapper mapper_;
   std::function<bool(const InputEvent&)> filter_;
   std::function<void(double)> tick_;

@@ -1,0 +1,44 @@
+#pragma once
+// A frame drawn by the engine's software renderer into memory, for a platform that shows
+// pixels itself (the phone library hands them to its Java view). The surface and the
+// renderer's uploaded pictures are kept from frame to frame; only a change of size makes
+// them again.
+#include <cstdint>
+#include <span>
+
+#include "engine/core/Geometry.h"
+
+struct SDL_Surface;
+struct SDL_Renderer;
+
+namespace eng {
+class Node;
+}
+
+namespace eng::render {
+
+class Renderer;
+
+class PixelFrame {
+ public:
+  PixelFrame();
+  ~PixelFrame();
+  PixelFrame(const PixelFrame&) = delete;
+  PixelFrame& operator=(const PixelFrame&) = delete;
+
+  // Draws the scene stretched over width x height pixels; false (and one log line) when the
+  // buffer cannot be made.
+  bool draw(Node* scene, Size pixels);
+  // The last frame drawn, 0xAARRGGBB, rows top to bottom without padding.
+  std::span<const uint32_t> pixels() const;
+  Size size() const;
+
+ private:
+  void release();
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* sdl_ = nullptr;
+  Renderer* renderer_ = nullptr;
+  bool reported_ = false;
+};
+
+}  // namespace eng::render
