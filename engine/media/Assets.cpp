@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/base/Files.h"
+
 namespace eng::assets {
 namespace fs = std::filesystem;
 namespace {
@@ -70,6 +72,42 @@ std::string programDir() {
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   if (ec) return {};
   return exe.parent_path().string();
+}
+
+namespace {
+
+class SearchPathFiles final : public AssetSource {
+ public:
+  bool exists(std::string_view name) override { return find(name).has_value(); }
+  bool read(std::string_view name, size_t maxBytes, std::string& bytes,
+            std::string& why) override {
+    auto p = find(name);
+    if (!p) return why = kNotFound, false;
+    return readRegularFile(*p, maxBytes, bytes, why);
+  }
+  std::optional<std::string> filePath(std::string_view name) override { return find(name); }
+};
+
+std::unique_ptr<AssetSource>& installed() {
+  static std::unique_ptr<AssetSource> s;
+  return s;
+}
+
+}  // namespace
+
+void setSource(std::unique_ptr<AssetSource> s) { installed() = std::move(s); }
+
+AssetSource& source() {
+  static SearchPathFiles files;
+  if (auto& s = installed()) return *s;
+  return files;
+}
+
+bool exists(std::string_view name) { return !name.empty() && source().exists(name); }
+
+bool read(std::string_view name, size_t maxBytes, std::string& bytes, std::string& why) {
+  if (name.empty()) return why = kNotFound, false;
+  return source().read(name, maxBytes, bytes, why);
 }
 
 void setFolderVariable(std::string name) {

@@ -4,6 +4,8 @@
 // in order: the folder named by the program's environment variable (setFolderVariable),
 // "assets/" beside the program or in one of the three folders above it, and "assets/" in the
 // working directory (those that exist).
+#include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,5 +30,30 @@ std::optional<std::string> find(std::string_view name);
 
 // The folder the running program lives in ("" when it cannot be told).
 std::string programDir();
+
+// Where every picture, particle file, font and sound is read from: the one seam a platform
+// replaces when its assets are not plain files (an app package's assets are entries of an
+// archive). The default source reads files on the search path above.
+class AssetSource {
+ public:
+  virtual ~AssetSource() = default;
+  virtual bool exists(std::string_view name) = 0;
+  // The asset's bytes, at most maxBytes of them; false with the reason ("not found on the
+  // asset path" when there is no such asset) otherwise.
+  virtual bool read(std::string_view name, size_t maxBytes, std::string& bytes,
+                    std::string& why) = 0;
+  // A file holding the asset, for readers that can only open files (the desktop's sound
+  // device); nullopt where assets are not files.
+  virtual std::optional<std::string> filePath(std::string_view name) = 0;
+};
+
+// Puts a source in place of the files on the search path; nullptr goes back to the files.
+void setSource(std::unique_ptr<AssetSource> source);
+AssetSource& source();
+
+// Through the current source.
+bool exists(std::string_view name);
+bool read(std::string_view name, size_t maxBytes, std::string& bytes, std::string& why);
+inline constexpr const char* kNotFound = "not found on the asset path";
 
 }  // namespace eng::assets

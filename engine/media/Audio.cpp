@@ -68,8 +68,10 @@ void Audio::reset() {
 }
 
 bool Audio::locate(const std::string& name, std::string& path) {
-  if (auto p = assets::find(name)) {
-    path = *p;
+  // The backend is handed a file where the assets are files; a source without files still
+  // counts the sound as there (the recording backend needs none).
+  if (assets::exists(name)) {
+    path = assets::source().filePath(name).value_or(std::string());
     return true;
   }
   if (missingReported_.insert(name).second) log("sound file not found: %s", name.c_str());

@@ -28,14 +28,20 @@ class Fonts {
   }
   TTF_Font* open(const std::string& name, int size, bool systemName) {
     if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
-    std::string path = locate(name, systemName);
-    if (path.empty()) {
+    std::string asset = locate(name, systemName);
+    if (asset.empty()) {
       if (reported_.insert(name).second) log("font %s: not found on the asset path", name.c_str());
       return nullptr;
     }
-    auto key = std::make_pair(path, size);
+    auto key = std::make_pair(asset, size);
     if (auto it = open_.find(key); it != open_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont(path.c_str(), size);
+    TTF_Font* font = nullptr;
+    std::string why;
+    if (const std::string* bytes = fontBytes(asset, why))
+      font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())),
+                            1, size);
+    else
+      TTF_SetError("%s", why.c_str());
     if (!font && reported_.insert(name).second) log("font %s: %s", name.c_str(), TTF_GetError());
     open_[key] = font;
     return font;
@@ -51,14 +57,24 @@ class Fonts {
       tries.push_back("fonts/" + defaultFont());
     }
     for (const auto& t : tries)
-      if (auto p = assets::find(t)) return *p;
+      if (assets::exists(t)) return t;
     return {};
   }
+  // A font file's bytes, read once: the font reads its glyphs from them for as long as it is
+  // open, which is the whole run.
+  const std::string* fontBytes(const std::string& asset, std::string& why) {
+    if (auto it = bytes_.find(asset); it != bytes_.end()) return &it->second;
+    std::string bytes;
+    if (!assets::read(asset, kMaxFontBytes, bytes, why)) return nullptr;
+    return &bytes_.emplace(asset, std::move(bytes)).first->second;
+  }
+  static constexpr size_t kMaxFontBytes = 32u << 20;
   ~Fonts() {
     for (auto& [key, font] : open_)
       if (font) TTF_CloseFont(font);
   }
   std::map<std::pair<std::string, int>, TTF_Font*> open_;
+  std::map<std::string, std::string> bytes_;
   std::set<std::string> reported_;
 };
 

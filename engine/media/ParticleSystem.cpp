@@ -148,19 +148,20 @@ std::optional<ParticleConfig> parseParticlePlist(const std::string& text, std::s
 ParticleSystem::ParticleSystem() { setAnchorPoint({0.5f, 0.5f}); }
 ParticleSystem::~ParticleSystem() = default;
 
+namespace {
+// A particle file is a few kilobytes; anything past this is not one.
+constexpr size_t kMaxPlistBytes = 4u << 20;
+}  // namespace
+
 std::unique_ptr<ParticleSystem> ParticleSystem::create(const std::string& plistName) {
   auto ps = std::make_unique<ParticleSystem>();
   std::string error;
   std::optional<ParticleConfig> config;
-  if (auto path = assets::find(plistName)) {
-    std::ifstream in(*path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (in.bad() || !in) error = "cannot be read";
-    else config = parseParticlePlist(text.str(), &error);
-  } else {
-    error = "not found on the asset path";
-  }
+  std::string text, why;
+  if (assets::read(plistName, kMaxPlistBytes, text, why))
+    config = parseParticlePlist(text, &error);
+  else
+    error = assets::exists(plistName) ? "cannot be read" : assets::kNotFound;
   if (!config) {
     log("particle file %s: %s; the system stays empty", plistName.c_str(), error.c_str());
     ps->loaded_ = false;

@@ -17,7 +17,16 @@ TextureCache* TextureCache::get() {
 
 TexturePtr loadTextureFile(const std::string& path, const std::string& name, std::string* error) {
   std::string bytes, why;
-  if (!picture::readFile(path, bytes, why) || !picture::checkStructure(bytes, why)) {
+  if (!picture::readFile(path, bytes, why)) {
+    if (error) *error = why;
+    return nullptr;
+  }
+  return loadTextureBytes(bytes, name, error);
+}
+
+TexturePtr loadTextureBytes(const std::string& bytes, const std::string& name, std::string* error) {
+  std::string why;
+  if (!picture::checkStructure(bytes, why)) {
     if (error) *error = why;
     return nullptr;
   }
@@ -61,11 +70,8 @@ TexturePtr TextureCache::addImage(const std::string& name) {
   if (auto it = cache_.find(name); it != cache_.end()) return it->second;
   TexturePtr t;
   std::string error;
-  if (auto path = assets::find(name)) {
-    t = loadTextureFile(*path, name, &error);
-  } else {
-    error = "not found on the asset path";
-  }
+  if (std::string bytes; assets::read(name, picture::kMaxFileBytes, bytes, error))
+    t = loadTextureBytes(bytes, name, &error);
   if (!t) {
     if (reported_.insert(name).second) log("picture %s: %s", name.c_str(), error.c_str());
     t = makePlaceholderTexture(name);

@@ -42,6 +42,8 @@ class TextureCache {
 // Decodes a file (PNG or anything SDL_image reads) into a texture; null and a message in
 // *error when it cannot.
 TexturePtr loadTextureFile(const std::string& path, const std::string& name, std::string* error);
+// The same from the file's bytes (as an asset source hands them over).
+TexturePtr loadTextureBytes(const std::string& bytes, const std::string& name, std::string* error);
 // The checker-board stand-in, named after the picture it replaces.
 TexturePtr makePlaceholderTexture(const std::string& name);
 
