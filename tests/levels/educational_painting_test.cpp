@@ -247,3 +247,19 @@ TEST_F(Painting, DoneEndsTheChainWithTheCelebrationAndTheMenuLeaves) {
   wait(5);
   EXPECT_EQ(count("paint_sound.mp3"), 0);
 }
+
+// Under a top banner the level is squashed; the paint still comes 60 above the finger in the
+// picture's own space, not at the finger's unsquashed design point.
+TEST_F(Painting, UnderABannerThePaintStaysWithTheFinger) {
+  bootDevice(768, 1024, 120);
+  openPainting();
+  wait(2);  // the banner's height is read and the level squashed
+  ASSERT_LT(painting()->scaleY(), 1);
+  choose(1);
+  down(300, 500);
+  move(400, 500);
+  up();
+  const eng::Vec2 finger = painting()->convertToNodeSpace({350, 500});
+  EXPECT_NE(paintAt(finger.x, finger.y + 60).a, 0);
+  EXPECT_EQ(paintAt(350, 560).a, 0);
+}
