@@ -8,6 +8,7 @@
 #include "engine/media/ProgressTimer.h"
 #include "engine/media/Sprite.h"
 #include "kit/Moves.h"
+#include "kit/Opacity.h"
 
 using namespace eng;
 using namespace eng::act;
@@ -417,13 +418,8 @@ void DoctorLevel::wipeDrops() {
     Sprite* d = drop_[k];
     if (!touches(towel_.inHand, d) || d->opacity() < kGoneAt) continue;
     rub("towel.mp3", kWipeSoundEvery);
-    int o = d->opacity() - 1;
     addToBar(kBarPerWipe);
-    if (o <= kGoneAt) {
-      o = 0;
-      ++cleaned_;
-    }
-    d->setOpacity(static_cast<uint8_t>(o));
+    if (opacity::fadeStep(d, 1, kGoneAt)) ++cleaned_;
   }
   if (cleaned_ < 2) return;
   towel_.state = kDone;
@@ -455,17 +451,16 @@ bool DoctorLevel::openEar() {
 // ---- step 3: the ear tool rubs the wax away --------------------------------------------------
 
 void DoctorLevel::cleanEar() {
-  if (earTool_.hitBox()->meetsInWorld(earDirt_) && earDirt_->opacity() >= kGoneAt) {
+  if (touches(earTool_.hitBox(), earDirt_) && earDirt_->opacity() >= kGoneAt) {
     rub("towel.mp3", kWipeSoundEvery);
-    int o = earDirt_->opacity() - 1;
     addToBar(kBarPerEarRub);
-    earDirt_->setOpacity(static_cast<uint8_t>(o <= kGoneAt ? 0 : o));
+    opacity::fadeStep(earDirt_, 1, kGoneAt);
   }
   if (bar_->percentage() < kEarCleanAt) return;
   bar_->setPercentage(100);
   earTool_.state = kEarDone;
   stop(rubbingSound_);
-  smallBurstAt(fromPopUp(earPopUp_, earDirt_->position()));
+  smallBurstAt(fromSpaceOf(earPopUp_, earDirt_->position()));
   schedulePraise(0);
   returnHome(earTool_);
   wink();
@@ -563,7 +558,7 @@ void DoctorLevel::pluckGerm() {
   }
   for (int k = 1; k <= NoseCloseUp::kGerms; ++k) {
     Sprite* g = nose_->germ(k);
-    if (g->scale() != 1 || !plucker_.hitBox()->meetsInWorld(g)) continue;
+    if (g->scale() != 1 || !touches(plucker_.hitBox(), g)) continue;
     caughtGerm_ = k;
     plucker_.missInstead = [this] { missWithGerm(); };
     plucker_.inHand->setPictureByName(numbered("plucker_nose_", k));
@@ -622,20 +617,17 @@ void DoctorLevel::missWithGerm() {
 void DoctorLevel::cleanNose() {
   for (int k = 1; k <= NoseCloseUp::kSpots; ++k) {
     Sprite* d = nose_->dirt(k);
-    if (!stick_.hitBox()->meetsInWorld(d) || d->opacity() < kGoneAt) continue;
+    if (!touches(stick_.hitBox(), d) || d->opacity() < kGoneAt) continue;
     hideRing(k);
     rub("towel.mp3", kWipeSoundEvery);
-    int o = d->opacity() - 1;
     addToBar(kBarPerWipe);
     if (bar_->percentage() >= kStickDirtyAt) stick_.inHand->setPictureByName("2_Stick_Nose.png");
-    if (o <= kGoneAt) {
-      o = 0;
+    if (opacity::fadeStep(d, 1, kGoneAt)) {
       ++cleaned_;
-      stick_.hint = 0;
-      smallBurstAt(fromPopUp(nose_->popUp(), d->position()));
+      stick_.hint = 0;  // no more hint after a miss once a spot is clean
+      smallBurstAt(fromSpaceOf(nose_->popUp(), d->position()));
       schedulePraise(0.1f);
     }
-    d->setOpacity(static_cast<uint8_t>(o));
   }
   if (cleaned_ < 2) return;
   cleaned_ = 0;
@@ -652,20 +644,17 @@ void DoctorLevel::cleanNose() {
 void DoctorLevel::trimHairs() {
   for (int k = 1; k <= NoseCloseUp::kSpots; ++k) {
     Sprite* h = nose_->hair(k);
-    if (!trimmer_.hitBox()->meetsInWorld(h) || h->opacity() < kGoneAt) continue;
+    if (!touches(trimmer_.hitBox(), h) || h->opacity() < kGoneAt) continue;
     hideRing(k);
     cutHairs_->setVisible(true);
     rub("Trimmer copy.mp3", kTrimSoundEvery);
-    int o = h->opacity() - 1;
     addToBar(kBarPerWipe);
-    if (o <= kGoneAt) {
-      o = 0;
+    if (opacity::fadeStep(h, 1, kGoneAt)) {
       ++cleaned_;
       trimmer_.hint = 0;
-      smallBurstAt(fromPopUp(nose_->popUp(), h->position()));
+      smallBurstAt(fromSpaceOf(nose_->popUp(), h->position()));
       schedulePraise(0.1f);
     }
-    h->setOpacity(static_cast<uint8_t>(o));
   }
   if (cleaned_ < 2) return;
   cleaned_ = 0;
@@ -767,7 +756,7 @@ void DoctorLevel::showRing(int type) {
     if (!left) return;
     Node* r = ring_[n];
     r->stopAllActions();
-    r->setPosition(fromPopUp(nose_->popUp(), on->position()));
+    r->setPosition(fromSpaceOf(nose_->popUp(), on->position()));
     r->runAction(seq(show(), repeatForever(rotateBy(2.0, 360))));
   };
   if (type == 1)
@@ -796,6 +785,3 @@ void DoctorLevel::hopCopy(float wait, float scale) {
                                              call([] { play("jumping.mp3"); }))));
 }
 
-Vec2 DoctorLevel::fromPopUp(const Node* popUp, Vec2 p) const {
-  return convertToNodeSpace(popUp->convertToWorldSpace(p));
-}

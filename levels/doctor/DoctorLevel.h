@@ -119,8 +119,6 @@ class DoctorLevel : public MiniGameLayer {
   void wink(float pause = 2.0f);
   void hideAllRings();
   void hopCopy(float wait, float scale);
-  // A point of a close-up in the layer's own space, where the bursts go.
-  eng::Vec2 fromPopUp(const eng::Node* popUp, eng::Vec2 p) const;
 
   Tool towel_, earTool_, magnifier_, bottle_, stethoscope_, light_, plucker_, stick_, trimmer_,
       syrup_;
