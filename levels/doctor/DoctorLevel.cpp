@@ -54,9 +54,8 @@ constexpr Vec2 kPlateGerm[NoseCloseUp::kGerms + 1] = {{}, {187, 100}, {218, 101}
                                                       {250, 92}};
 constexpr Vec2 kTipOfPlucker{-100, 31};
 constexpr Vec2 kPlateBurst{223, 92};
-// No place is given for the pointer that shows the plate; it hops where the tray arrow would
-// stand to the plate: the same offset as the tray arrow (665, 47) has to the slot (629, 89).
-constexpr Vec2 kPlateArrow{kPlateIn.x + 36, kPlateIn.y - 42};
+// The pointer that shows the plate points at its middle (the hand's fingertip is its centre).
+constexpr Vec2 kPlateArrow = kPlateIn;
 
 // Stick and trimmer.
 constexpr float kStickDirtyAt = 45;
