@@ -289,7 +289,8 @@ TEST_F(Doctor, GermsAreCaughtInOrderOnceEachAndTheRingsMarkWhatIsLeft) {
   wait(1.0 + 2 * kFrame);
   EXPECT_TRUE(near(doc()->plate()->position(), {147, 93}));
   EXPECT_TRUE(doc()->arrowNode(1)->isVisible());
-  EXPECT_TRUE(near(doc()->arrowNode(1)->position(), {147, 93}, 10.5f));  // hopping on the plate
+  EXPECT_TRUE(near(doc()->arrowNode(1)->position(), {147, 93}, 10.5f))  // hopping on the plate
+      << doc()->arrowNode(1)->position().x << " " << doc()->arrowNode(1)->position().y;
   // Over another germ with one in the plucker: nothing more is caught.
   move((g1.x + g4.x) / 2 + 100, (g1.y + g4.y) / 2 - 31 + 1);
   EXPECT_EQ(doc()->caughtGerm(), 1);
