@@ -144,6 +144,9 @@ void DressUpLevel::flyPieceOn(int c, int n) {
   const Vec2 target = kLook[c].target;
   Sprite* copy = copy_[c];
   Sprite* worn = worn_[c];
+  // The category's lock and its last flight end on the same frame; should a new choice come
+  // first all the same, it takes the copy over (the new piece lands in its place).
+  copy->stopAllActions();
   copy->setTexture(piece);
   copy->setPosition(thumbnail(c, n)->position());
   // From the second flight on the copy starts small (it was left at 0.2) and grows on its way.

@@ -184,7 +184,12 @@ TEST_F(DressUp, ACategoryTakesOneChoiceASecondWhileAnotherIsFreeAtOnce) {
   EXPECT_EQ(level()->flyingCopy(D::kCaps)->pictureName(), "2_cap.png");
   EXPECT_TRUE(level()->categoryBusy(D::kShirts));
   EXPECT_TRUE(level()->categoryBusy(D::kCaps));
-  wait(1.1);
+  // The one sparkle trail follows the cap now, not pulled off course or parked by the shirt's.
+  wait(0.5);
+  eng::Vec2 from{kColumnX, kColumnY[2]};
+  eng::Vec2 half = from + (kTarget[D::kCaps] - from) * 0.5f;
+  EXPECT_TRUE(near(level()->sparkleTrail()->position(), half, 12));
+  wait(0.6);
   EXPECT_EQ(worn(D::kShirts), "1_tishirt.png");
   EXPECT_EQ(worn(D::kCaps), "2_cap.png");
   // After its second a category takes the next choice.
