@@ -31,13 +31,16 @@ std::string numbered(const std::string& pattern, int k) {
 
 void FoodPlate::setPictures(Node* button, Sprite* const* items, Node* const* inHand,
                             std::string pattern) {
-  button_ = button;
+  plate_.button = button;
   pattern_ = std::move(pattern);
   for (int k = 1; k <= kItems; ++k) {
     items_[k] = items[k];
     Tool& t = tools_[k];
+    t.shareStateWith(plate_);
     t.button = items[k];
     t.inHand = inHand[k];
+    // While an item is in hand the plate itself fills the tray; no blank tile is needed there.
+    t.blank = button;
     t.ready = kItemsReady;
     t.held = kItemInHand;
     t.hint = 2;
@@ -45,18 +48,13 @@ void FoodPlate::setPictures(Node* button, Sprite* const* items, Node* const* inH
   setState(kButtonReady);
 }
 
-void FoodPlate::setState(int s) {
-  state_ = s;
-  for (int k = 1; k <= kItems; ++k) tools_[k].state = s;
-}
-
 bool FoodPlate::canTake(int k) const {
-  return state_ == kItemsReady && landed_[k] && items_[k]->opacity() == kWhole;
+  return state() == kItemsReady && landed_[k] && items_[k]->opacity() == kWhole;
 }
 
 void FoodPlate::open() {
   setState(kOpening);
-  button_->setOpacity(kDimmed);
+  plate_.button->setOpacity(kDimmed);
   for (int k = 1; k <= kItems; ++k) {
     moves::Flight f{.to = kPlace[k], .scale = kOnPlate, .wait = flightWait(k),
                     .pulse = moves::Flight::Pulse{kPulseLow, kOnPlate}};
@@ -71,6 +69,7 @@ void FoodPlate::take(int k) {
   chosen_ = k;
   setState(kItemInHand);
   Sprite* n = items_[k];
+  n->setVisible(true);
   n->setTexture(kBlankTile);
   n->setOpacity(kDimmed);
   n->stopAllActions();
@@ -79,8 +78,6 @@ void FoodPlate::take(int k) {
 bool FoodPlate::eatChosen() {
   setState(kEating);
   ++eaten_;
-  // Once she has eaten from the plate the child knows the way: no more hints after a miss.
-  for (int k = 1; k <= kItems; ++k) tools_[k].hint = 0;
   if (eaten_ < kItems) return false;
   eaten_ = kItems + 1;  // done: nothing more to eat
   return true;

@@ -1,8 +1,9 @@
 #pragma once
 // A plate of four things to eat. It comes into the tray as one button; touching the button
 // opens the plate: the four items fly out to their places beside the mother and wait there,
-// pulsing, to be taken one at a time and fed to her. The button and the four items keep one
-// state between them, so the plate is always in exactly one of the states below.
+// pulsing, to be taken one at a time and fed to her. The button and the four items share one
+// tool state, so the plate is always in exactly one of the states below and taking one item
+// puts the whole plate in hand. It must stay where it was built (the items point at its state).
 #include <string>
 
 #include "engine/core/Geometry.h"
@@ -25,14 +26,18 @@ class FoodPlate {
   static constexpr int kItems = 4;
   static constexpr float kOpenFor = 2.0f;  // from the touch on the button to kItemsReady
 
+  FoodPlate() = default;
+  FoodPlate(const FoodPlate&) = delete;
+  FoodPlate& operator=(const FoodPlate&) = delete;
+
   // The pictures, made by the level: `pattern` names an item's plate picture by its number
   // ("%d_fruitPanel.png"); `items` and `inHand` are 1-based.
   void setPictures(eng::Node* button, eng::Sprite* const* items, eng::Node* const* inHand,
                    std::string pattern);
 
-  int state() const { return state_; }
-  void setState(int s);
-  eng::Node* button() const { return button_; }
+  int state() const { return plate_.state; }
+  void setState(int s) { plate_.state = s; }
+  eng::Node* button() const { return plate_.button; }
   eng::Sprite* item(int k) const { return items_[k]; }
   Tool& tool(int k) { return tools_[k]; }
   const Tool& tool(int k) const { return tools_[k]; }
@@ -48,24 +53,25 @@ class FoodPlate {
   // The button was touched: it stays in the tray, dimmed, and the items fly to their places
   // and pulse there.
   void open();
-  // Item k leaves the plate for the child's hand: a dimmed blank tile stays in its place.
+  // Item k has been picked up: a dimmed blank tile stays in its place.
   void take(int k);
   // The item in hand was eaten; true when it was the last one.
   bool eatChosen();
-  // The item in hand was let go: its place fills again as the item arrives back (0.5 s).
+  // The item in hand was let go and flies back: its place fills again as it arrives (0.5 s).
   void putBack();
+  // Has anything been eaten from this plate yet?
+  bool started() const { return eaten_ > 0; }
   // The plate is done: the items fly back into the tray and vanish.
   void flyBack();
 
  private:
   void pulse(int k);
 
-  eng::Node* button_ = nullptr;
+  Tool plate_;  // the button in the tray; the owner of the state the items share
   eng::Sprite* items_[kItems + 1] = {};
   Tool tools_[kItems + 1];
   bool landed_[kItems + 1] = {};
   std::string pattern_;
-  int state_ = kButtonReady;
   int chosen_ = 0;
   int eaten_ = 0;
 };

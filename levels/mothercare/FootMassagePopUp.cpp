@@ -5,6 +5,7 @@
 #include "engine/core/Action.h"
 #include "engine/media/Sprite.h"
 #include "kit/MiniGameLayer.h"
+#include "kit/Opacity.h"
 
 using namespace eng;
 using namespace eng::act;
@@ -59,13 +60,10 @@ void FootMassagePopUp::close() { runAction(seq(delay(kOpenIn), scaleTo(kOpenIn, 
 bool FootMassagePopUp::isClean(int i) const { return feet_[i]->opacity() <= kFaint; }
 
 bool FootMassagePopUp::rubFoot(int i) {
-  Sprite* f = feet_[i];
   if (isClean(i)) return false;
-  f->setOpacity(static_cast<uint8_t>(f->opacity() - 1));
+  bool cleared = opacity::fadeStep(feet_[i], 1, kFaint);
   pointer_->setPositionX(pointer_->position().x + kMeterPerStroke);
-  if (!isClean(i)) return false;
-  f->setOpacity(0);
-  return true;
+  return cleared;
 }
 
 void FootMassagePopUp::soakOil() {

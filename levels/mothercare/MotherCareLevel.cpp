@@ -81,6 +81,7 @@ std::vector<std::string> frames(const char* pattern, int count) {
 }
 
 ActionPtr slide(Vec2 to) { return moves::slide(1.0, to); }
+ActionPtr slide(double seconds, Vec2 to) { return moves::slide(seconds, to); }
 
 }  // namespace
 
@@ -150,6 +151,8 @@ void MotherCareLevel::buildPlate(FoodPlate& plate, const char* button, const cha
   for (int k = 1; k <= FoodPlate::kItems; ++k)
     held[k] = addPicture(heldNames[k - 1], tray::kParked, 15);
   plate.setPictures(b, items, held, item);
+  for (int k = 1; k <= FoodPlate::kItems; ++k)
+    plate.tool(k).missInstead = [this, &plate] { putBackOnPlate(plate); };
 }
 
 void MotherCareLevel::buildMusic() {
@@ -275,7 +278,7 @@ void MotherCareLevel::touchEnded() {
       missedDrop(feather_))
     return;
   for (FoodPlate* plate : {&fruit_, &fastFood_})
-    if (plate->chosen() != 0 && missedDrop(plate->tool(plate->chosen()))) putBackOnPlate(*plate);
+    if (plate->chosen() != 0) missedDrop(plate->tool(plate->chosen()));
 }
 
 // ---- the steps, in the order the child plays them ------------------------------------------
@@ -314,13 +317,8 @@ void MotherCareLevel::openPlate(FoodPlate& plate) {
 }
 
 void MotherCareLevel::takeFromPlate(FoodPlate& plate, int k) {
-  Tool& t = plate.tool(k);
-  touchLock_ = 1;
-  play(t.pickUpSound);
-  toolHome_ = plate.item(k)->position();
+  pickUp(plate.tool(k));
   plate.take(k);
-  t.inHand->setPosition(toolHome_);
-  t.inHand->setVisible(true);
 }
 
 // She eats the item at her mouth; the plate is ready again a second later, or done.
@@ -348,7 +346,15 @@ void MotherCareLevel::eatFromPlate(FoodPlate& plate, Step next) {
   scheduleSendToolBack(1.0f);
 }
 
-void MotherCareLevel::putBackOnPlate(FoodPlate& plate) { plate.putBack(); }
+// An item let go off her mouth flies back to its place on the plate; the hint shows the way
+// again only while nothing has been eaten from the plate.
+void MotherCareLevel::putBackOnPlate(FoodPlate& plate) {
+  Tool& t = plate.tool(plate.chosen());
+  play(t.returnSound);
+  t.inHand->runAction(seq(slide(0.5, toolHome_), hide()));
+  plate.putBack();
+  if (!plate.started()) showHintHand(t.hint, 0.5f);
+}
 
 // 3: the lemonade at her mouth: she tips it back as she drinks.
 void MotherCareLevel::drinkLemonade() {
@@ -456,7 +462,7 @@ bool MotherCareLevel::dragPlateItem(FoodPlate& plate, Step next) {
 
 // The pop-up's tools follow the finger in the pop-up's own space.
 void MotherCareLevel::placeInPopUp(Tool& t) {
-  t.inHand->setPosition(popUp_->convertToNodeSpace(convertToWorldSpace(touchPoint_)) + t.dragOffset);
+  t.inHand->setPosition(inSpaceOf(popUp_, touchPoint_) + t.dragOffset);
 }
 
 void MotherCareLevel::laugh() { expression_->setTexture("laugh.png"); }

@@ -532,7 +532,9 @@ TEST_F(MotherCare, ThePopUpCoversTheSceneFromTheOilToTheEndOfTheFeather) {
 }
 
 // The three layers of dirt lie on top of each other: 245 strokes clear all three in one move,
-// with a burst each. The massage sound starts at most every 1.41 s however fast she is rubbed.
+// with a burst each and one praise for the three (a praise scheduled while another waits
+// replaces it). The massage sound starts at most every 1.41 s however fast she is rubbed, and
+// stops when the feet are clean.
 TEST_F(MotherCare, TheFeatherRubsTheFeetCleanTogetherAtItsOwnPace) {
   playTo(Level::kFeather);
   FootMassagePopUp* popUp = level->popUp();
@@ -550,10 +552,14 @@ TEST_F(MotherCare, TheFeatherRubsTheFeetCleanTogetherAtItsOwnPace) {
   ASSERT_GE(massages.size(), 2u);
   for (size_t i = 1; i < massages.size(); ++i)
     EXPECT_GE(massages[i] - massages[i - 1], 1.41 - kSlack);
-  EXPECT_TRUE(traced("sound stop"));
+  std::string last = traceWith(played("spa_massage.mp3")).back();
+  EXPECT_TRUE(traced("sound stop id=" + last.substr(last.find("id=") + 3)));
+  wait(0.5);
+  auto praises = praisesAfter(clean);
+  ASSERT_EQ(praises.size(), 1u);
+  EXPECT_NEAR(praises[0] - clean, 0.1, kSlack);
   // The feather goes back into the tray and stays in sight until the pop-up takes it away.
   lift();
-  wait(0.6);
   EXPECT_TRUE(popUp->feather()->isVisible());
   EXPECT_NEAR(popUp->feather()->position().x, kSlot.x, 0.5);
   EXPECT_EQ(level->featherTool().state, Level::kDone);
@@ -634,8 +640,25 @@ TEST_F(MotherCare, TheBackKeyNoAndTheAppGoingAwayMidStepLeaveItPlayable) {
   tap(kNo.x, kNo.y);
   wait(1);
   EXPECT_EQ(level->fruitPlate().item(1)->opacity(), 255);
-  // The app sent away and brought back in the middle of the rubbing.
+  // The back key in the middle of the rubbing lets the feather go: the strokes that go on
+  // under the pop-up rub nothing.
   playTo(Level::kFeather);
+  FootMassagePopUp* popUp = level->popUp();
+  press(kSlot);
+  slideTo(kFeet, 4);
+  strokeAt(kFeet, [] { return false; }, 30);
+  back();
+  wait(0.5);
+  ASSERT_EQ(shared::exitPopUpOpen, 1);
+  int dirt = popUp->foot(1)->opacity();
+  strokeAt(kFeet, [] { return false; }, 30);
+  EXPECT_EQ(popUp->foot(1)->opacity(), dirt);
+  lift();
+  tap(kNo.x, kNo.y);
+  wait(1);
+  EXPECT_EQ(level->featherTool().state, Level::kReady);
+  EXPECT_NEAR(popUp->feather()->position().x, kSlot.x, 0.5);
+  // The app sent away and brought back in the middle of the rubbing.
   press(kSlot);
   slideTo(kFeet, 4);
   strokeAt(kFeet, [] { return false; }, 60);
