@@ -416,3 +416,78 @@ TEST_F(Sleeping, SloppyPlayStillReachesTheNight) {
   EXPECT_EQ(count("cheer.mp3"), 1);
   EXPECT_EQ(shared::levelNumber, 9);
 }
+
+TEST_F(Sleeping, EveryToolLetGoAwayFromItsRingGoesHomeAndItsHintComesBack) {
+  struct Case {
+    const char* tool;
+    std::function<void()> before;
+    std::function<const Tool&()> get;
+    int parking, restored;
+    eng::Vec2 hintTo;
+  };
+  const std::vector<Case> cases = {
+      {"pacifier", [this] { start(); }, [this]() -> const Tool& { return level()->pacifierTool(); },
+       100, 0, kMouth},
+      {"milk",
+       [this] {
+         start();
+         givePacifier();
+         playWithToys();
+       },
+       [this]() -> const Tool& { return level()->milkTool(); }, 100, 0, kMouth},
+      {"clean diaper",
+       [this] {
+         start();
+         givePacifier();
+         playWithToys();
+         giveMilk();
+         takeOffDirtyDiaper();
+       },
+       [this]() -> const Tool& { return level()->diaperTool(); }, DiaperSwap::kParked,
+       DiaperSwap::kReady, kDirty},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tool);
+    boot();
+    c.before();
+    clearTrace();
+    down(kSlotX, kSlotY);
+    move(kAway.x, kAway.y);
+    EXPECT_FALSE(level()->hintHand()->isVisible());
+    up();
+    const double t = now();
+    EXPECT_EQ(c.get().state, c.parking);
+    EXPECT_EQ(count("general_tools_back.mp3"), 1);
+    waitUntil(t + 0.5 - 2 * kFrame);
+    EXPECT_EQ(c.get().state, c.parking);
+    waitUntil(t + 0.5 + 2 * kFrame);
+    EXPECT_EQ(c.get().state, c.restored);
+    EXPECT_FALSE(c.get().inHand->isVisible());
+    EXPECT_TRUE(c.get().button->isVisible());
+    EXPECT_FALSE(level()->blankTraySlot()->isVisible());
+    // The hint runs again from the tray to the tool's ring.
+    EXPECT_TRUE(level()->hintHand()->isVisible());
+    EXPECT_NEAR(level()->hintHand()->position().x, 667, 5);  // on its way from the tray
+    wait(1.0);
+    EXPECT_NEAR(level()->hintHand()->position().x, c.hintTo.x, 1);
+    EXPECT_NEAR(level()->hintHand()->position().y, c.hintTo.y, 1);
+  }
+}
+
+TEST_F(Sleeping, TheNightWaitsUnderTheExitPopUpAndGoesOnAfterNo) {
+  toBlanket();
+  const double t = tuckIn();
+  waitUntil(t + 5);
+  back();
+  const double opened = now();
+  EXPECT_TRUE(traced("sound pauseall"));
+  wait(3);
+  tap(636, 80);  // no
+  const double paused = now() - opened;
+  waitUntil(t + 18 + paused - 3 * kFrame);
+  EXPECT_EQ(count("cheer.mp3"), 0);
+  waitUntil(t + 18 + paused + 3 * kFrame);
+  EXPECT_EQ(count("cheer.mp3"), 1);
+  EXPECT_EQ(count("Cartoon_snoring.mp3"), 5);
+  EXPECT_EQ(sceneName(), "Baby_Sleeping_View");
+}
