@@ -11,3 +11,5 @@ file(GLOB GAME_EXTRA_CMAKE CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/app/*.cmake)
 foreach(f ${GAME_EXTRA_CMAKE})
   include(${f})
 endforeach()
+# The phone library: the whole game with the host's and the ad service's JNI entry points.
+include(${PROJECT_SOURCE_DIR}/phone/phone.cmake)

@@ -13,18 +13,5 @@ if(JNI_FOUND AND CORVALIS_JNI AND TARGET corvalis_game)
   target_include_directories(corvalis_jni SYSTEM PUBLIC ${JNI_INCLUDE_DIRS})
   target_link_libraries(corvalis_jni PUBLIC corvalis_game)
 
-  # The native library a phone app loads: the whole game with the JNI service, exporting the
-  # VM's entry points.
   set_target_properties(engine corvalis_game corvalis_jni PROPERTIES POSITION_INDEPENDENT_CODE ON)
-  add_library(corvalis_native SHARED $<TARGET_OBJECTS:corvalis_jni>)
-  target_link_libraries(corvalis_native PRIVATE corvalis_game)
-  if(BUILD_TESTING)
-    add_test(NAME jni.native_library_exports_the_entry_points
-      COMMAND sh -c "syms=$(nm -D --defined-only '$<TARGET_FILE:corvalis_native>') || exit 1
-        for s in JNI_OnLoad Java_com_sdk_pexora_PexoraRewardedAdmob_PexoraOnRewardADLoaded \
-                 Java_com_sdk_pexora_PexoraRewardedAdmob_PexoraOnRewardAdFailedToLoad \
-                 Java_com_sdk_pexora_PexoraRewardedAdmob_PexoraOnUserEarnedReward; do
-          echo \"$syms\" | grep -q \" T $s\$\" || { echo \"missing: $s\"; exit 1; }
-        done")
-  endif()
 endif()

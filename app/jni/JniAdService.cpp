@@ -10,6 +10,11 @@ namespace {
 
 std::atomic<JavaVM*> g_vm{nullptr};
 
+// The bridge class as JNI_OnLoad found it, and its name; set once, before the game runs.
+std::mutex g_keptMutex;
+jclass g_keptClass = nullptr;
+std::string g_keptName;
+
 // Detaches a thread that we attached, when the thread ends: an attached thread that exits
 // without detaching keeps its Java peer alive and stalls the VM's shutdown.
 struct ThreadAttachment {
@@ -88,6 +93,26 @@ std::string describe(JNIEnv* env, jthrowable error) {
 }  // namespace
 
 void setJavaVM(JavaVM* vm) { g_vm.store(vm); }
+
+bool keepBridgeClass(JNIEnv* env, const char* bridgeClass) {
+  jclass found = env->FindClass(bridgeClass);
+  if (!found) {
+    env->ExceptionClear();
+    return false;
+  }
+  auto global = static_cast<jclass>(env->NewGlobalRef(found));
+  env->DeleteLocalRef(found);
+  if (!global) return false;
+  std::lock_guard lock(g_keptMutex);
+  // A library loaded once keeps one class; a second load of the same VM keeps the first.
+  if (g_keptClass) {
+    env->DeleteGlobalRef(global);
+    return true;
+  }
+  g_keptClass = global;
+  g_keptName = bridgeClass;
+  return true;
+}
 JavaVM* javaVM() { return g_vm.load(); }
 
 JNIEnv* currentJniEnv() {
@@ -126,7 +151,14 @@ bool JniAdService::clearFailure(JNIEnv* env, const std::string& subject, const c
 }
 
 jclass JniAdService::findBridge(JNIEnv* env, const AdCall& call, jmethodID& method) {
-  jclass bridge = env->FindClass(bridgeClass_.c_str());
+  jclass bridge = nullptr;
+  {
+    std::lock_guard lock(g_keptMutex);
+    // A local reference of its own, so the caller frees it as it frees a looked-up one.
+    if (g_keptClass && g_keptName == bridgeClass_)
+      bridge = static_cast<jclass>(env->NewLocalRef(g_keptClass));
+  }
+  if (!bridge) bridge = env->FindClass(bridgeClass_.c_str());
   if (!bridge) {
     clearFailure(env, bridgeClass_, "not found");
     return nullptr;
@@ -158,6 +190,7 @@ void JniAdService::tell(const AdCall& call, std::span<const int> args) {
   if (!env) return;
   // The signature decides how many ints Java reads; never let it read past what we pass.
   if (args.size() != static_cast<std::size_t>(call.argCount)) return;
+  traceAdCall(call, args);
   jmethodID method = nullptr;
   jclass bridge = findBridge(env, call, method);
   if (!bridge) return;

@@ -18,6 +18,11 @@ inline constexpr const char* kJavaBridgeClass = "com/sdk/pexora/PexoraBridge";
 // The VM every call goes through; kept by JNI_OnLoad, or set by whoever created the VM.
 void setJavaVM(JavaVM* vm);
 JavaVM* javaVM();
+// Keeps a global reference to the bridge class, found from the thread that loads the library
+// (JNI_OnLoad): a thread attached from native code later looks classes up through the
+// system's class loader, which does not know the app's classes. False (nothing pending) when
+// the class cannot be found; calls then look it up by name each time.
+bool keepBridgeClass(JNIEnv* env, const char* bridgeClass = kJavaBridgeClass);
 // The calling thread's JNIEnv, attaching the thread first when it is not attached yet (it is
 // detached again when the thread ends). Null without a VM or when attaching fails.
 JNIEnv* currentJniEnv();
@@ -27,7 +32,8 @@ class JniAdService final : public AdService {
   explicit JniAdService(std::string bridgeClass = kJavaBridgeClass);
 
   // A missing class or method, a null reply and a Java exception all give nullopt; the
-  // exception is cleared, never left pending for the engine's next JNI call.
+  // exception is cleared, never left pending for the engine's next JNI call. Every command
+  // that shows or hides something is traced as the other services trace it ("ad NAME ARGS").
   std::optional<std::string> ask(const AdCall& call) override;
   void tell(const AdCall& call, std::span<const int> args) override;
 

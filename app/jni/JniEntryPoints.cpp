@@ -15,6 +15,9 @@ ads::JniAdService& deviceService() {
 // Loaded into a VM means running on the device: every ad call goes to the Java bridge.
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
   ads::setJavaVM(vm);
+  // Found now, on the thread loading the library, whose class loader knows the app's classes.
+  JNIEnv* env = nullptr;
+  if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) == JNI_OK) ads::keepBridgeClass(env);
   Pexora::setService(&deviceService());
   return JNI_VERSION_1_6;
 }

@@ -17,6 +17,7 @@ void PixelFrame::release() {
   sdl_ = nullptr;
   if (surface_) SDL_FreeSurface(surface_);
   surface_ = nullptr;
+  argb_.clear();
 }
 
 bool PixelFrame::draw(Node* scene, Size pixels) {
@@ -24,9 +25,10 @@ bool PixelFrame::draw(Node* scene, Size pixels) {
   if (w <= 0 || h <= 0) return false;
   if (!surface_ || surface_->w != w || surface_->h != h) {
     release();
-    // ARGB8888 is a packed format: each pixel is one 32-bit 0xAARRGGBB in the machine's own
-    // byte order, which is what a Java int[] (and an Android bitmap's setPixels) holds.
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    // Drawn in the format the headless screenshots are drawn in, so that the phone shows the
+    // very pixels a screenshot of the same moment holds (SDL's blitters round differently
+    // for other formats), then packed for Java below.
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (surface_) sdl_ = SDL_CreateSoftwareRenderer(surface_);
     if (!surface_ || !sdl_) {
       if (!reported_) log("frame buffer %dx%d: %s", w, h, SDL_GetError());
@@ -38,14 +40,20 @@ bool PixelFrame::draw(Node* scene, Size pixels) {
   }
   renderer_->drawScene(scene, designToPixels(pixels));
   SDL_RenderFlush(sdl_);
+  // One 32-bit 0xAARRGGBB a pixel, what a Java int[] (and an Android bitmap's setPixels) holds.
+  argb_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+  for (int y = 0; y < h; ++y) {
+    const auto* row = static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch;
+    uint32_t* out = argb_.data() + static_cast<size_t>(y) * w;
+    for (int x = 0; x < w; ++x, row += 4)
+      out[x] = uint32_t(row[3]) << 24 | uint32_t(row[0]) << 16 | uint32_t(row[1]) << 8 | row[2];
+  }
   return true;
 }
 
 std::span<const uint32_t> PixelFrame::pixels() const {
   if (!surface_) return {};
-  // A 32-bit surface has no row padding (its pitch is four bytes a pixel).
-  return {static_cast<const uint32_t*>(surface_->pixels),
-          static_cast<size_t>(surface_->w) * static_cast<size_t>(surface_->h)};
+  return argb_;
 }
 
 Size PixelFrame::size() const {

@@ -5,6 +5,7 @@
 // them again.
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 
@@ -38,6 +39,7 @@ class PixelFrame {
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* sdl_ = nullptr;
   Renderer* renderer_ = nullptr;
+  std::vector<uint32_t> argb_;
   bool reported_ = false;
 };
 

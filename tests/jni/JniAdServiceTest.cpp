@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Pexora.h"
+#include "app/ads/RecordingAdService.h"
 #include "app/jni/JniAdService.h"
 #include "engine/base/Log.h"
 #include "engine/base/Trace.h"
@@ -101,6 +102,24 @@ TEST_F(JniAdServiceTest, EveryCommandReachesItsMethodWithItsArguments) {
     c.call();
     EXPECT_EQ(testjvm::takeCalls(kBridge), Lines{c.javaCall});
   }
+}
+
+// A phone run's trace must read as the headless run's: the same "ad" lines, no questions.
+TEST_F(JniAdServiceTest, CommandsAreTracedAsTheHeadlessServiceTracesThem) {
+  callEveryOperation();
+  Lines onDevice;
+  for (const std::string& line : trace)
+    if (line.find(" ad ") != std::string::npos) onDevice.push_back(line.substr(line.find("ad ")));
+  trace.clear();
+
+  ads::RecordingAdService headless;
+  Pexora::setService(&headless);
+  callEveryOperation();
+  Lines expected;
+  for (const std::string& command : headless.commands()) expected.push_back("ad " + command);
+  EXPECT_EQ(onDevice, expected);
+  EXPECT_EQ(onDevice.size(), 11u);
+  testjvm::takeCalls(kBridge);
 }
 
 TEST_F(JniAdServiceTest, QuestionsReachTheirMethodsAndReadTheReplies) {

@@ -1,0 +1,57 @@
+# The phone library as a phone app uses it: loaded into a real JVM by System.loadLibrary, with
+# -Xcheck:jni, and driven from Java through its natives. Its trace and its frames are held
+# against the headless program's.
+if(NOT TARGET corvalis_phone_jar)
+  return()
+endif()
+
+add_test(NAME phone.library_exports_the_entry_points_and_holds_the_game
+  COMMAND sh -c "dyn=$(nm -D --defined-only '$<TARGET_FILE:corvalis_native>') || exit 1
+    all=$(nm -C --defined-only '$<TARGET_FILE:corvalis_native>') || exit 1
+    for s in JNI_OnLoad Java_com_sdk_pexora_PexoraRewardedAdmob_PexoraOnRewardADLoaded \
+             Java_com_sdk_pexora_PexoraRewardedAdmob_PexoraOnRewardAdFailedToLoad \
+             Java_com_sdk_pexora_PexoraRewardedAdmob_PexoraOnUserEarnedReward \
+             Java_com_corvalis_phone_NativeGame_nativeInit Java_com_corvalis_phone_NativeGame_nativeStep \
+             Java_com_corvalis_phone_NativeGame_nativeDrawFrame Java_com_corvalis_phone_NativeGame_nativeBackKey; do
+      echo \"$dyn\" | grep -q \" T $s\$\" || { echo \"not exported: $s\"; exit 1; }
+    done
+    for s in 'GameApp::applicationDidFinishLaunching' 'LoadingScreen::createScene' 'SpaLevel' \
+             'eng::Director::runFrame' 'openGame'; do
+      echo \"$all\" | grep -q \"$s\" || { echo \"not in the library: $s\"; exit 1; }
+    done
+    if echo \"$dyn\" | grep -q ' T _Z'; then echo 'C++ symbols are exported'; exit 1; fi")
+
+if(CORVALIS_SANITIZE)
+  # The java launcher is not built with the sanitizers' runtime, so it cannot load a library
+  # that needs it; the JNI service's own tests run under the sanitizers in jni_tests.
+  return()
+endif()
+
+set(PHONE_TEST_CLASSES ${CMAKE_CURRENT_BINARY_DIR}/phone_test_classes)
+file(GLOB_RECURSE PHONE_TEST_JAVA CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/java/*.java
+  ${PROJECT_SOURCE_DIR}/tests/jni/java/com/*.java)
+add_custom_command(OUTPUT ${PHONE_TEST_CLASSES}/compiled.stamp
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${PHONE_TEST_CLASSES}
+  COMMAND ${CORVALIS_JAVAC} -encoding UTF-8 -cp ${CORVALIS_PHONE_JAR} -d ${PHONE_TEST_CLASSES} ${PHONE_TEST_JAVA}
+  COMMAND ${CMAKE_COMMAND} -E touch ${PHONE_TEST_CLASSES}/compiled.stamp
+  DEPENDS ${PHONE_TEST_JAVA} ${CORVALIS_PHONE_JAR}
+  COMMENT "Compiling the phone test's Java side")
+add_custom_target(phone_test_classes ALL DEPENDS ${PHONE_TEST_CLASSES}/compiled.stamp corvalis_native)
+
+get_filename_component(CORVALIS_JDK_HOME ${JAVA_INCLUDE_PATH} DIRECTORY)
+find_program(CORVALIS_JAVA java HINTS ${CORVALIS_JDK_HOME}/bin NO_DEFAULT_PATH)
+# name script device at(-1: no frame)
+set(PHONE_RUNS
+  "navigation ${PROJECT_SOURCE_DIR}/qa/navigation.txt 768x1024 9.0"
+  "lifecycle ${CMAKE_CURRENT_LIST_DIR}/lifecycle.txt 1080x1920 12.0")
+foreach(run ${PHONE_RUNS})
+  separate_arguments(run)
+  list(GET run 0 name)
+  list(GET run 1 script)
+  list(GET run 2 device)
+  list(GET run 3 at)
+  add_test(NAME phone.${name}_played_from_java_matches_the_headless_run
+    COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/play_from_java.sh ${CORVALIS_JAVA}
+      ${PROJECT_BINARY_DIR} ${CORVALIS_PHONE_JAR} ${PHONE_TEST_CLASSES} ${script} ${device} ${at}
+      ${CMAKE_CURRENT_BINARY_DIR}/phone_${name} ${PROJECT_SOURCE_DIR}/assets)
+endforeach()
