@@ -6,7 +6,7 @@ import pathlib
 import re
 import sys
 
-ORDER = ["engine", "app", "screens", "hud", "kit", "levels", "game", "phone", "tools/player"]
+ORDER = ["engine", "app", "screens", "hud", "kit", "levels", "game", "phone", "tools/player", "tools/monkey"]
 root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".")
 
 
