@@ -44,6 +44,11 @@ const Row* findStep(const std::vector<Row>& rows, int step) {
 MiniGameLayer::MiniGameLayer(std::string traceName) : eng::Layer(std::move(traceName)) {}
 MiniGameLayer::~MiniGameLayer() = default;
 
+void MiniGameLayer::onExit() {
+  Layer::onExit();
+  Audio::get()->stopLoopingEffects();
+}
+
 const std::vector<std::string>& MiniGameLayer::praiseVoices() {
   static const std::vector<std::string> voices = {
       "great.mp3",     "awesome.mp3",   "excellent.mp3", "perfect.mp3",

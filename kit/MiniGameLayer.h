@@ -164,6 +164,8 @@ class MiniGameLayer : public eng::Layer {
  public:
   explicit MiniGameLayer(std::string traceName);
   ~MiniGameLayer() override;
+  // A level's looping sounds end with it, whichever way it is left.
+  void onExit() override;
 
   // ---- hint hand ---------------------------------------------------------------------------
   void runHintHand(eng::Vec2 from, eng::Vec2 to);

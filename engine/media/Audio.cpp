@@ -88,12 +88,14 @@ unsigned Audio::playEffect(const std::string& name, bool loop, float pitch, floa
   unsigned id = nextId_++;
   if (nextId_ == 0) nextId_ = 1;
   trace::event("sound play %s id=%u%s", trace::quoted(name).c_str(), id, loop ? " loop" : "");
+  if (loop) loops_.insert(id);
   std::string path;
   if (locate(name, path)) backend_->playEffect(id, name, path, loop, pitch, pan, gain);
   return id;
 }
 
 void Audio::stopEffect(unsigned id) {
+  loops_.erase(id);
   trace::event("sound stop id=%u", id);
   backend_->stopEffect(id);
 }
@@ -105,7 +107,15 @@ void Audio::resumeEffect(unsigned id) {
   trace::event("sound resume id=%u", id);
   backend_->resumeEffect(id);
 }
+void Audio::stopLoopingEffects() {
+  // In the order they began, so that the trace is the same on every run.
+  std::set<unsigned> loops;
+  loops.swap(loops_);
+  for (unsigned id : loops) stopEffect(id);
+}
+
 void Audio::stopAllEffects() {
+  loops_.clear();
   trace::event("sound stopall");
   backend_->stopAllEffects();
 }

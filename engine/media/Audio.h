@@ -9,6 +9,7 @@
 // timing and its stored ids then never depend on which files happen to be present.
 #include <memory>
 #include <string>
+#include <set>
 #include <unordered_set>
 #include <vector>
 
@@ -78,6 +79,9 @@ class Audio {
   void pauseEffect(unsigned id);
   void resumeEffect(unsigned id);
   void stopAllEffects();
+  // Stops every looping effect still playing (each traced as a stop); one-shot effects are
+  // left to end by themselves.
+  void stopLoopingEffects();
   void pauseAllEffects();
   void resumeAllEffects();
   void setEffectsVolume(float v);
@@ -100,6 +104,7 @@ class Audio {
   std::unique_ptr<AudioBackend> backend_;
   std::unordered_set<std::string> missingReported_;
   unsigned nextId_ = 1;
+  std::set<unsigned> loops_;  // looping effects not stopped yet
   float effectsVolume_ = 1, musicVolume_ = 1;
   std::string music_;
   bool musicPlaying_ = false, musicPaused_ = false;

@@ -81,7 +81,10 @@ bool BathLevel::init() {
   }
   buildProgressBar();
   buildKitPictures();
+  // Parked above the layout until the bath half is done, and hidden there: a tall banner
+  // squashes the layer enough to bring that place on screen.
   nextButton_ = addPicture("next.png", kAboveScreen);
+  nextButton_->setVisible(false);
   applyViewScale();
   buildSteps();
   if (shared::bathView == 2) {
@@ -332,7 +335,7 @@ void BathLevel::touchEnded() {
 // ---- bath half ---------------------------------------------------------------------------------
 
 bool BathLevel::touchNextButton() {
-  if (!touchIsOn(nextButton_)) return false;
+  if (!nextButton_->isVisible() || !touchIsOn(nextButton_)) return false;
   play("toolPickUp.mp3");
   if (shared::bathView != 1) return false;
   shared::bathView = 2;
@@ -462,6 +465,7 @@ void BathLevel::dry() {
 void BathLevel::handOver() {
   if (shared::bathView == 1) {
     nextButton_->setPosition(kNextShown);
+    nextButton_->setVisible(true);
     return;
   }
   MiniGameLayer::handOver();

@@ -88,3 +88,32 @@ TEST_F(Stranding, BackDuringTheMenusPressOpensOnePopUpThatNoClosesForGood) {
   EXPECT_FALSE(director().isPaused());
   EXPECT_EQ(popUpsOpened(), 1u);
 }
+
+TEST_F(Stranding, TheBathsOwnParkedNextButtonTakesNoTouchUnderATallBanner) {
+  bootDevice(768, 1024, 300);
+  openLevel(5);
+  wait(1);
+  const float squash = layer()->scaleY();
+  ASSERT_LT(squash, 0.75f);
+  tap(649, 493 * squash);  // the tap: the tub fills, the water sound loops
+  wait(2.5);
+  ASSERT_TRUE(traced("\"shower.mp3\""));
+  clearTrace();
+  tap(317, 1200 * squash);  // where the bath half's next button waits, hidden
+  wait(1);
+  EXPECT_FALSE(traced("scene Baby_Bath_Care")) << "the care half opened before the bath was done";
+}
+
+TEST_F(Stranding, ALevelsLoopingSoundsEndWithItWhicheverWayItIsLeft) {
+  openLevel(5);
+  wait(1);
+  tap(649, 493);
+  wait(2.5);
+  const auto loops = traceWith("play \"shower.mp3\"");
+  ASSERT_EQ(loops.size(), 1u);
+  const std::string id = loops[0].substr(loops[0].find("id=") + 3, loops[0].find(" loop") - loops[0].find("id=") - 3);
+  // A way out that stops nothing itself: the screen is simply replaced.
+  openLevel(6);
+  wait(0.1);
+  EXPECT_TRUE(traced("sound stop id=" + id));
+}
