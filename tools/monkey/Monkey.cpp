@@ -289,21 +289,29 @@ void Input::act(player::Session& session, bool nearTray) {
 RunStats runStress(const Target& target, uint64_t seed, double seconds,
                    std::vector<Finding>& findings) {
   RunStats stats;
-  Run run(target, seed);
-  Checker checker(target, seed, findings);
   Input input(seed * 7919 + 17);
-  const double start = now();
   const size_t before = findings.size();
-  while (now() - start < seconds && !run.session->hasEnded()) {
-    input.act(*run.session);
-    stats.screensSeen.insert(run.session->sceneName());
-    if (!checker.check(*run.session, run.loops)) break;
+  // The back key on the title screen ends the game: the run boots it again and goes on until
+  // its time is spent.
+  while (stats.simulatedSeconds < seconds && findings.size() == before) {
+    Run run(target, seed);
+    Checker checker(target, seed, findings);
+    const size_t played = input.script().size();
+    double last = now();
+    while (stats.simulatedSeconds < seconds && !run.session->hasEnded()) {
+      const std::string scene = run.session->sceneName();
+      input.act(*run.session);
+      const double t = now();
+      stats.secondsOn[scene] += t - last;
+      stats.simulatedSeconds += t - last;
+      last = t;
+      if (!checker.check(*run.session, run.loops)) break;
+    }
+    if (findings.size() > before) {
+      run.script += input.script().substr(played);
+      findings.back().what += " (replay: " + run.save(target, seed, findings.back().what) + ")";
+    }
   }
-  if (findings.size() > before) {
-    run.script += input.script();
-    findings.back().what += " (replay: " + run.save(target, seed, findings.back().what) + ")";
-  }
-  stats.simulatedSeconds = now() - start;
   stats.actions = input.actions();
   return stats;
 }

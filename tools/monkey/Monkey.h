@@ -12,7 +12,7 @@
 // and, under the sanitizer build, any memory or undefined-behaviour report (the process dies).
 #include <cstdint>
 #include <random>
-#include <set>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -42,7 +42,7 @@ struct Finding {
 struct RunStats {
   double simulatedSeconds = 0;
   int actions = 0;
-  std::set<std::string> screensSeen;
+  std::map<std::string, double> secondsOn;  // simulated time on each screen, by trace name
 };
 
 // One run: boots the game, opens the target and plays random input for `seconds` of

@@ -1,8 +1,10 @@
 // corvalis-monkey: random input against every screen and level, headless, with the checker.
 //   corvalis-monkey [--seed N] [--runs R] [--seconds S] [--target NAME] [--solutions]
+//                   [--until-minutes M]
 // Each target gets R runs of S simulated seconds (seeds N, N+1, ...); --solutions also plays
 // each level's solution around a stretch of random input (--stretch seconds, default 20) and
-// checks the level still ends.
+// checks the level still ends. --until-minutes goes on with more runs until every screen has
+// had M simulated minutes of input.
 // Prints every finding and a summary; exits 1 when anything was found, 2 for a bad command line.
 #include <charconv>
 #include <cstdio>
@@ -27,7 +29,7 @@ bool number(const char* s, long long& out) {
 int usage(const char* why) {
   std::fprintf(stderr,
                "corvalis-monkey: %s\nusage: corvalis-monkey [--seed N] [--runs R] [--seconds S] "
-               "[--target NAME] [--solutions [--stretch S]]\n",
+               "[--target NAME] [--solutions [--stretch S]] [--until-minutes M]\n",
                why);
   return 2;
 }
@@ -42,7 +44,7 @@ std::string readAll(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  long long seed = 1, runs = 3, seconds = 60, stretch = 20;
+  long long seed = 1, runs = 3, seconds = 60, stretch = 20, untilMinutes = 0;
   std::string only;
   bool solutions = false;
   for (int i = 1; i < argc; ++i) {
@@ -59,6 +61,8 @@ int main(int argc, char** argv) {
       only = argv[++i];
     } else if (a == "--stretch") {
       if (!value(stretch) || stretch > 3600) return usage("--stretch needs 0 to 3600 seconds");
+    } else if (a == "--until-minutes") {
+      if (!value(untilMinutes) || untilMinutes > 100000) return usage("--until-minutes needs a number");
     } else if (a == "--solutions") {
       solutions = true;
     } else {
@@ -76,11 +80,22 @@ int main(int argc, char** argv) {
     known = true;
     for (long long r = 0; r < runs; ++r) {
       auto stats = monkey::runStress(target, uint64_t(seed + r), double(seconds), findings);
-      minutes[target.name] += stats.simulatedSeconds / 60;
+      for (const auto& [screen, s] : stats.secondsOn) minutes[screen] += s / 60;
       ++played;
     }
   }
   if (!known) return usage(("no screen called " + only).c_str());
+  // A soak: more runs, each from the screen that has had the least time so far, until every
+  // screen has had its minutes (or the run count is a thousand times the targets).
+  for (long long n = 0; untilMinutes > 0 && only.empty() && n < 1000 * 14; ++n) {
+    const monkey::Target* least = nullptr;
+    for (const auto& target : monkey::allTargets())
+      if (!least || minutes[target.name] < minutes[least->name]) least = &target;
+    if (minutes[least->name] >= double(untilMinutes)) break;
+    auto stats = monkey::runStress(*least, uint64_t(seed + runs + n), double(seconds), findings);
+    for (const auto& [screen, s] : stats.secondsOn) minutes[screen] += s / 60;
+    ++played;
+  }
 
   int checked = 0, left = 0;
   if (solutions) {
@@ -103,7 +118,7 @@ int main(int argc, char** argv) {
                 static_cast<unsigned long long>(f.seed), f.at, f.what.c_str());
   double total = 0;
   for (const auto& [name, m] : minutes) {
-    std::printf("  %-26s %8.1f simulated minutes\n", name.c_str(), m);
+    std::printf("  %-26s %8.1f simulated minutes on it\n", name.c_str(), m);
     total += m;
   }
   std::printf("monkey: %d runs, %.1f simulated minutes", played, total);
