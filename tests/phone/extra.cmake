@@ -21,10 +21,20 @@ add_test(NAME phone.library_exports_the_entry_points_and_holds_the_game
     done
     if echo \"$dyn\" | grep -q ' T _Z'; then echo 'C++ symbols are exported'; exit 1; fi")
 
+# The java launcher is not built with the sanitizers: their runtimes are preloaded into it so
+# that it can load a sanitized library. The VM uses SIGSEGV on purpose and keeps what it holds
+# at exit, hence the options.
+set(PHONE_TEST_ENVIRONMENT)
 if(CORVALIS_SANITIZE)
-  # The java launcher is not built with the sanitizers' runtime, so it cannot load a library
-  # that needs it; the JNI service's own tests run under the sanitizers in jni_tests.
-  return()
+  set(preload)
+  foreach(runtime libasan.so libubsan.so)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime}
+      OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
+    list(APPEND preload ${path})
+  endforeach()
+  list(JOIN preload " " preload)
+  set(PHONE_TEST_ENVIRONMENT "LD_PRELOAD=${preload}"
+    "ASAN_OPTIONS=handle_segv=0:allow_user_segv_handler=1:detect_leaks=0")
 endif()
 
 set(PHONE_TEST_CLASSES ${CMAKE_CURRENT_BINARY_DIR}/phone_test_classes)
@@ -54,4 +64,8 @@ foreach(run ${PHONE_RUNS})
     COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/play_from_java.sh ${CORVALIS_JAVA}
       ${PROJECT_BINARY_DIR} ${CORVALIS_PHONE_JAR} ${PHONE_TEST_CLASSES} ${script} ${device} ${at}
       ${CMAKE_CURRENT_BINARY_DIR}/phone_${name} ${PROJECT_SOURCE_DIR}/assets)
+  if(PHONE_TEST_ENVIRONMENT)
+    set_tests_properties(phone.${name}_played_from_java_matches_the_headless_run
+      PROPERTIES ENVIRONMENT "${PHONE_TEST_ENVIRONMENT}")
+  endif()
 endforeach()
