@@ -8,3 +8,8 @@ target_compile_definitions(assets_tests PRIVATE
   CORVALIS_SOURCE_DIR="${PROJECT_SOURCE_DIR}" CORVALIS_BINARY_DIR="${PROJECT_BINARY_DIR}")
 gtest_discover_tests(assets_tests DISCOVERY_TIMEOUT 60
   PROPERTIES ENVIRONMENT "CORVALIS_ASSETS=${PROJECT_SOURCE_DIR}/assets;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+
+# The pack is the generator's output byte for byte and no picture carries its file name. Runs the
+# generator's picture recipes, so it needs Debian's python3 with Pillow (scripts/packages.txt).
+add_test(NAME AssetPictures.CarryNoFileNamesAndMatchTheGenerator
+  COMMAND /usr/bin/python3 ${CMAKE_CURRENT_LIST_DIR}/pictures_carry_no_names.py ${PROJECT_SOURCE_DIR}/assets)

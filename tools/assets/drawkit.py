@@ -6,7 +6,6 @@ written once and drawn at any size.  Everything is drawn SS times larger and sca
 the end, which gives smooth edges while the flat colours still compress well.
 """
 import math
-import zlib
 
 from PIL import Image, ImageDraw, ImageFont
 
@@ -153,42 +152,13 @@ class Canvas:
             self.rect(0, a, self.w, b + 1, c)
 
     # --- finishing -----------------------------------------------------------------------
-    def finish(self, label=None, label_at="bl", colours=96, soft_edges=False):
+    def finish(self, colours=96, soft_edges=False):
         """soft_edges: scale down by plain averaging, for overlays that lie on their own colour
         (closed eyelids on skin or fur), where Lanczos' brighter rim would show as a ring."""
         img = self.img
         if self.ss != 1:
             img = img.resize((self.w, self.h), Image.BOX if soft_edges else Image.LANCZOS)
-        if label:
-            draw_label(img, label, label_at)
         return img
-
-
-def label_slot(name):
-    return zlib.crc32(name.encode()) % 24
-
-
-def draw_label(img, name, where):
-    """The file name, small, in a corner: screenshots then tell which picture is where."""
-    w, h = img.size
-    if w < 40 or h < 18:
-        return
-    size = 10 if min(w, h) < 120 else 11
-    font = ImageFont.truetype(FONT_REGULAR, size)
-    text = name
-    while font.getlength(text) > w - 4 and len(text) > 4:
-        text = text[:-2]
-    d = ImageDraw.Draw(img)
-    if where == "bl":
-        x, y, anchor = 2, h - 2, "ls"
-    elif where == "tl":
-        x, y, anchor = 2, 2, "lt"
-    else:  # "tl+N": top-left moved down N pixels, for canvases whose corners lie off screen
-        x, y, anchor = 2, int(where[3:]), "lt"
-        if where.startswith("ml"):
-            x = 40
-    d.text((x, y), text, font=font, fill=(40, 40, 60, 255), anchor=anchor, stroke_width=1,
-           stroke_fill=(255, 255, 255, 230))
 
 
 class Box:

@@ -4,7 +4,7 @@ from PIL import Image
 import characters
 import icons
 import scenes
-from drawkit import Box, Canvas, col, darker, label_slot, lighter
+from drawkit import Box, Canvas, col, darker, lighter
 
 TILE_TINT = {"mother": col((255, 220, 240)), "puppy": col((220, 240, 255))}
 
@@ -46,15 +46,12 @@ def make(row):
     name, w, h, draw = row["name"], int(row["width"]), int(row["height"]), row["draw"]
     kind, *args = draw.split(":")
     cv = Canvas(w, h)
-    label_at = "bl"
     if kind == "bg":
         scenes.background(cv, args[0])
     elif kind == "overlay":
         scenes.overlay(cv, args[0])
-        label_at = "tl+%d" % (14 + 13 * label_slot(name))
     elif kind == "load":
         scenes.loading_layer(cv, args[0])
-        label_at = "tl+%d" % (14 + 13 * label_slot(name))
     elif kind == "button":
         button(cv, args)
     elif kind == "tile":
@@ -65,22 +62,14 @@ def make(row):
         icons.ICONS[args[0]](Box(cv, 0, 0, w, h), args[1:])
     elif kind == "fx":
         icons.fx(Box(cv, 0, 0, w, h), args)
-        label_at = None
     elif kind == "puppy":
         characters.draw_puppy(cv, args[0])
-        # the face and its overlays share one canvas: give each name its own line
-        label_at = "tl+%d" % (2 + 12 * (label_slot(name) % 8))
     elif kind == "mother":
         characters.draw_mother(cv, ":".join(args), characters.mother_point(name))
-        if h > 1000:
-            # the canvas corners are off screen: put the name where the screen shows it
-            label_at = "ml+%d" % (30 + 13 * label_slot(name))
-        elif args[0] == "lash":
-            label_at = "tl+%d" % (2 + 12 * (label_slot(name) % 6))
     else:
         raise ValueError(f"{name}: unknown recipe {draw}")
     lid = LIDS.get(draw)
-    img = cv.finish(label=None if label_at is None else name, label_at=label_at or "bl", soft_edges=lid is not None)
+    img = cv.finish(soft_edges=lid is not None)
     if lid is not None:
         img = clear_in_colour(img, lid)
     return img
@@ -109,4 +98,4 @@ def save_png(img, path):
             if pal[i] >= 250:
                 pal[i] = 255
         q.putpalette(pal, "RGBA")
-    q.save(path, optimize=True)
+    q.save(path, format="PNG", optimize=True)
