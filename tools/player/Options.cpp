@@ -57,6 +57,10 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
     } else if (a == "--script") {
       if (!value(v)) return false;
       out.scriptPath = v;
+    } else if (a == "--record") {
+      if (!value(v)) return false;
+      if (v.empty()) return error = "--record needs a file", false;
+      out.recordPath = v;
     } else if (a == "--seed") {
       long long seed = 0;
       if (!value(v)) return false;
@@ -104,6 +108,9 @@ const char* usageText() {
   --headless             no window, no sound device, a virtual clock (as fast as it runs)
   --script FILE|-        feed input from a script (- reads standard input); exits when it ends
   --trace                print every observable event to standard output, one a line
+  --record FILE          write the run down as a script (with the seed, device and banner it
+                         needs at the top) that plays it again exactly; a seed is chosen
+                         when none is given
   --seed N               seed every random source (default: from the operating system)
   --device WxH           the simulated device size in pixels (default 768x1024)
   --banner PX            the ad service's top banner height in device pixels (default 0)

@@ -14,6 +14,7 @@ struct Options {
   bool trace = false;
   bool autoplay = false;  // play the whole game (tools/player/Autoplay.h)
   std::optional<std::string> scriptPath;  // "-" is standard input
+  std::optional<std::string> recordPath;  // write the run down as a script here
   std::optional<std::string> screenshotPath;
   std::optional<double> screenshotAt;  // simulated seconds
   SessionOptions session;

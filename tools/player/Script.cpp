@@ -6,6 +6,7 @@
 
 #include "app/Globals.h"
 #include "engine/core/Director.h"
+#include "tools/player/ScriptRecorder.h"
 #include "tools/player/Session.h"
 
 namespace player {
@@ -208,7 +209,10 @@ std::string coinsFailure(int expected) {
 
 ScriptResult runScript(const std::vector<Command>& commands, Session& session) {
   ScriptResult result;
-  eng::headless::Runner& run = session.runner();
+  // The input goes through the session's recorder when the run is recorded; otherwise through
+  // one that writes nothing down and only passes it on to the runner.
+  ScriptRecorder passOn(session);
+  ScriptRecorder& run = session.recorder() ? *session.recorder() : passOn;
   const double frame = eng::Director::get()->animationInterval();
   for (const Command& c : commands) {
     if (session.hasEnded()) {
@@ -262,10 +266,10 @@ ScriptResult runScript(const std::vector<Command>& commands, Session& session) {
         run.foreground();
         break;
       case Op::Banner:
-        session.ads().setBannerHeight(static_cast<int>(n[0]));
+        run.banner(static_cast<int>(n[0]));
         break;
       case Op::Icon:
-        session.ads().setIconLoaded(n[0] != 0);
+        run.icon(n[0] != 0);
         break;
       case Op::ExpectScene:
         if (session.sceneName() != c.word) {

@@ -18,6 +18,8 @@ class Layer;
 
 namespace player {
 
+class ScriptRecorder;
+
 struct SessionOptions {
   eng::Size device{768, 1024};   // device pixels
   int bannerPx = 0;              // the top banner height the ad service reports
@@ -44,6 +46,10 @@ class Session {
   ads::RecordingAdService& ads() { return ads_; }
   GameApp& app() { return *app_; }
   const SessionOptions& options() const { return options_; }
+  // Where the script runner and the window send the input while the run is recorded (none:
+  // straight to the runner). Not owned.
+  void setRecorder(ScriptRecorder* recorder) { recorder_ = recorder; }
+  ScriptRecorder* recorder() const { return recorder_; }
 
   // The running screen's layer (nullptr before launch) and its class name ("mainScreen").
   eng::Layer* runningLayer() const;
@@ -56,6 +62,7 @@ class Session {
   std::unique_ptr<eng::Host> host_;
   GameApp* app_ = nullptr;
   std::unique_ptr<eng::headless::Runner> runner_;
+  ScriptRecorder* recorder_ = nullptr;
 };
 
 }  // namespace player

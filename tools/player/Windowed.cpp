@@ -15,6 +15,7 @@
 #include "engine/backends/sdl/Window.h"
 #include "engine/core/Director.h"
 #include "engine/media/Audio.h"
+#include "tools/player/ScriptRecorder.h"
 #include "tools/player/Session.h"
 
 namespace player {
@@ -71,8 +72,13 @@ int runWindowed(const Options& options, const WindowedOptions& window,
   SessionOptions sessionOptions = options.session;
   if (!play && !window.bannerGiven) sessionOptions.bannerPx = kWindowBannerPx;
   Session session(sessionOptions);
-
+  ScriptRecorder recorder(session);
   std::string error;
+  if (options.recordPath && !recorder.create(*options.recordPath, error)) {
+    std::fprintf(stderr, "corvalis: %s\n", error.c_str());
+    return 2;
+  }
+
   auto win = eng::sdl::Window::open({"corvalis", sessionOptions.device, true}, &error);
   if (!win) {
     std::fprintf(stderr, "corvalis: %s (run with --headless where there is no display)\n",
@@ -81,7 +87,9 @@ int runWindowed(const Options& options, const WindowedOptions& window,
   }
   eng::Audio::setBackend(std::make_unique<eng::sdl::MixerAudio>());
   ads::SimulatedAdService service(sessionOptions.device, sessionOptions.bannerPx);
-  if (play) service.answerWith(&session.ads());
+  // A recorded run meets the answers its replay will meet, headless: the recorder's service
+  // with the banner from the start (and, for a person, the icon loaded, written down).
+  if (play || recorder.recording()) service.answerWith(&session.ads());
   Pexora::setService(&service);
 
   eng::sdl::LoopOptions loopOptions;
@@ -107,6 +115,26 @@ int runWindowed(const Options& options, const WindowedOptions& window,
       if (e.kind == K::Back) return service.backKey();
       return e.kind != K::Down || service.touchDown(e.device);
     });
+    if (recorder.recording() && !play) {
+      // The person's touches, back key, leaving and coming back are written down and reach
+      // the game as their replay will give them.
+      loop.setInputSink([&](const eng::sdl::InputEvent& e) {
+        using K = eng::sdl::InputEvent::Kind;
+        eng::Director* d = eng::Director::get();
+        switch (e.kind) {
+          case K::Down: recorder.down(d->convertToGL(e.device)); break;
+          case K::Move: recorder.move(d->convertToGL(e.device)); break;
+          case K::Up: recorder.upAt(d->convertToGL(e.device)); break;
+          // A script has no way to take a touch away: it ends at its last point instead,
+          // before the app leaves, in the recorded run as in its replay.
+          case K::Cancel: recorder.up(); break;
+          case K::Back: recorder.back(); break;
+          case K::Background: recorder.background(); break;
+          case K::Foreground: recorder.foreground(); break;
+          default: break;
+        }
+      });
+    }
     loop.attach(&session.host());
     if (!session.launch()) {
       std::fprintf(stderr, "corvalis: the game did not launch\n");
@@ -114,6 +142,11 @@ int runWindowed(const Options& options, const WindowedOptions& window,
     } else {
       const std::string& title = eng::Director::get()->title();
       if (!title.empty()) SDL_SetWindowTitle(win->sdlWindow(), title.c_str());
+      if (recorder.recording()) {
+        recorder.start();
+        session.setRecorder(&recorder);
+        if (!play) recorder.icon(true);  // as the simulated service answers a person
+      }
       if (play) status = play(session);
       else loop.run();
       if (window.fps)
@@ -132,8 +165,10 @@ int runWindowed(const Options& options, const WindowedOptions& window,
           status = 2;
         }
       }
+      recorder.finish();  // after the screenshot, which may run the game on to its time
     }
   }
+  session.setRecorder(nullptr);
   Pexora::setService(nullptr);
   eng::Audio::setBackend(nullptr);
   return status;

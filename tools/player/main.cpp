@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "tools/player/Autoplay.h"
 #include "tools/player/Options.h"
 #include "tools/player/Script.h"
+#include "tools/player/ScriptRecorder.h"
 #include "tools/player/Session.h"
 #include "tools/player/Windowed.h"
 
@@ -112,6 +114,9 @@ int main(int argc, char** argv) {
       return fail(scriptName + ":" + std::to_string(script.errorLine) + ": " + script.error);
   }
 
+  // A recording replays the same random draws only with a seed it can write down.
+  if (opts.recordPath && !opts.session.seed) opts.session.seed = std::random_device{}();
+
   findAssets();
   if (opts.trace) eng::trace::toStream(stdout);
   std::function<int(player::Session&)> play;
@@ -122,16 +127,23 @@ int main(int argc, char** argv) {
   if (!opts.headless) return player::runWindowed(opts, windowed, play);
 
   player::Session session(opts.session);
+  player::ScriptRecorder recorder(session);
+  if (opts.recordPath && !recorder.create(*opts.recordPath, error)) return fail(error);
   std::optional<Screenshot> shot;
   if (opts.screenshotPath) {
     shot.emplace(*opts.screenshotPath, opts.screenshotAt);
     eng::Director::get()->setAfterFrame([&shot] { shot->afterFrame(); });
   }
   if (!session.launch()) return fail("the game did not launch");
+  if (recorder.recording()) {
+    recorder.start();
+    session.setRecorder(&recorder);
+  }
 
   if (opts.autoplay) {
     int status = play(session);
     if (shot && !shot->finish(session) && status == kOk) status = kBadInput;
+    recorder.finish();
     eng::trace::setSink({});
     return status;
   }
@@ -147,6 +159,7 @@ int main(int argc, char** argv) {
                  opts.screenshotPath->c_str());
     if (status == kOk) status = kBadInput;
   }
+  recorder.finish();  // after the screenshot, which may run the game on to its time
   eng::trace::setSink({});
   return status;
 }

@@ -166,30 +166,43 @@ void FrameLoop::apply(const InputEvent& e) {
   switch (e.kind) {
     case K::Down:
       filtering_ = filter_ && filter_(e);
-      if (!filtering_) host_->touchBegan(e.device);
+      if (!filtering_) deliver(e);
       return;
     case K::Move:
       if (filtering_) filter_(e);
-      else host_->touchMoved(e.device);
+      else deliver(e);
       return;
     case K::Up:
       if (filtering_) filter_(e);
-      else host_->touchEnded(e.device);
+      else deliver(e);
       filtering_ = false;
       return;
     case K::Cancel:
-      if (!filtering_) host_->touchCancelled();
+      if (!filtering_) deliver(e);
       filtering_ = false;
       return;
     case K::Back:
-      if (!filter_ || !filter_(e)) host_->backKey();
+      if (!filter_ || !filter_(e)) deliver(e);
       return;
     case K::Background:
-      host_->enterBackground();
-      return;
     case K::Foreground:
-      host_->enterForeground();
+      deliver(e);
       return;
+    default: return;
+  }
+}
+
+void FrameLoop::deliver(const InputEvent& e) {
+  using K = InputEvent::Kind;
+  if (sink_) return sink_(e);
+  switch (e.kind) {
+    case K::Down: host_->touchBegan(e.device); return;
+    case K::Move: host_->touchMoved(e.device); return;
+    case K::Up: host_->touchEnded(e.device); return;
+    case K::Cancel: host_->touchCancelled(); return;
+    case K::Back: host_->backKey(); return;
+    case K::Background: host_->enterBackground(); return;
+    case K::Foreground: host_->enterForeground(); return;
     default: return;
   }
 }

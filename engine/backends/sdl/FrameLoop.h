@@ -40,6 +40,9 @@ class FrameLoop {
   // Sees every touch and back key before the game does; returning true keeps it (and the rest
   // of that touch) from the game, as an advertisement shown over the game takes the taps on it.
   void setInputFilter(std::function<bool(const InputEvent&)> filter) { filter_ = std::move(filter); }
+  // Takes the touches, back key, background and foreground the filter let through, in place
+  // of the host (which then hears only what the sink passes on), as a recorder does.
+  void setInputSink(std::function<void(const InputEvent&)> sink) { sink_ = std::move(sink); }
   // Called before each drawn frame with the real seconds since the previous one.
   void setTick(std::function<void(double)> tick) { tick_ = std::move(tick); }
   // Drawn over the game in device pixels (origin bottom-left, y up); add nodes to it.
@@ -68,6 +71,7 @@ class FrameLoop {
   void pollEvents();
   void waitUntil(double when);
   void apply(const InputEvent& e);
+  void deliver(const InputEvent& e);
   void quit();
   void updateFpsLabel(double now);
 
@@ -76,6 +80,7 @@ class FrameLoop {
   Host* host_ = nullptr;
   InputMapper mapper_;
   std::function<bool(const InputEvent&)> filter_;
+  std::function<void(const InputEvent&)> sink_;
   std::function<void(double)> tick_;
   std::unique_ptr<Node> overlay_;
   Label* fps_ = nullptr;
