@@ -148,7 +148,21 @@ void playScript(benchmark::State& state, const std::string& path) {
   }
 }
 
-void autoplay(benchmark::State& state) {
+// The whole game played by autoplay (the between-levels screen comes only here), every
+// frame timed and drawn as above.
+void autoplayFrames(benchmark::State& state) {
+  for (auto _ : state) {
+    player::Session session(sessionOptions());
+    FrameTimer timer(session, true);
+    session.launch();
+    if (player::runAutoplay(session, player::findQaDir(), std::cerr) != 0)
+      state.SkipWithError("autoplay did not finish");
+    state.counters["frames"] = static_cast<double>(timer.frames());
+  }
+}
+
+// The same without drawing or timing each frame: how much faster than real time it plays.
+void autoplaySpeed(benchmark::State& state) {
   double simulated = 0, wall = 0;
   for (auto _ : state) {
     player::Session session(sessionOptions());
@@ -196,7 +210,12 @@ int main(int argc, char** argv) {
                                  [s](benchmark::State& st) { playScript(st, s); })
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("autoplay", autoplay)->Iterations(1)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("autoplay_frames", autoplayFrames)
+      ->Iterations(1)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("autoplay_speed", autoplaySpeed)
+      ->Iterations(1)
+      ->Unit(benchmark::kMillisecond);
 
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
