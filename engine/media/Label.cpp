@@ -19,21 +19,33 @@ std::string& defaultFont() {
   return name;
 }
 
-// Open fonts by file and point size; fonts live for the whole run, as the game uses a few.
+// One open font for each file, point size, style and outline width, set up once and never
+// changed: changing a font's style or outline empties its glyph cache, so a label drawn with
+// an outline would otherwise rasterise every glyph again on each render. Fonts live for the
+// whole run, as the game uses a few.
+struct FontKey {
+  std::string asset;
+  int size = 0;
+  int style = 0;
+  int outline = 0;
+  auto operator<=>(const FontKey&) const = default;
+};
+
 class Fonts {
  public:
   static Fonts& get() {
     static Fonts f;
     return f;
   }
-  TTF_Font* open(const std::string& name, int size, bool systemName) {
+  TTF_Font* open(const std::string& name, int size, bool systemName, int style = 0,
+                 int outline = 0) {
     if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
     std::string asset = locate(name, systemName);
     if (asset.empty()) {
       if (reported_.insert(name).second) log("font %s: not found on the asset path", name.c_str());
       return nullptr;
     }
-    auto key = std::make_pair(asset, size);
+    FontKey key{asset, size, style, outline};
     if (auto it = open_.find(key); it != open_.end()) return it->second;
     TTF_Font* font = nullptr;
     std::string why;
@@ -43,6 +55,10 @@ class Fonts {
     else
       TTF_SetError("%s", why.c_str());
     if (!font && reported_.insert(name).second) log("font %s: %s", name.c_str(), TTF_GetError());
+    if (font) {
+      TTF_SetFontStyle(font, style);
+      TTF_SetFontOutline(font, outline);
+    }
     open_[key] = font;
     return font;
   }
@@ -73,7 +89,7 @@ class Fonts {
     for (auto& [key, font] : open_)
       if (font) TTF_CloseFont(font);
   }
-  std::map<std::pair<std::string, int>, TTF_Font*> open_;
+  std::map<FontKey, TTF_Font*> open_;
   std::map<std::string, std::string> bytes_;
   std::set<std::string> reported_;
 };
@@ -152,30 +168,39 @@ void Label::setString(const std::string& text) {
   text_ = text;
   render();
 }
+// A setting that does not change the text's look does not render it again.
 void Label::setTextColor(Color4B c) {
+  if (c == textColor_) return;
   textColor_ = c;
   render();
 }
 void Label::enableBold() {
+  if (bold_) return;
   bold_ = true;
   render();
 }
 void Label::enableItalics() {
+  if (italics_) return;
   italics_ = true;
   render();
 }
 void Label::enableShadow(Color4B color, Size offset, int) {
+  if (shadow_ && color == shadowColor_ && offset == shadowOffset_) return;
   shadow_ = true;
   shadowColor_ = color;
   shadowOffset_ = offset;
   render();
 }
 void Label::enableOutline(Color4B color, int width) {
-  outline_ = width > 0 ? width : 0;
+  const int wanted = std::max(width, 0);
+  const bool same = wanted == outline_ && (outline_ == 0 || color == outlineColor_);
+  outline_ = wanted;
   outlineColor_ = color;
+  if (same) return;
   render();
 }
 void Label::disableEffects() {
+  if (!shadow_ && outline_ == 0 && !bold_ && !italics_) return;
   shadow_ = false;
   outline_ = 0;
   bold_ = italics_ = false;
@@ -190,14 +215,13 @@ void Label::render() {
   rendered_.reset();
   textOrigin_ = {};
   int px = std::max(1, static_cast<int>(std::lround(size_)));
-  TTF_Font* font = Fonts::get().open(fontFile_, px, system_);
+  const int style = (bold_ ? TTF_STYLE_BOLD : 0) | (italics_ ? TTF_STYLE_ITALIC : 0);
+  TTF_Font* font = Fonts::get().open(fontFile_, px, system_, style);
   if (!font) {
     // No font: keep a plausible size so layout and hit boxes still work.
     setContentSize({0.6f * size_ * codePoints(text_), 1.2f * size_});
     return;
   }
-  TTF_SetFontStyle(font, (bold_ ? TTF_STYLE_BOLD : 0) | (italics_ ? TTF_STYLE_ITALIC : 0));
-  TTF_SetFontOutline(font, 0);
   if (text_.empty()) {
     setContentSize({0, static_cast<float>(TTF_FontHeight(font))});
     return;
@@ -206,14 +230,14 @@ void Label::render() {
   SDL_Surface* outline = nullptr;
   SDL_Surface* shadow = nullptr;
   if (outline_ > 0) {
-    TTF_SetFontOutline(font, outline_);
-    outline = renderText(font, text_, outlineColor_);
-    if (shadow_) shadow = renderText(font, text_, shadowColor_);
-    TTF_SetFontOutline(font, 0);
+    TTF_Font* outlined = Fonts::get().open(fontFile_, px, system_, style, outline_);
+    if (outlined) {
+      outline = renderText(outlined, text_, outlineColor_);
+      if (shadow_) shadow = renderText(outlined, text_, shadowColor_);
+    }
   } else if (shadow_) {
     shadow = renderText(font, text_, shadowColor_);
   }
-  TTF_SetFontStyle(font, 0);
   if (!text) {
     setContentSize({0, static_cast<float>(TTF_FontHeight(font))});
     return;

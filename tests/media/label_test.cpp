@@ -109,3 +109,52 @@ TEST_F(LabelTest, SoftEdgesKeepTheirColourAndOnlyFade) {
     EXPECT_EQ(off, 0) << "of " << soft << " soft pixels";
   }
 }
+
+namespace {
+std::vector<uint8_t> pixelsOf(const Label& l) {
+  const Texture* t = l.renderedTexture();
+  if (!t) return {};
+  std::vector<uint8_t> out;
+  for (int y = 0; y < t->height(); ++y) {
+    const uint8_t* row = t->pixels() + y * t->pitch();
+    out.insert(out.end(), row, row + t->width() * 4);
+  }
+  return out;
+}
+}  // namespace
+
+// The between-levels label: bold, italic, shadowed and outlined, its text changing ten times
+// a second. Settings that change nothing leave the rendered text as it is, and the fonts it
+// is drawn with (one per style and outline, so their glyph caches last) draw the same
+// picture every time.
+TEST_F(LabelTest, ALabelRendersAgainOnlyWhenItsLookChangesAndAlwaysTheSame) {
+  auto l = Label::createWithTTF("0%", "arial.ttf", 40);
+  l->setTextColor({255, 0, 0, 255});
+  l->enableBold();
+  l->enableItalics();
+  l->enableShadow({0, 0, 0, 255}, {2, -2}, 0);
+  l->enableOutline({255, 255, 0, 255}, 5);
+  ASSERT_TRUE(l->renderedTexture());
+  const Texture* rendered = l->renderedTexture();
+  const std::vector<uint8_t> first = pixelsOf(*l);
+
+  l->setString("0%");
+  l->setTextColor({255, 0, 0, 255});
+  l->enableBold();
+  l->enableItalics();
+  l->enableShadow({0, 0, 0, 255}, {2, -2}, 0);
+  l->enableOutline({255, 255, 0, 255}, 5);
+  EXPECT_EQ(l->renderedTexture(), rendered);
+
+  auto plain = Label::createWithTTF("0%", "arial.ttf", 40);  // the same font, no effects
+  const std::vector<uint8_t> plainFirst = pixelsOf(*plain);
+  for (const char* text : {" 1%", " 2%", "100%", "0%"}) l->setString(text);
+  EXPECT_NE(l->renderedTexture(), rendered);
+  EXPECT_EQ(pixelsOf(*l), first);
+  plain->setString("1%");
+  plain->setString("0%");
+  EXPECT_EQ(pixelsOf(*plain), plainFirst);
+
+  l->enableOutline({0, 0, 255, 255}, 5);  // a new colour is a change
+  EXPECT_NE(pixelsOf(*l), first);
+}
