@@ -1,5 +1,7 @@
 #include "engine/media/Assets.h"
 
+#include <cstdint>
+
 #include <unistd.h>
 
 #include <cstdlib>
@@ -45,12 +47,25 @@ std::vector<std::string>& path() {
   return p;
 }
 
+uint64_t g_generation = 1;
+
 }  // namespace
 
-void setSearchPath(std::vector<std::string> dirs) { path() = std::move(dirs); }
-void addSearchPath(std::string dir) { path().insert(path().begin(), std::move(dir)); }
+uint64_t generation() { return g_generation; }
+
+void setSearchPath(std::vector<std::string> dirs) {
+  path() = std::move(dirs);
+  ++g_generation;
+}
+void addSearchPath(std::string dir) {
+  path().insert(path().begin(), std::move(dir));
+  ++g_generation;
+}
 const std::vector<std::string>& searchPath() { return path(); }
-void resetSearchPath() { path() = defaultPath(); }
+void resetSearchPath() {
+  path() = defaultPath();
+  ++g_generation;
+}
 
 std::optional<std::string> find(std::string_view name) {
   if (name.empty()) return std::nullopt;
@@ -95,7 +110,10 @@ std::unique_ptr<AssetSource>& installed() {
 
 }  // namespace
 
-void setSource(std::unique_ptr<AssetSource> s) { installed() = std::move(s); }
+void setSource(std::unique_ptr<AssetSource> s) {
+  installed() = std::move(s);
+  ++g_generation;
+}
 
 AssetSource& source() {
   static SearchPathFiles files;

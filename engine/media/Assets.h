@@ -5,6 +5,7 @@
 // "assets/" beside the program or in one of the three folders above it, and "assets/" in the
 // working directory (those that exist).
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,10 @@ void resetSearchPath();
 // The environment variable that may name a folder to search first ("" for none, the default);
 // the default path is made again with it.
 void setFolderVariable(std::string name);
+
+// Moves on whenever the search path or the source changes, so that what was read by name
+// before (parsed particle files) can tell it may be stale.
+uint64_t generation();
 
 // The full path of the first file with this name on the search path. A name that is already
 // an absolute path is taken as it is.

@@ -153,15 +153,33 @@ namespace {
 constexpr size_t kMaxPlistBytes = 4u << 20;
 }  // namespace
 
+namespace {
+// Files read and parsed once and shared by every system made from them (a burst makes one
+// each time), until the asset path or source changes. A file that failed is tried again
+// the next time, and reported again.
+const ParticleConfig* parsedFile(const std::string& name, std::string& error) {
+  static std::map<std::string, ParticleConfig> parsed;
+  static uint64_t generation = 0;
+  if (generation != assets::generation()) {
+    parsed.clear();
+    generation = assets::generation();
+  }
+  if (auto it = parsed.find(name); it != parsed.end()) return &it->second;
+  std::string text, why;
+  std::optional<ParticleConfig> config;
+  if (assets::read(name, kMaxPlistBytes, text, why))
+    config = parseParticlePlist(text, &error);
+  else
+    error = assets::exists(name) ? "cannot be read" : assets::kNotFound;
+  if (!config) return nullptr;
+  return &parsed.emplace(name, std::move(*config)).first->second;
+}
+}  // namespace
+
 std::unique_ptr<ParticleSystem> ParticleSystem::create(const std::string& plistName) {
   auto ps = std::make_unique<ParticleSystem>();
   std::string error;
-  std::optional<ParticleConfig> config;
-  std::string text, why;
-  if (assets::read(plistName, kMaxPlistBytes, text, why))
-    config = parseParticlePlist(text, &error);
-  else
-    error = assets::exists(plistName) ? "cannot be read" : assets::kNotFound;
+  const ParticleConfig* config = parsedFile(plistName, error);
   if (!config) {
     log("particle file %s: %s; the system stays empty", plistName.c_str(), error.c_str());
     ps->loaded_ = false;

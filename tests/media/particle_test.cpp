@@ -198,3 +198,23 @@ TEST_F(ParticleTest, AnAbsurdParticleCountIsCappedNotCast) {
     EXPECT_EQ(config->maxParticles, c.expected);
   }
 }
+
+// A burst makes a new system each time; its file is read and parsed once, until the asset
+// path changes.
+TEST_F(ParticleTest, AFileIsParsedOnceAndSharedUntilTheAssetPathChanges) {
+  auto* first = add(ParticleSystem::create("burst.plist"));
+  ASSERT_TRUE(first->isLoaded());
+  writeFile("burst.plist", "\x89PNG not a plist any more");
+  auto* again = add(ParticleSystem::create("burst.plist"));
+  EXPECT_TRUE(again->isLoaded());
+  EXPECT_EQ(again->totalParticles(), 100);
+  EXPECT_EQ(again->config().textureFileName, "spark.png");
+  again->setTotalParticles(5);  // a system's own changes stay its own
+  EXPECT_EQ(add(ParticleSystem::create("burst.plist"))->totalParticles(), 100);
+
+  assets::setSearchPath({dir_.string()});
+  lines_.clear();
+  EXPECT_FALSE(add(ParticleSystem::create("burst.plist"))->isLoaded());
+  EXPECT_FALSE(add(ParticleSystem::create("burst.plist"))->isLoaded());
+  EXPECT_EQ(logLinesContaining("particle file burst.plist"), 2);  // each failed try, as before
+}
