@@ -24,6 +24,7 @@ Texture::Texture(std::string name, SDL_Surface* surface, bool placeholder)
     width_ = surface_->w;
     height_ = surface_->h;
   }
+  opaque_ = {0, 0, width_, height_};
 }
 
 Texture::Texture(std::string name, int width, int height)
@@ -34,6 +35,37 @@ Texture::Texture(std::string name, int width, int height)
     height_ = height;
     std::memset(surface_->pixels, 0, static_cast<size_t>(surface_->pitch) * height);
   }
+  opaque_ = {0, 0, width_, height_};
+}
+
+void Texture::findOpaqueBounds() {
+  if (!surface_ || width_ <= 0 || height_ <= 0) return;
+  const uint8_t* base = pixels();
+  const int pitch = surface_->pitch;
+  auto rowClear = [&](int y, int x0, int x1) {
+    const uint8_t* p = base + static_cast<size_t>(y) * pitch + 3;
+    for (int x = x0; x < x1; ++x)
+      if (p[x * 4] != 0) return false;
+    return true;
+  };
+  int top = 0, bottom = height_;
+  while (top < bottom && rowClear(top, 0, width_)) ++top;
+  if (top == bottom) {
+    opaque_ = {0, 0, 0, 0};  // nothing to draw at all
+    return;
+  }
+  while (bottom > top && rowClear(bottom - 1, 0, width_)) --bottom;
+  int left = width_, right = 0;
+  for (int y = top; y < bottom; ++y) {
+    const uint8_t* p = base + static_cast<size_t>(y) * pitch + 3;
+    int x = 0;
+    while (x < left && p[x * 4] == 0) ++x;
+    left = x;
+    x = width_;
+    while (x > right && p[(x - 1) * 4] == 0) --x;
+    right = x;
+  }
+  opaque_ = {left, top, right - left, bottom - top};
 }
 
 Texture::~Texture() {

@@ -39,7 +39,22 @@ class Texture {
   // A process-wide unique number (never reused) and a counter of pixel changes.
   uint64_t id() const { return id_; }
   uint64_t version() const { return version_; }
-  void touch() { ++version_; }
+  // Pixels may have changed anywhere: the opaque bounds go back to the whole picture.
+  void touch() {
+    ++version_;
+    opaque_ = {0, 0, width_, height_};
+  }
+
+  // The smallest box (pixels, x from the left, y from the top) outside which every pixel is
+  // fully transparent. Drawing skips what lies outside it, so a picture's transparent margins
+  // cost nothing; its size, hit box and pixels are untouched. The whole picture unless
+  // findOpaqueBounds() was called (pictures read from files) after the last touch().
+  struct PixelBox {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool operator==(const PixelBox&) const = default;
+  };
+  const PixelBox& opaqueBounds() const { return opaque_; }
+  void findOpaqueBounds();
 
  private:
   std::string name_;
@@ -48,6 +63,7 @@ class Texture {
   bool placeholder_ = false;
   uint64_t id_;
   uint64_t version_ = 1;
+  PixelBox opaque_;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

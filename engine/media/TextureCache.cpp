@@ -40,6 +40,7 @@ TexturePtr loadTextureBytes(const std::string& bytes, const std::string& name, s
     if (error) *error = "empty or unconvertible picture";
     return nullptr;
   }
+  t->findOpaqueBounds();
   return t;
 }
 

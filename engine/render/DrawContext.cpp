@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 #include "engine/render/Renderer.h"
 
 namespace eng {
@@ -16,21 +20,91 @@ SDL_BlendMode sdlBlend(BlendMode b) {
   return SDL_BLENDMODE_BLEND;
 }
 
-void quad(SDL_Renderer* sdl, SDL_Texture* tex, const AffineTransform& m, Rect dest, float u0,
-          float v0, float u1, float v1, SDL_Color color) {
+// The four corners of a quad (top-left, top-right, bottom-right, bottom-left of the picture
+// as drawn), in target pixels.
+struct Quad {
+  SDL_Vertex v[4];
+};
+
+Quad makeQuad(const AffineTransform& m, Rect dest, float u0, float v0, float u1, float v1,
+              SDL_Color color) {
   // Node space is y up: the top edge of the destination shows the top row of the picture.
   const Vec2 corners[4] = {{dest.minX(), dest.maxY()}, {dest.maxX(), dest.maxY()},
                            {dest.maxX(), dest.minY()}, {dest.minX(), dest.minY()}};
   const float uv[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-  SDL_Vertex v[4];
+  Quad q;
   for (int i = 0; i < 4; ++i) {
     Vec2 p = m.apply(corners[i]);
-    v[i].position = {p.x, p.y};
-    v[i].color = color;
-    v[i].tex_coord = {uv[i][0], uv[i][1]};
+    q.v[i].position = {p.x, p.y};
+    q.v[i].color = color;
+    q.v[i].tex_coord = {uv[i][0], uv[i][1]};
   }
+  return q;
+}
+
+// Whether the quad draws its texels one to one onto the target, left to right and top to
+// bottom as they are stored (neither scaled nor mirrored). Only then is the cut quad exactly
+// the same picture as the whole: a scaled or mirrored copy steps through the texels from
+// where it starts, so starting elsewhere rounds differently.
+bool texelForPixel(Rect src, const Quad& q) {
+  const float dx = q.v[1].position.x - q.v[0].position.x;
+  const float dy = q.v[3].position.y - q.v[0].position.y;
+  return dx == src.size.width && dy == src.size.height &&
+         q.v[0].tex_coord.x < q.v[1].tex_coord.x && q.v[0].tex_coord.y < q.v[3].tex_coord.y;
+}
+
+void drawQuad(SDL_Renderer* sdl, SDL_Texture* tex, const Quad& q) {
   static const int indices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(sdl, tex, v, 4, indices, 6);
+  SDL_RenderGeometry(sdl, tex, q.v, 4, indices, 6);
+}
+
+void quad(SDL_Renderer* sdl, SDL_Texture* tex, const AffineTransform& m, Rect dest, float u0,
+          float v0, float u1, float v1, SDL_Color color) {
+  drawQuad(sdl, tex, makeQuad(m, dest, u0, v0, u1, v1, color));
+}
+
+// A texture coordinate that lands exactly on texel edge `texel` when the renderer multiplies
+// it by the picture's size (software rendering turns coordinates into whole texels by
+// truncating); nullopt when no float near texel / size does.
+std::optional<float> exactCoordinate(float texel, float size) {
+  float u = texel / size;
+  for (int i = 0; i < 4; ++i) u = std::nextafter(u, -1.0f);
+  for (int i = 0; i < 9; ++i, u = std::nextafter(u, 2.0f))
+    if (u * size == texel) return u;
+  return std::nullopt;
+}
+
+// One axis of a straight quad: texel edges a and b (a at the vertices drawn at pixel pa, b at
+// pb) cut down to [lo, hi]. The pixel positions move with the texels so that each texel
+// still lands where it did; a side that is not cut keeps its exact coordinates. False when
+// nothing is left, or when the new coordinates could not be made exact (the quad is then
+// drawn as it was).
+struct AxisCut {
+  float pa, pb, ua, ub;
+  bool empty = false;
+};
+std::optional<AxisCut> cutAxis(float a, float b, float pa, float pb, float ua, float ub, float lo,
+                               float hi, float size) {
+  const float na = std::clamp(a, lo, hi), nb = std::clamp(b, lo, hi);
+  AxisCut cut{pa, pb, ua, ub};
+  if (na == nb) {
+    cut.empty = true;
+    return cut;
+  }
+  const float perTexel = (pb - pa) / (b - a);
+  if (na != a) {
+    auto u = exactCoordinate(na, size);
+    if (!u) return std::nullopt;
+    cut.pa = pa + (na - a) * perTexel;
+    cut.ua = *u;
+  }
+  if (nb != b) {
+    auto u = exactCoordinate(nb, size);
+    if (!u) return std::nullopt;
+    cut.pb = pb - (b - nb) * perTexel;
+    cut.ub = *u;
+  }
+  return cut;
 }
 
 }  // namespace
@@ -41,14 +115,45 @@ void DrawContext::drawTexture(Texture* texture, Rect src, Rect dest,
   if (!texture || texture->width() <= 0 || texture->height() <= 0) return;
   uint8_t alpha = static_cast<uint8_t>((tint.a * opacity + 127) / 255);
   if (alpha == 0 || dest.size.width == 0 || dest.size.height == 0) return;
-  SDL_Texture* t = upload(texture);
-  if (!t) return;
-  SDL_SetTextureBlendMode(t, sdlBlend(blend));
+  const AffineTransform m = view * toWorld;
   float w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());
   float u0 = src.minX() / w, u1 = src.maxX() / w, v0 = src.minY() / h, v1 = src.maxY() / h;
   if (flipX) std::swap(u0, u1);
   if (flipY) std::swap(v0, v1);
-  quad(sdl, t, view * toWorld, dest, u0, v0, u1, v1, SDL_Color{tint.r, tint.g, tint.b, alpha});
+  Quad q = makeQuad(m, dest, u0, v0, u1, v1, SDL_Color{tint.r, tint.g, tint.b, alpha});
+  // The picture's fully transparent margins are left out of the quad where it is drawn
+  // straight (never turned or sheared) and blended: every texel still lands on the pixel it
+  // did, so the frame is the same, only cheaper.
+  const Texture::PixelBox& box = texture->opaqueBounds();
+  const bool trimmed = box.w != texture->width() || box.h != texture->height();
+  if (trimmed && blend != BlendMode::None && m.b == 0 && m.c == 0 &&
+      texelForPixel(src, q)) {
+    if (box.w <= 0 || box.h <= 0) return;
+    SDL_Vertex* v = q.v;  // 0 top-left, 1 top-right, 2 bottom-right, 3 bottom-left
+    const float left = flipX ? src.maxX() : src.minX(), right = flipX ? src.minX() : src.maxX();
+    const float top = flipY ? src.maxY() : src.minY(), bottom = flipY ? src.minY() : src.maxY();
+    auto x = cutAxis(left, right, v[0].position.x, v[1].position.x, v[0].tex_coord.x,
+                     v[1].tex_coord.x, float(box.x), float(box.x + box.w), w);
+    auto y = cutAxis(top, bottom, v[0].position.y, v[3].position.y, v[0].tex_coord.y,
+                     v[3].tex_coord.y, float(box.y), float(box.y + box.h), h);
+    if ((x && x->empty) || (y && y->empty)) return;  // nothing opaque in src
+    if (x) {
+      v[0].position.x = v[3].position.x = x->pa;
+      v[1].position.x = v[2].position.x = x->pb;
+      v[0].tex_coord.x = v[3].tex_coord.x = x->ua;
+      v[1].tex_coord.x = v[2].tex_coord.x = x->ub;
+    }
+    if (y) {
+      v[0].position.y = v[1].position.y = y->pa;
+      v[3].position.y = v[2].position.y = y->pb;
+      v[0].tex_coord.y = v[1].tex_coord.y = y->ua;
+      v[3].tex_coord.y = v[2].tex_coord.y = y->ub;
+    }
+  }
+  SDL_Texture* t = upload(texture);
+  if (!t) return;
+  SDL_SetTextureBlendMode(t, sdlBlend(blend));
+  drawQuad(sdl, t, q);
 }
 
 void DrawContext::fillRect(Rect dest, const AffineTransform& toWorld, Color4B color,
