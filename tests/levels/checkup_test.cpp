@@ -521,3 +521,25 @@ TEST_F(CheckUp, TheSolutionScriptPlaysTheLevelToItsEnd) {
 }
 
 }  // namespace
+
+// The exit pop-up's "no" is the pop-up's touch, not a tap on the curtain behind it.
+TEST_F(CheckUp, NoOnTheExitPopUpBehindTheCurtainIsNotACurtainTap) {
+  playTo(7);
+  ASSERT_FALSE(HasFatalFailure());
+  finishStep();
+  waitUnlocked();
+  auto sayNo = [&] {
+    back();
+    auto* popUp = dynamic_cast<ExitPopUp*>(CoinPanel::current()->children().back());
+    ASSERT_NE(popUp, nullptr);
+    tap(popUp->noButton()->position().x, popUp->noButton()->position().y);
+    wait(0.5);
+  };
+  sayNo();
+  EXPECT_EQ(level->oxygenState(), CheckUpLevel::kMaskOn);
+  tap(300, 700);
+  wait(6.5);
+  ASSERT_EQ(level->oxygenState(), CheckUpLevel::kCurtainTappable);
+  sayNo();
+  EXPECT_EQ(level->oxygenState(), CheckUpLevel::kCurtainTappable);
+}

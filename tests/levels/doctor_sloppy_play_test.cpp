@@ -157,3 +157,39 @@ TEST_F(Doctor, LeavingMidWeighingStopsTheSoundsAndTheCount) {
   EXPECT_EQ(count("jumping.mp3"), 0);
   EXPECT_FALSE(traced("particals_large.mp3"));
 }
+
+// Taken as it slides in, before it has come to rest: a tray tool goes home to the tray slot,
+// and the drop bottle, its own button, stays under the finger and goes back to its spot beside
+// the tray, not to wherever the finger caught it.
+TEST_F(Doctor, AToolTakenWhileItSlidesInGoesHomeToWhereItWasSlidingTo) {
+  struct Case {
+    const char* tool;
+    std::function<void()> upTo;
+    std::function<const Tool&(DoctorLevel*)> of;
+    eng::Vec2 home;
+  };
+  const Case cases[] = {
+      {"towel", [this] { boot(); openLevel(8); wait(1.0); },
+       [](DoctorLevel* l) -> const Tool& { return l->towelTool(); }, {629, 89}},
+      {"drop bottle", [this] { restart(); reach(4); drag(kSlotX, kSlotY, 508, 501); },
+       [](DoctorLevel* l) -> const Tool& { return l->bottleTool(); }, {673, 137}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tool);
+    c.upTo();
+    const Tool& t = c.of(doc());
+    const eng::Node* caught = t.selfButton() ? t.inHand : t.button;
+    for (int i = 0; i < 300 && caught->position().x > 740; ++i) frames(1);
+    ASSERT_NEAR(caught->position().x, 720, 25) << "on screen, still sliding";
+    down(caught->position().x, caught->position().y);
+    frames(1);
+    ASSERT_EQ(t.state, t.held);
+    move(300, 300);
+    frames(2);
+    EXPECT_TRUE(near(t.inHand->position(), {300, 300})) << "under the finger";
+    up();
+    wait(1.0);
+    EXPECT_TRUE(near(t.inHand->position(), c.home))
+        << "home at " << t.inHand->position().x << ", " << t.inHand->position().y;
+  }
+}
