@@ -317,7 +317,10 @@ void DoctorLevel::setTrayTables() {
   homeAt(bottle_, kBottleSpot);
   toolComes_ = {
       {.step = 1, .button = towel_.button, .hint = Hint::hand(1)},
-      {.step = 2, .hint = Hint::arrow(1), .plateSound = false},
+      {.step = 2,
+       .hint = Hint::arrow(1),
+       .extra = [this] { earShown_ = true; },
+       .plateSound = false},
       {.step = 3, .button = earTool_.button, .hint = Hint::hand(1)},
       {.step = 4,
        .button = magnifier_.button,
@@ -438,9 +441,11 @@ void DoctorLevel::wipeDrops() {
 
 // ---- step 2: a touch on the ear opens its close-up -------------------------------------------
 
+// Only once the towel has left the tray and the arrow is on its way: touched sooner, the ear
+// would take the tray over from the towel's step, leave the towel's button and its full bar in
+// the tray, and the ear tool would find its bar already full.
 bool DoctorLevel::openEar() {
-  if (towel_.state != kDone || earTool_.state != kEarClosed || !touchIsOn(earTarget_))
-    return false;
+  if (!earShown_ || earTool_.state != kEarClosed || !touchIsOn(earTarget_)) return false;
   earTool_.state = kEarOpening;
   after(1.2f, [this] { earTool_.state = kEarToolReady; });
   hideArrow(1);

@@ -123,6 +123,7 @@ class DoctorLevel : public MiniGameLayer {
 
   Tool towel_, earTool_, magnifier_, bottle_, stethoscope_, light_, plucker_, stick_, trimmer_,
       syrup_;
+  bool earShown_ = false;  // the arrow has been brought to the ear: a touch may open it
   int scaleState_ = 0;
   int heightState_ = 0;
   int cleaned_ = 0;

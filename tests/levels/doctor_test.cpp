@@ -186,6 +186,30 @@ TEST_F(Doctor, TheEarOpensOnlyAfterTheTowelAndOneWipedDropNeverFinishesIt) {
   EXPECT_EQ(doc()->towelTool().state, DoctorLevel::kDone);
 }
 
+// A quick child touches the ear the moment the drops are gone, before the towel has left the
+// tray and the arrow has shown the ear: the ear stays shut until then, so the towel's button
+// still leaves, the bar empties, and the ear tool has all the wax to clean.
+TEST_F(Doctor, TheEarWaitsForItsArrowSoAQuickTouchLeavesTheTowelsStepWhole) {
+  down(kSlotX, kSlotY);
+  rub(393, 450, 16, 16, 300);
+  up();
+  ASSERT_EQ(doc()->step(), 2);
+  tap(533, 679);
+  wait(0.5);
+  tap(533, 679);
+  EXPECT_EQ(doc()->earTool().state, DoctorLevel::kEarClosed);
+  wait(2.7);  // the arrow hops on the ear
+  EXPECT_TRUE(near(doc()->towelTool().button->position(), {1200, 89}));
+  EXPECT_EQ(bar(), 0);
+  openEar();
+  ASSERT_EQ(doc()->step(), 3);
+  down(kSlotX, kSlotY);
+  rub(430, 420, 16, 16, 20);
+  EXPECT_EQ(doc()->step(), 3) << "the ear was done before it was cleaned";
+  EXPECT_NEAR(bar(), 20 * 0.4081f, 0.5f);
+  up();
+}
+
 TEST_F(Doctor, TheEarToolCleansTheWaxWhereTheCloseUpDrawsIt) {
   reach(3);
   ASSERT_EQ(doc()->earTool().state, DoctorLevel::kEarToolReady);
