@@ -103,6 +103,12 @@ void Director::end() {
   trace::eventText("engine end");
 }
 
+namespace {
+void (*g_frameEndWork)() = nullptr;
+}
+
+void Director::setFrameEndWork(void (*work)()) { g_frameEndWork = work; }
+
 void Director::runFrame() {
   time_ += interval_;
   if (!animating_ || ended_) return;
@@ -110,6 +116,7 @@ void Director::runFrame() {
   if (!paused_) scheduler_.update(interval_);
   applyPendingScene();
   emptyGraveyard();
+  if (g_frameEndWork) g_frameEndWork();
   if (afterFrame_) afterFrame_();
 }
 

@@ -80,6 +80,10 @@ class Director {
   void bury(std::unique_ptr<Node> node);
   // Called after every frame (the renderer of a backend hooks in here).
   void setAfterFrame(std::function<void()> fn) { afterFrame_ = std::move(fn); }
+  // Work every director does at the end of each frame it runs, before the after-frame hook:
+  // engine services that finish what a frame started (pictures decoded in the background)
+  // put themselves here once. Kept across reset().
+  static void setFrameEndWork(void (*work)());
 
  private:
   Director();

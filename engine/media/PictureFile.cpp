@@ -66,4 +66,13 @@ bool checkStructure(std::string_view b, std::string& why) {
   }
 }
 
+bool pngSize(std::string_view b, int& width, int& height) {
+  if (b.size() < kPngSignature.size() + 16 || b.substr(0, kPngSignature.size()) != kPngSignature)
+    return false;
+  // The header chunk comes first: length, "IHDR", then width and height.
+  width = static_cast<int>(bigEndian(b, kPngSignature.size() + 8));
+  height = static_cast<int>(bigEndian(b, kPngSignature.size() + 12));
+  return width > 0 && height > 0;
+}
+
 }  // namespace eng::picture

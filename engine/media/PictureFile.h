@@ -20,5 +20,8 @@ bool readFile(const std::string& path, std::string& bytes, std::string& why);
 // For PNG data: true when the chunk structure is sound and the size is within the limits.
 // Other formats are left to the decoder (true).
 bool checkStructure(std::string_view bytes, std::string& why);
+// The size a PNG's header gives, for bytes that passed checkStructure; false for other
+// formats.
+bool pngSize(std::string_view bytes, int& width, int& height);
 
 }  // namespace eng::picture

@@ -1,5 +1,7 @@
 #include "engine/media/Texture.h"
 
+#include "engine/media/PictureDecoding.h"
+
 #include <SDL.h>
 
 #include <atomic>
@@ -38,47 +40,106 @@ Texture::Texture(std::string name, int width, int height)
   opaque_ = {0, 0, width_, height_};
 }
 
-void Texture::findOpaqueBounds() {
-  if (!surface_ || width_ <= 0 || height_ <= 0) return;
-  const uint8_t* base = pixels();
-  const int pitch = surface_->pitch;
-  auto rowClear = [&](int y, int x0, int x1) {
+void Texture::findOpaqueBounds() const {
+  settle();
+  if (surface_ && width_ > 0 && height_ > 0) opaque_ = opaqueBoxOf(surface_);
+}
+
+Texture::PixelBox Texture::opaqueBoxOf(const SDL_Surface* surface) {
+  const int width = surface->w, height = surface->h;
+  const auto* base = static_cast<const uint8_t*>(surface->pixels);
+  const int pitch = surface->pitch;
+  auto rowClear = [&](int y) {
     const uint8_t* p = base + static_cast<size_t>(y) * pitch + 3;
-    for (int x = x0; x < x1; ++x)
+    for (int x = 0; x < width; ++x)
       if (p[x * 4] != 0) return false;
     return true;
   };
-  int top = 0, bottom = height_;
-  while (top < bottom && rowClear(top, 0, width_)) ++top;
-  if (top == bottom) {
-    opaque_ = {0, 0, 0, 0};  // nothing to draw at all
-    return;
-  }
-  while (bottom > top && rowClear(bottom - 1, 0, width_)) --bottom;
-  int left = width_, right = 0;
+  int top = 0, bottom = height;
+  while (top < bottom && rowClear(top)) ++top;
+  if (top == bottom) return {0, 0, 0, 0};  // nothing to draw at all
+  while (bottom > top && rowClear(bottom - 1)) --bottom;
+  int left = width, right = 0;
   for (int y = top; y < bottom; ++y) {
     const uint8_t* p = base + static_cast<size_t>(y) * pitch + 3;
     int x = 0;
     while (x < left && p[x * 4] == 0) ++x;
     left = x;
-    x = width_;
+    x = width;
     while (x > right && p[(x - 1) * 4] == 0) --x;
     right = x;
   }
-  opaque_ = {left, top, right - left, bottom - top};
+  return {left, top, right - left, bottom - top};
 }
 
 Texture::~Texture() {
   if (surface_) SDL_FreeSurface(surface_);
 }
 
-uint8_t* Texture::pixels() { return surface_ ? static_cast<uint8_t*>(surface_->pixels) : nullptr; }
+std::shared_ptr<Texture> Texture::decodedLater(
+    std::string name, int width, int height, std::shared_ptr<PictureDecoding> decoding,
+    std::function<void(const std::string&)> onFailure) {
+  auto t = std::shared_ptr<Texture>(new Texture(std::move(name), nullptr));
+  t->width_ = width;
+  t->height_ = height;
+  t->opaque_ = {0, 0, width, height};
+  t->decoding_ = std::move(decoding);
+  t->onDecodeFailure_ = std::move(onFailure);
+  return t;
+}
+
+void Texture::finishDecoding() const {
+  auto decoding = std::move(decoding_);
+  decoding_.reset();
+  SDL_Surface* s = nullptr;
+  std::string why;
+  PixelBox box;
+  if (decoding->finish(&s, &box, &why) && (s->w != width_ || s->h != height_)) {
+    SDL_FreeSurface(s);
+    s = nullptr;
+    why = "the picture is not the size its header says";
+  }
+  if (s) {
+    surface_ = s;
+    opaque_ = box;
+    return;
+  }
+  surface_ = makeCheckerSurface(width_, height_);
+  placeholder_ = true;
+  if (onDecodeFailure_) onDecodeFailure_(why);
+}
+
+SDL_Surface* makeCheckerSurface(int width, int height) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return nullptr;
+  auto* px = static_cast<uint8_t*>(s->pixels);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      bool magenta = ((x / 8) + (y / 8)) % 2 == 0;
+      uint8_t* p = px + static_cast<size_t>(y) * s->pitch + x * 4;
+      p[0] = 255;
+      p[1] = magenta ? 0 : 255;
+      p[2] = 255;
+      p[3] = 255;
+    }
+  return s;
+}
+
+uint8_t* Texture::pixels() {
+  settle();
+  return surface_ ? static_cast<uint8_t*>(surface_->pixels) : nullptr;
+}
 const uint8_t* Texture::pixels() const {
+  settle();
   return surface_ ? static_cast<const uint8_t*>(surface_->pixels) : nullptr;
 }
-int Texture::pitch() const { return surface_ ? surface_->pitch : 0; }
+int Texture::pitch() const {
+  settle();
+  return surface_ ? surface_->pitch : 0;
+}
 
 Color4B Texture::pixel(int x, int y) const {
+  settle();
   if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
   const uint8_t* p = pixels() + static_cast<size_t>(y) * pitch() + x * 4;
   return {p[0], p[1], p[2], p[3]};

@@ -3,6 +3,7 @@
 // row at the top. Renderers upload it to their own textures and upload again when version()
 // moves on, so code that paints into the pixels calls touch() afterwards.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,12 +13,20 @@ struct SDL_Surface;
 
 namespace eng {
 
+class PictureDecoding;
+
 class Texture {
  public:
   // Takes ownership of the surface; it is converted to RGBA32 when it is in another format.
   Texture(std::string name, SDL_Surface* surface, bool placeholder = false);
   // A blank (fully transparent) picture of the given size.
   Texture(std::string name, int width, int height);
+  // A picture of the given size whose pixels are being decoded in the background; they are
+  // waited for when first needed. A decode that fails leaves the placeholder's checker board
+  // at that size, and onFailure is told why (on the thread that waited).
+  static std::shared_ptr<Texture> decodedLater(std::string name, int width, int height,
+                                               std::shared_ptr<PictureDecoding> decoding,
+                                               std::function<void(const std::string&)> onFailure);
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
@@ -27,20 +36,31 @@ class Texture {
   int height() const { return height_; }
   Size size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
   // True for the stand-in of a missing or broken file.
-  bool isPlaceholder() const { return placeholder_; }
+  bool isPlaceholder() const {
+    settle();
+    return placeholder_;
+  }
+  // Waits for pixels still being decoded (nothing when they are there).
+  void settle() const {
+    if (decoding_) finishDecoding();
+  }
 
   // Pixel access; x from the left, y from the top. Out-of-range reads give transparent black.
   uint8_t* pixels();
   const uint8_t* pixels() const;
   int pitch() const;
   Color4B pixel(int x, int y) const;
-  SDL_Surface* surface() const { return surface_; }
+  SDL_Surface* surface() const {
+    settle();
+    return surface_;
+  }
 
   // A process-wide unique number (never reused) and a counter of pixel changes.
   uint64_t id() const { return id_; }
   uint64_t version() const { return version_; }
   // Pixels may have changed anywhere: the opaque bounds go back to the whole picture.
   void touch() {
+    settle();
     ++version_;
     opaque_ = {0, 0, width_, height_};
   }
@@ -53,18 +73,32 @@ class Texture {
     int x = 0, y = 0, w = 0, h = 0;
     bool operator==(const PixelBox&) const = default;
   };
-  const PixelBox& opaqueBounds() const { return opaque_; }
-  void findOpaqueBounds();
+  const PixelBox& opaqueBounds() const {
+    settle();
+    return opaque_;
+  }
+  void findOpaqueBounds() const;
+  // The same box for a surface of straight RGBA32 pixels.
+  static PixelBox opaqueBoxOf(const SDL_Surface* surface);
 
  private:
+  void finishDecoding() const;
+
   std::string name_;
-  SDL_Surface* surface_ = nullptr;
+  // Filled in by finishDecoding() when the pixels arrive, hence mutable.
+  mutable SDL_Surface* surface_ = nullptr;
+  mutable std::shared_ptr<PictureDecoding> decoding_;
+  std::function<void(const std::string&)> onDecodeFailure_;
   int width_ = 0, height_ = 0;
-  bool placeholder_ = false;
+  mutable bool placeholder_ = false;
   uint64_t id_;
   uint64_t version_ = 1;
-  PixelBox opaque_;
+  mutable PixelBox opaque_;
 };
+
+// A new RGBA32 surface of the given size painted with the magenta and white checker board
+// that marks a missing or broken picture.
+SDL_Surface* makeCheckerSurface(int width, int height);
 
 using TexturePtr = std::shared_ptr<Texture>;
 

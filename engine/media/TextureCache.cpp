@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/media/Assets.h"
+#include "engine/media/PictureDecoding.h"
 #include "engine/media/PictureFile.h"
 
 namespace eng {
@@ -71,14 +72,41 @@ TexturePtr TextureCache::addImage(const std::string& name) {
   if (auto it = cache_.find(name); it != cache_.end()) return it->second;
   TexturePtr t;
   std::string error;
-  if (std::string bytes; assets::read(name, picture::kMaxFileBytes, bytes, error))
-    t = loadTextureBytes(bytes, name, &error);
+  if (std::string bytes; assets::read(name, picture::kMaxFileBytes, bytes, error)) {
+    int w = 0, h = 0;
+    if (picture::checkStructure(bytes, error) && picture::pngSize(bytes, w, h))
+      t = decodeLater(name, w, h, std::move(bytes));
+    else if (error.empty())
+      t = loadTextureBytes(bytes, name, &error);
+  }
   if (!t) {
     if (reported_.insert(name).second) log("picture %s: %s", name.c_str(), error.c_str());
     t = makePlaceholderTexture(name);
   }
   cache_[name] = t;
   return t;
+}
+
+// A PNG that passed its checks is decoded in the background; its size is known already.
+TexturePtr TextureCache::decodeLater(const std::string& name, int w, int h, std::string bytes) {
+  if (!frameEndHooked_) {
+    Director::setFrameEndWork([] { TextureCache::get()->settleDecodes(); });
+    frameEndHooked_ = true;
+  }
+  auto t = Texture::decodedLater(name, w, h, decodeInBackground(std::move(bytes)),
+                                 [this, name](const std::string& why) {
+                                   if (reported_.insert(name).second)
+                                     log("picture %s: %s", name.c_str(), why.c_str());
+                                 });
+  decoding_.push_back(t);
+  return t;
+}
+
+void TextureCache::settleDecodes() {
+  auto started = std::move(decoding_);
+  decoding_.clear();
+  for (const auto& weak : started)
+    if (auto t = weak.lock()) t->settle();
 }
 
 TexturePtr TextureCache::find(const std::string& name) const {
@@ -93,6 +121,7 @@ void TextureCache::removeUnusedTextures() {
 }
 
 void TextureCache::removeAll() {
+  settleDecodes();
   cache_.clear();
   reported_.clear();
 }

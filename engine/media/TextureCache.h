@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/media/Texture.h"
 
@@ -28,13 +29,21 @@ class TextureCache {
   // Forgets every picture and every "already reported" mark.
   void removeAll();
   size_t size() const { return cache_.size(); }
+  // Waits for every picture whose decoding was started since the last call (the end of each
+  // director frame calls it), so their pixels, and the report of one that did not decode,
+  // arrive at the same point of the game however quickly the background threads were.
+  void settleDecodes();
 
   // Shortcuts for the asset search path (engine/media/Assets.h).
   static void setSearchPath(const std::string& dir);
   static void addSearchPath(const std::string& dir);
 
  private:
+  TexturePtr decodeLater(const std::string& name, int w, int h, std::string bytes);
+
   std::unordered_map<std::string, TexturePtr> cache_;
+  std::vector<std::weak_ptr<Texture>> decoding_;
+  bool frameEndHooked_ = false;
   std::unordered_set<std::string> reported_;
   const void* lastScene_ = nullptr;
 };

@@ -135,7 +135,7 @@ TEST_F(LabelTest, ALabelRendersAgainOnlyWhenItsLookChangesAndAlwaysTheSame) {
   l->enableShadow({0, 0, 0, 255}, {2, -2}, 0);
   l->enableOutline({255, 255, 0, 255}, 5);
   ASSERT_TRUE(l->renderedTexture());
-  const Texture* rendered = l->renderedTexture();
+  const uint64_t rendered = l->renderedTexture()->id();  // ids are never reused
   const std::vector<uint8_t> first = pixelsOf(*l);
 
   l->setString("0%");
@@ -144,12 +144,12 @@ TEST_F(LabelTest, ALabelRendersAgainOnlyWhenItsLookChangesAndAlwaysTheSame) {
   l->enableItalics();
   l->enableShadow({0, 0, 0, 255}, {2, -2}, 0);
   l->enableOutline({255, 255, 0, 255}, 5);
-  EXPECT_EQ(l->renderedTexture(), rendered);
+  EXPECT_EQ(l->renderedTexture()->id(), rendered);
 
   auto plain = Label::createWithTTF("0%", "arial.ttf", 40);  // the same font, no effects
   const std::vector<uint8_t> plainFirst = pixelsOf(*plain);
   for (const char* text : {" 1%", " 2%", "100%", "0%"}) l->setString(text);
-  EXPECT_NE(l->renderedTexture(), rendered);
+  EXPECT_NE(l->renderedTexture()->id(), rendered);
   EXPECT_EQ(pixelsOf(*l), first);
   plain->setString("1%");
   plain->setString("0%");

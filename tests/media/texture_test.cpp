@@ -144,3 +144,36 @@ TEST_F(MediaTest, DamagedPicturesAreRefusedQuicklyWithAPlaceholder) {
   writeFile("whole.png", png);
   EXPECT_FALSE(TextureCache::get()->addImage("whole.png")->isPlaceholder());
 }
+
+// Pictures are decoded in the background: the size (and so every hit box) is there at once,
+// and a file whose chunks are sound but whose picture data will not decode is found out by
+// the end of the frame that asked for it, whether or not anything looked at its pixels yet.
+TEST_F(MediaTest, APictureThatWillNotDecodeIsReportedByTheEndOfItsFrame) {
+  writePng("sound.png", 30, 20, SDL_Color{1, 2, 3, 255});
+  std::string png = readFile("sound.png");
+  // Scramble the picture data and give it a matching checksum.
+  const size_t idat = png.find("IDAT");
+  ASSERT_NE(idat, std::string::npos);
+  const uint32_t length = (uint32_t(uint8_t(png[idat - 4])) << 24) |
+                          (uint32_t(uint8_t(png[idat - 3])) << 16) |
+                          (uint32_t(uint8_t(png[idat - 2])) << 8) | uint32_t(uint8_t(png[idat - 1]));
+  for (uint32_t i = 0; i < length; ++i) png[idat + 4 + i] = char(0xA5 ^ i);
+  putBigEndian(png, idat + 4 + length, crcOf(std::string_view(png).substr(idat, 4 + length)));
+  writeFile("scrambled.png", png);
+
+  auto good = TextureCache::get()->addImage("sound.png");
+  auto bad = TextureCache::get()->addImage("scrambled.png");
+  EXPECT_EQ(good->size(), (Size{30, 20}));
+  EXPECT_EQ(bad->size(), (Size{30, 20}));  // from its header, as the sprite will be laid out
+  EXPECT_EQ(logLinesContaining("picture scrambled.png"), 0);
+  Director::get()->runFrame();
+  EXPECT_EQ(logLinesContaining("picture scrambled.png"), 1);
+  EXPECT_TRUE(bad->isPlaceholder());
+  EXPECT_EQ(bad->pixel(0, 0).a, 255);  // the checker board, plain to see
+  EXPECT_FALSE(good->isPlaceholder());
+  EXPECT_EQ(good->pixel(29, 19), (Color4B{1, 2, 3, 255}));
+  TextureCache::get()->removeTexture("scrambled.png");
+  TextureCache::get()->addImage("scrambled.png");
+  Director::get()->runFrame();
+  EXPECT_EQ(logLinesContaining("picture scrambled.png"), 1);  // reported once
+}

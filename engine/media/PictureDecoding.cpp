@@ -1,0 +1,106 @@
+#include "engine/media/PictureDecoding.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <deque>
+#include <thread>
+#include <vector>
+
+namespace eng {
+namespace {
+
+// A few threads that take decodes in the order they were asked for. They live as long as the
+// program; a decode left in the queue at exit is simply dropped with its picture.
+class DecodeThreads {
+ public:
+  static DecodeThreads& get() {
+    static DecodeThreads* threads = new DecodeThreads();  // never destroyed: threads may run on
+    return *threads;
+  }
+  void add(std::weak_ptr<PictureDecoding> job) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      queue_.push_back(std::move(job));
+    }
+    wake_.notify_one();
+  }
+
+ private:
+  DecodeThreads() {
+    // The decoder's own set-up is not safe to race: do it here, on the thread that asks.
+    IMG_Init(IMG_INIT_PNG);
+    const unsigned n = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
+    for (unsigned i = 0; i < n; ++i) std::thread([this] { work(); }).detach();
+  }
+  void work() {
+    for (;;) {
+      std::shared_ptr<PictureDecoding> job;
+      {
+        std::unique_lock<std::mutex> lock(mutex_);
+        wake_.wait(lock, [this] { return !queue_.empty(); });
+        job = queue_.front().lock();
+        queue_.pop_front();
+      }
+      if (job) job->run();
+    }
+  }
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::weak_ptr<PictureDecoding>> queue_;
+};
+
+}  // namespace
+
+PictureDecoding::~PictureDecoding() {
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+void PictureDecoding::run() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (state_ != State::Queued) return;
+    state_ = State::Running;
+  }
+  SDL_Surface* s = IMG_Load_RW(SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())), 1);
+  std::string why;
+  if (!s) {
+    why = IMG_GetError();
+  } else if (s->format->format != SDL_PIXELFORMAT_RGBA32) {
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    s = c;
+    if (!s) why = "unconvertible picture";
+  }
+  Texture::PixelBox box;
+  if (s) box = Texture::opaqueBoxOf(s);
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    surface_ = s;
+    opaque_ = box;
+    why_ = std::move(why);
+    state_ = State::Done;
+    std::string().swap(bytes_);
+  }
+  done_.notify_all();
+}
+
+bool PictureDecoding::finish(SDL_Surface** surface, Texture::PixelBox* opaque, std::string* why) {
+  run();  // no thread has started on it: do it here rather than wait behind the queue
+  std::unique_lock<std::mutex> lock(mutex_);
+  done_.wait(lock, [this] { return state_ == State::Done; });
+  if (why) *why = why_;
+  if (opaque) *opaque = opaque_;
+  *surface = surface_;
+  surface_ = nullptr;
+  return *surface != nullptr;
+}
+
+std::shared_ptr<PictureDecoding> decodeInBackground(std::string bytes) {
+  auto job = std::make_shared<PictureDecoding>(std::move(bytes));
+  DecodeThreads::get().add(job);
+  return job;
+}
+
+}  // namespace eng
