@@ -121,7 +121,10 @@ void MiniGameLayer::registerListeners() {
     onTouch(t);
     if (!style_.touchLock || touchLock_ == 1) touchEnded();
   };
-  l.onCancelled = l.onEnded;
+  l.onCancelled = [this](const Touch& t) {
+    onTouch(t);
+    if (!style_.touchLock || touchLock_ == 1) touchCancelled();
+  };
   Director::get()->input().addTouchListener(this, std::move(l));
   KeyListener k;
   k.onReleased = [this](KeyCode c) { keyReleased(c); };

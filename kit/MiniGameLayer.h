@@ -233,6 +233,9 @@ class MiniGameLayer : public eng::Layer {
   virtual void touchBegan() {}
   virtual void touchMoved() {}
   virtual void touchEnded() {}
+  // The touch was taken away (the back key, the menu): by default the same as the finger
+  // lifting. A level that decides a drop on release overrides it, since nothing was let go.
+  virtual void touchCancelled() { touchEnded(); }
   virtual void keyReleased(eng::KeyCode) {}
   // After the celebration's burst and cheer; by default shared::levelNumber and the coin panel's next button.
   virtual void handOver();

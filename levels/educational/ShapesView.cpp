@@ -63,6 +63,10 @@ void ShapesView::touchEnded() {
   for (int n = 1; n <= kShapes; ++n) dropPiece(n);
 }
 
+void ShapesView::touchCancelled() {
+  for (int n = 1; n <= kShapes; ++n) takeBackPiece(n);
+}
+
 // ---- the story ---------------------------------------------------------------------------------
 
 void ShapesView::showNextOutline(float) {
@@ -112,6 +116,10 @@ void ShapesView::dropPiece(int n) {
       return;
   }
 }
+
+// The touch was taken from the child (the back key, the menu) with the piece still held: it
+// was never let go, so it is neither a match nor a wrong piece; it flies back to the tray.
+void ShapesView::takeBackPiece(int n) { missedDrop(piece_[n]); }
 
 // Outline n is the one on show (not one of a round before whose number is still in the
 // shared state, while this visit's first outline has yet to come).

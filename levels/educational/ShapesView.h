@@ -30,12 +30,14 @@ class ShapesView : public EducationalLevel {
   void touchBegan() override;
   void touchMoved() override;
   void touchEnded() override;
+  void touchCancelled() override;
   void handOver() override;
 
  private:
   // The child's story, in the order it is played.
   bool pickUpPiece();
   void dropPiece(int n);
+  void takeBackPiece(int n);
   bool isShownOutline(int n) const;
   void placePiece(int n);
   void sayNo();

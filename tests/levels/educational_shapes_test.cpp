@@ -212,3 +212,35 @@ TEST_F(Educational, SloppyPlayStillFinishesTheShapes) {
   wait(1.1);
   EXPECT_TRUE(traced("cheer.mp3"));
 }
+
+// The back key (or the menu) takes the touch away from a piece held over the outline: the
+// child never let go, so it is no drop: no match for the right piece, no "no" for a wrong one
+// (it would sound after "no" on the pop-up), both fly back to the tray and can be taken again.
+TEST_F(Educational, APieceHeldWhenThePopUpOpensIsNoDrop) {
+  openShapes();
+  wait(2);  // the coin panel listens to the back key from then on
+  waitForOutline();
+  const int right = shownOutline();
+  const int wrong = right % ShapesView::kShapes + 1;
+  for (int n : {wrong, right}) {
+    wait(2);  // the back key's cool-down
+    SCOPED_TRACE(n == right ? "the right piece" : "a wrong piece");
+    clearTrace();
+    const eng::Vec2 p = trayPlace(n);
+    down(p.x, p.y);
+    move(kOutlineX, kOutlineY);
+    back();
+    up();
+    EXPECT_EQ(shared::exitPopUpOpen, 1);
+    tap(636, 80);  // no
+    wait(0.6);
+    EXPECT_EQ(noVoices(), 0);
+    EXPECT_EQ(shapes()->placedCount(), 0);
+    EXPECT_EQ(count("particals_large.mp3"), 0);
+    EXPECT_TRUE(shapes()->trayPiece(n)->isVisible());
+    EXPECT_EQ(shapes()->dragState(), Tool::kInTray);
+  }
+  // And the outline is still there to be matched.
+  dropPiece(right);
+  EXPECT_EQ(shapes()->placedCount(), 1);
+}
