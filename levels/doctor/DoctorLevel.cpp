@@ -70,10 +70,6 @@ constexpr Vec2 kSyrupAtMouth{471, 460};
 constexpr float kSyrupPause = 2.5f;
 
 // Scale and height board.
-constexpr Vec2 kScale{364, 525};
-constexpr Vec2 kDisplay{397, 809};
-constexpr int kTopWeight = 16;
-constexpr float kWeightTickEvery = 0.2f;
 constexpr Vec2 kHeightBoard{354, 573};
 constexpr Vec2 kHeightBarUp{399, 914}, kHeightBarDown{399, 707};
 constexpr Vec2 kHeightBurst{396, 710};
@@ -149,11 +145,7 @@ void DoctorLevel::buildRoom() {
 }
 
 void DoctorLevel::buildEar() {
-  earPopUp_ = addChild(Layer::create());
-  earPopUp_->setScale(0);
-  addPicture("bg_Ear.png", kCentre, 0, earPopUp_);
-  addPicture("popup0_Ear.png", kCentre, 0, earPopUp_);
-  earDirt_ = addPicture("popup_Ear.png", kCentre, 0, earPopUp_);
+  ear_.emplace(this, CloseUp::Pictures{"bg_Ear.png", "popup0_Ear.png", "popup_Ear.png"});
 
   blank2_ = addPicture("button_blank.png", tray::kSlot);
   blank2_->setVisible(false);
@@ -179,11 +171,7 @@ void DoctorLevel::buildEar() {
 }
 
 void DoctorLevel::buildEye() {
-  eyePopUp_ = addChild(Layer::create());
-  eyePopUp_->setScale(0);
-  addPicture("bg_Eye.png", kCentre, 0, eyePopUp_);
-  addPicture("1_Eye.png", kCentre, 0, eyePopUp_);
-  redEye_ = addPicture("2_Eye.png", kCentre, 0, eyePopUp_);
+  eye_.emplace(this, CloseUp::Pictures{"bg_Eye.png", "1_Eye.png", "2_Eye.png"});
 
   magnifier_.button = addPicture("btn_Eye.png", tray::kOffTray);
   magnifier_.inHand = addPicture("magnifying_newQuor.png", tray::kOffTray);
@@ -287,13 +275,7 @@ void DoctorLevel::buildNose() {
 
 void DoctorLevel::buildScaleAndBoard() {
   scaleButton_ = addPicture("btn_Doctor.png", tray::kOffTray);
-  scale_ = addPicture("use_Doctor.png", kScale);
-  scale_->setVisible(false);
-  auto label = Label::createWithTTF("0", "arial.ttf", 35);
-  label->setTextColor({0, 0, 0, 255});
-  label->setPosition(kDisplay);
-  label->setVisible(false);
-  display_ = addChild(std::move(label));
+  scale_.emplace(this);
 
   heightButton_ = addPicture("btn_DoctorView_Quor.png", tray::kOffTray);
   heightBoard_ = addPicture("1_DoctorView_Quor.png", kHeightBoard);
@@ -350,11 +332,11 @@ void DoctorLevel::setTrayTables() {
       {.step = 4,
        .button = earTool_.button,
        .barLeaves = true,
-       .extra = closes(earPopUp_, 1.0f, true),
+       .extra = closes(ear_->popUp(), 1.0f, true),
        .thenDelay = 2.5f},
       {.step = 6,
        .button = bottle_.inHand,
-       .extra = closes(eyePopUp_, 0.5f, true),
+       .extra = closes(eye_->popUp(), 0.5f, true),
        .thenDelay = 2.5f,
        .offTray = kBottleAway},
       {.step = 7, .button = stethoscope_.button},
@@ -450,7 +432,7 @@ bool DoctorLevel::openEar() {
   after(1.2f, [this] { earTool_.state = kEarToolReady; });
   hideArrow(1);
   play("open_the_popup.mp3");
-  earPopUp_->runAction(scaleTo(1.0, 1));
+  ear_->popUp()->runAction(scaleTo(1.0, 1));
   stepNumber_ = 3;
   scheduleBringTool(1.5f);
   return true;
@@ -459,16 +441,17 @@ bool DoctorLevel::openEar() {
 // ---- step 3: the ear tool rubs the wax away --------------------------------------------------
 
 void DoctorLevel::cleanEar() {
-  if (touches(earTool_.hitBox(), earDirt_) && earDirt_->opacity() >= kGoneAt) {
+  Sprite* wax = ear_->cover();
+  if (touches(earTool_.hitBox(), wax) && wax->opacity() >= kGoneAt) {
     rub("towel.mp3", kWipeSoundEvery);
     addToBar(kBarPerEarRub);
-    opacity::fadeStep(earDirt_, 1, kGoneAt);
+    opacity::fadeStep(wax, 1, kGoneAt);
   }
   if (bar_->percentage() < kEarCleanAt) return;
   bar_->setPercentage(100);
   earTool_.state = kEarDone;
   stop(rubbingSound_);
-  smallBurstAt(fromSpaceOf(earPopUp_, earDirt_->position()));
+  smallBurstAt(fromSpaceOf(ear_->popUp(), wax->position()));
   schedulePraise(0);
   returnHome(earTool_);
   wink();
@@ -485,7 +468,7 @@ void DoctorLevel::lookIntoEye() {
   magnifier_.inHand->setVisible(false);
   blankSlot_->setVisible(false);
   play("open_the_popup.mp3");
-  eyePopUp_->runAction(scaleTo(1.0, 1));
+  eye_->popUp()->runAction(scaleTo(1.0, 1));
   magnifier_.button->setPosition(tray::kParked);
   stepNumber_ = 5;
   scheduleBringTool(1.5f);
@@ -504,7 +487,7 @@ void DoctorLevel::giveEyeDrops() {
                            3));
   fallingDrop_->runAction(repeat(
       seq(delay(0.3), show(), moveTo(1.0, kDropTo), hide(), place(kDropFrom), delay(1.0)), 3));
-  redEye_->runAction(seq(delay(1.3), setOpacityTo(170), delay(1.3), setOpacityTo(85), delay(1.3),
+  eye_->cover()->runAction(seq(delay(1.3), setOpacityTo(170), delay(1.3), setOpacityTo(85), delay(1.3),
                          setOpacityTo(0), delay(1.5), call([this, bottle] {
                            bottle->runAction(slide(0.5, kBottleSpot));
                            largeBurstAt(kEyeBurst);
@@ -702,8 +685,7 @@ bool DoctorLevel::weigh() {
   scaleState_ = 1;
   play("toolPickUp.mp3");
   hideArrow(1);
-  scale_->setVisible(true);
-  display_->setVisible(true);
+  scale_->show();
   hopCopy(0.5f, kOnTheScale);
   stepNumber_ = 13;
   scheduleBringTool(1.5f);
@@ -711,11 +693,9 @@ bool DoctorLevel::weigh() {
 }
 
 void DoctorLevel::startWeighing() {
-  schedule([this](float f) { weightTick(f); }, "WeightMachineDigit", kWeightTickEvery);
-  runAction(seq(delay(3.0), call([this] { largeBurstAt(kDisplay); }), delay(1.0), call([this] {
-                  scale_->setVisible(false);
-                  display_->setVisible(false);
-                })));
+  schedule([this](float f) { weightTick(f); }, "WeightMachineDigit", WeighingScale::kTickEvery);
+  runAction(seq(delay(3.0), call([this] { largeBurstAt(scale_->display()->position()); }),
+                delay(1.0), call([this] { scale_->hide(); })));
   schedulePraise(3.0f);
   hopCopy(3.0f, 1);
   scaleButton_->runAction(seq(delay(3.0), slide(1.0, tray::kOffTray)));
@@ -724,14 +704,7 @@ void DoctorLevel::startWeighing() {
 }
 
 void DoctorLevel::weightTick(float) {
-  if (weight_ >= kTopWeight) {
-    weight_ = 0;  // the display stays on 16; a new weighing would count from 1
-    unschedule("WeightMachineDigit");
-    return;
-  }
-  ++weight_;
-  display_->setString(std::to_string(weight_));
-  play("fever_check.mp3");
+  if (!scale_->tick()) unschedule("WeightMachineDigit");
 }
 
 // ---- step 14: the height board, then the celebration -----------------------------------------

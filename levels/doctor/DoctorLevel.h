@@ -8,8 +8,10 @@
 #include <optional>
 
 #include "kit/MiniGameLayer.h"
+#include "levels/doctor/CloseUp.h"
 #include "levels/doctor/NoseCloseUp.h"
 #include "levels/doctor/PuppyFigure.h"
+#include "levels/doctor/WeighingScale.h"
 
 namespace eng {
 class Scene;
@@ -51,13 +53,13 @@ class DoctorLevel : public MiniGameLayer {
   int caughtGerm() const { return caughtGerm_; }
   int germsDropped() const { return germsDropped_; }
   int cleanedCount() const { return cleaned_; }
-  int weightCount() const { return weight_; }
+  int weightCount() const { return scale_->count(); }
   eng::Sprite* faceDrop(int k) const { return drop_[k]; }
-  eng::Node* earPopUp() const { return earPopUp_; }
-  eng::Sprite* earDirt() const { return earDirt_; }
+  eng::Node* earPopUp() const { return ear_->popUp(); }
+  eng::Sprite* earDirt() const { return ear_->cover(); }
   eng::Node* earTarget() const { return earTarget_; }
-  eng::Node* eyePopUp() const { return eyePopUp_; }
-  eng::Sprite* redEye() const { return redEye_; }
+  eng::Node* eyePopUp() const { return eye_->popUp(); }
+  eng::Sprite* redEye() const { return eye_->cover(); }
   eng::Sprite* fallingDrop() const { return fallingDrop_; }
   eng::Node* heart() const { return heart_; }
   eng::Node* chestTarget() const { return chestTarget_; }
@@ -70,8 +72,8 @@ class DoctorLevel : public MiniGameLayer {
   eng::Node* pluckerTip() const { return pluckerTip_; }
   eng::ParticleSystem* cutHairs() const { return cutHairs_; }
   eng::Node* scaleButton() const { return scaleButton_; }
-  eng::Node* scalePicture() const { return scale_; }
-  eng::Label* scaleDisplay() const { return display_; }
+  eng::Node* scalePicture() const { return scale_->picture(); }
+  eng::Label* scaleDisplay() const { return scale_->display(); }
   eng::Node* heightButton() const { return heightButton_; }
   eng::Node* heightBoard() const { return heightBoard_; }
   eng::Node* heightBar() const { return heightBar_; }
@@ -130,22 +132,20 @@ class DoctorLevel : public MiniGameLayer {
   int caughtGerm_ = 0;  // 1..4 while a germ is in the plucker
   int germsDropped_ = 0;
   eng::Vec2 caughtGermHome_;
-  int weight_ = 0;
   unsigned rubbingSound_ = 0;
   unsigned heartSound_ = 0;
 
   std::optional<PuppyFigure> puppy_;
   std::optional<PuppyFigure> copyFigure_;
+  std::optional<CloseUp> ear_;
+  std::optional<CloseUp> eye_;
   std::optional<NoseCloseUp> nose_;
+  std::optional<WeighingScale> scale_;
   eng::Sprite* drop_[3] = {};
   eng::Node* blank2_ = nullptr;
   eng::Node* blank3_ = nullptr;
-  eng::Node* earPopUp_ = nullptr;
-  eng::Sprite* earDirt_ = nullptr;
   eng::Node* toolTip_ = nullptr;
   eng::Node* earTarget_ = nullptr;
-  eng::Node* eyePopUp_ = nullptr;
-  eng::Sprite* redEye_ = nullptr;
   eng::Sprite* fallingDrop_ = nullptr;
   eng::Node* heart_ = nullptr;
   eng::Node* stethoscopeTip_ = nullptr;
@@ -156,8 +156,6 @@ class DoctorLevel : public MiniGameLayer {
   eng::Node* pluckerTip_ = nullptr;
   eng::ParticleSystem* cutHairs_ = nullptr;
   eng::Node* scaleButton_ = nullptr;
-  eng::Node* scale_ = nullptr;
-  eng::Label* display_ = nullptr;
   eng::Node* heightButton_ = nullptr;
   eng::Node* heightBoard_ = nullptr;
   eng::Node* heightBar_ = nullptr;

@@ -1,0 +1,26 @@
+#include "levels/doctor/CloseUp.h"
+
+#include <string>
+
+#include "engine/media/Sprite.h"
+
+using namespace eng;
+
+namespace {
+constexpr Vec2 kCentre{384, 512};
+
+Sprite* put(Node* parent, const std::string& picture) {
+  auto s = Sprite::create(picture);
+  s->setPosition(kCentre);
+  return parent->addChild(std::move(s));
+}
+}  // namespace
+
+CloseUp::CloseUp(Node* layer, const Pictures& pictures) {
+  auto pop = Layer::create();
+  pop->setScale(0);
+  popUp_ = layer->addChild(std::move(pop));
+  put(popUp_, pictures.background);
+  put(popUp_, pictures.treated);
+  cover_ = put(popUp_, pictures.cover);
+}
