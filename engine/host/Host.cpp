@@ -67,9 +67,10 @@ void Host::drawFrame(render::Renderer& renderer) {
   renderer.drawScene(Director::get()->runningScene());
 }
 
-std::span<const uint32_t> Host::drawPixels() {
+std::span<const uint32_t> Host::drawPixels(Node* overlay) {
   if (!pixels_) pixels_ = std::make_unique<render::PixelFrame>();
-  if (!pixels_->draw(Director::get()->runningScene(), surface())) return {};
+  if (!pixels_->draw(Director::get()->runningScene(), surface(), overlay, settings_.device))
+    return {};
   return pixels_->pixels();
 }
 

@@ -24,6 +24,7 @@
 
 namespace eng {
 
+class Node;
 namespace render {
 class PixelFrame;
 class Renderer;
@@ -71,8 +72,9 @@ class Host {
   // Draws the running scene into a renderer the shell owns, stretched over its output.
   void drawFrame(render::Renderer& renderer);
   // Draws it into the host's own buffer of the surface's size, 32-bit ARGB (0xAARRGGBB), rows
-  // top to bottom; empty when there is nothing to draw or no buffer could be made.
-  std::span<const uint32_t> drawPixels();
+  // top to bottom; empty when there is nothing to draw or no buffer could be made. A shell's
+  // own `overlay` (drawn in the launch device's pixels, origin bottom-left, y up) goes on top.
+  std::span<const uint32_t> drawPixels(Node* overlay = nullptr);
   Size pixelsSize() const;
 
   // How many hosts exist right now (a replaced one must be gone).

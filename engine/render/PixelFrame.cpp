@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/base/Log.h"
+#include "engine/render/DrawContext.h"
 #include "engine/render/Renderer.h"
 
 namespace eng::render {
@@ -20,7 +21,7 @@ void PixelFrame::release() {
   argb_.clear();
 }
 
-bool PixelFrame::draw(Node* scene, Size pixels) {
+bool PixelFrame::draw(Node* scene, Size pixels, Node* overlay, Size device) {
   const int w = static_cast<int>(pixels.width), h = static_cast<int>(pixels.height);
   if (w <= 0 || h <= 0) return false;
   if (!surface_ || surface_->w != w || surface_->h != h) {
@@ -39,6 +40,14 @@ bool PixelFrame::draw(Node* scene, Size pixels) {
     renderer_ = new Renderer(sdl_);
   }
   renderer_->drawScene(scene, designToPixels(pixels));
+  if (overlay && device.width > 0 && device.height > 0) {
+    DrawContext ctx;
+    ctx.renderer = renderer_;
+    ctx.sdl = sdl_;
+    const float sx = pixels.width / device.width, sy = pixels.height / device.height;
+    ctx.view = {sx, 0, 0, -sy, 0, pixels.height};
+    renderer_->drawTree(ctx, overlay, false);
+  }
   SDL_RenderFlush(sdl_);
   // One 32-bit 0xAARRGGBB a pixel, what a Java int[] (and an Android bitmap's setPixels) holds.
   argb_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));

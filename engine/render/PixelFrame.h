@@ -27,9 +27,11 @@ class PixelFrame {
   PixelFrame(const PixelFrame&) = delete;
   PixelFrame& operator=(const PixelFrame&) = delete;
 
-  // Draws the scene stretched over width x height pixels; false (and one log line) when the
-  // buffer cannot be made.
-  bool draw(Node* scene, Size pixels);
+  // Draws the scene stretched over width x height pixels, then `overlay` (when given) over it
+  // in device pixels of `device` (origin bottom-left, y up) stretched the same way, as a
+  // shell draws what it shows over the game; false (and one log line) when the buffer cannot
+  // be made.
+  bool draw(Node* scene, Size pixels, Node* overlay = nullptr, Size device = {0, 0});
   // The last frame drawn, 0xAARRGGBB, rows top to bottom without padding.
   std::span<const uint32_t> pixels() const;
   Size size() const;

@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 """Every #include of the game points down the house, never up or sideways into a higher room:
-tools/player > phone > game > levels > kit > hud > screens > app > engine. Prints each include that
+tools/web > tools/player > phone > game > levels > kit > hud > screens > app > engine. Prints each include that
 breaks the order and exits 1 when there is one."""
 import pathlib
 import re
 import sys
 
-ORDER = ["engine", "app", "screens", "hud", "kit", "levels", "game", "phone", "tools/player", "tools/monkey"]
+ORDER = ["engine", "app", "screens", "hud", "kit", "levels", "game", "phone", "tools/player", "tools/monkey", "tools/web"]
 root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".")
 
 

@@ -1,6 +1,8 @@
 #include "tools/player/Script.h"
 
+#include <cctype>
 #include <charconv>
+#include <cstdlib>
 #include <cmath>
 #include <sstream>
 
@@ -37,9 +39,33 @@ std::vector<std::string> words(std::string_view line) {
 }
 
 bool number(const std::string& text, double& out) {
+#ifdef __EMSCRIPTEN__
+  // The web build's C++ library has no from_chars for floating point: the same decimal
+  // numbers (an optional minus, digits with an optional point, an optional exponent) are
+  // checked by hand and read with strtod, so a script means the same in the page.
+  size_t i = 0, digits = 0;
+  const auto run = [&] {
+    size_t n = 0;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, ++n;
+    return n;
+  };
+  if (i < text.size() && text[i] == '-') ++i;
+  digits = run();
+  if (i < text.size() && text[i] == '.') ++i, digits += run();
+  if (digits == 0) return false;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (run() == 0) return false;
+  }
+  if (i != text.size()) return false;
+  out = std::strtod(text.c_str(), nullptr);
+  return std::isfinite(out);
+#else
   const char* end = text.data() + text.size();
   auto [p, ec] = std::from_chars(text.data(), end, out);
   return ec == std::errc() && p == end && std::isfinite(out);
+#endif
 }
 
 bool wholeNumber(const std::string& text, double& out) {

@@ -1,0 +1,158 @@
+#include "tools/web/WebPage.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+
+#include "app/Pexora.h"
+#include "engine/backends/web/WebAudio.h"
+#include "engine/base/Trace.h"
+#include "engine/core/Director.h"
+#include "engine/core/Node.h"
+#include "engine/host/Host.h"
+#include "engine/media/Assets.h"
+#include "engine/media/Audio.h"
+#include "tools/player/Session.h"
+#include "tools/player/desktop/AdOverlay.h"
+#include "tools/player/desktop/SimulatedAdService.h"
+
+EM_JS(void, web_page_trace, (const char* line, int size), {
+  Module.corvalisTrace(UTF8ToString(line, size));
+});
+
+namespace web {
+namespace {
+// A person playing sees the banner the window shows; a test meets the headless answers.
+constexpr int kPersonBannerPx = 90;
+// After a long stall (a hidden tab, a debugger) the game goes on rather than racing to catch up.
+constexpr int kMostFramesATick = 4;
+}  // namespace
+
+WebPage::WebPage(PageOptions options) : options_(std::move(options)) {
+  // Every trace line goes to the page (the console, when it was asked for); the store's lines
+  // tell it the storage wants saving.
+  eng::trace::setSink([this](std::string_view line) {
+    if (line.find(" store ") != std::string_view::npos) ++storeWrites_;
+    web_page_trace(line.data(), static_cast<int>(line.size()));
+  });
+  player::SessionOptions s;
+  s.device = options_.device;
+  s.bannerPx = 0;
+  if (options_.seeded) s.seed = options_.seed;
+  s.dataDir = options_.dataFolder;
+  session_ = std::make_unique<player::Session>(s);
+  eng::assets::setSearchPath({options_.assetRoot});
+  eng::Audio::setBackend(std::make_unique<eng::web::WebAudio>());
+
+  service_ = std::make_unique<ads::SimulatedAdService>(
+      options_.device, options_.stepped ? 0 : kPersonBannerPx);
+  if (options_.stepped) service_->answerWith(&session_->ads());
+  Pexora::setService(service_.get());
+  overlayRoot_ = eng::Node::create();
+  overlay_ = std::make_unique<ads::AdOverlay>(*service_, overlayRoot_.get());
+}
+
+WebPage::~WebPage() {
+  overlay_.reset();
+  overlayRoot_.reset();
+  Pexora::setService(nullptr);
+  session_.reset();
+  eng::Audio::setBackend(nullptr);
+  eng::trace::setSink({});
+}
+
+bool WebPage::launch() {
+  const bool ok = session_->launch();
+  draw();
+  return ok;
+}
+
+bool WebPage::step() {
+  if (!session_->host().step()) return false;
+  // Cards close after their time on the game's clock, as the window's do at real speed.
+  service_->update(eng::Director::get()->animationInterval());
+  return true;
+}
+
+void WebPage::tick(double seconds) {
+  if (options_.stepped || isHidden_ || hasEnded()) return;
+  const double frame = eng::Director::get()->animationInterval();
+  owed_ = std::min(owed_ + std::max(0.0, seconds), kMostFramesATick * frame);
+  int ran = 0;
+  while (owed_ + 1e-9 >= frame && ran < kMostFramesATick) {
+    owed_ -= frame;
+    ++ran;
+    if (!step()) break;
+  }
+  if (ran > 0) draw();
+}
+
+bool WebPage::frames(int n) {
+  for (int i = 0; i < n; ++i)
+    if (!step()) break;
+  draw();
+  return !hasEnded();
+}
+
+void WebPage::draw() {
+  overlay_->sync();
+  std::span<const uint32_t> argb = session_->host().drawPixels(overlayRoot_.get());
+  const eng::Size size = session_->host().pixelsSize();
+  if (argb.empty()) return;
+  rgba_.resize(argb.size() * 4);
+  uint8_t* out = rgba_.data();
+  for (uint32_t p : argb) {
+    *out++ = static_cast<uint8_t>(p >> 16);
+    *out++ = static_cast<uint8_t>(p >> 8);
+    *out++ = static_cast<uint8_t>(p);
+    *out++ = 255;  // the page is opaque: nothing shows through the game
+  }
+  frameSize_ = size;
+  ++framesDrawn_;
+}
+
+void WebPage::touchBegan(eng::Vec2 px) {
+  // A test's touches are its script's, all for the game, as a script played in the window
+  // is: the advertisements are drawn over it but take nothing.
+  touchTaken_ = !options_.stepped && service_->touchDown(px);
+  if (!touchTaken_) session_->host().touchBegan(px);
+}
+
+void WebPage::touchMoved(eng::Vec2 px) {
+  if (!touchTaken_) session_->host().touchMoved(px);
+}
+
+void WebPage::touchEnded(eng::Vec2 px) {
+  if (!touchTaken_) session_->host().touchEnded(px);
+  touchTaken_ = false;
+}
+
+void WebPage::touchCancelled() {
+  if (!touchTaken_) session_->host().touchCancelled();
+  touchTaken_ = false;
+}
+
+void WebPage::backKey() {
+  if (options_.stepped || !service_->backKey()) session_->host().backKey();
+}
+
+void WebPage::hidden(bool isHidden) {
+  if (isHidden == isHidden_) return;
+  isHidden_ = isHidden;
+  owed_ = 0;
+  if (isHidden) session_->host().enterBackground();
+  else session_->host().enterForeground();
+}
+
+std::string WebPage::sceneName() const { return session_->sceneName(); }
+bool WebPage::hasEnded() const { return session_->hasEnded(); }
+double WebPage::time() const { return eng::Director::get()->time(); }
+
+eng::Vec2 WebPage::designToCanvas(eng::Vec2 design) const {
+  return session_->runner().designToDevice(design);
+}
+
+void WebPage::setScriptBanner(int px) { session_->ads().setBannerHeight(px); }
+void WebPage::setScriptIcon(bool loaded) { session_->ads().setIconLoaded(loaded); }
+
+}  // namespace web

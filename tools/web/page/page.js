@@ -1,0 +1,196 @@
+// The page around the game: sizes the canvas to the screen, turns the browser's touches,
+// mouse, back navigation, Escape and page hiding into the game's input, keeps the store in
+// the browser's storage and runs the clock. `?test` steps the clock only when asked (a
+// browser test plays a script that way), `?seed=N` seeds the game, `?trace` prints its trace
+// on the console.
+var Module = window.Module = {};
+(function () {
+  'use strict';
+  const query = new URLSearchParams(location.search);
+  const stepped = query.has('test');
+  const traced = query.has('trace');
+  const seed = query.has('seed') ? Number(query.get('seed')) : -1;
+  const canvas = document.getElementById('screen');
+  const message = document.getElementById('message');
+  const say = (text) => { message.textContent = text; message.style.display = text ? '' : 'none'; };
+  const page = { ready: false, touches: 0, keys: 0, visibility: 0 };
+  window.corvalis = page;
+
+  Module.corvalisTrace = (line) => { if (traced) console.log(line); };
+  Module.print = (text) => console.log(text);
+  Module.printErr = (text) => console.warn(text);
+
+  const call = (name, ret, types) => Module.cwrap(name, ret, types);
+
+  Module.onRuntimeInitialized = () => {
+    const api = {
+      start: call('corvalis_start', 'number', ['number', 'number', 'number', 'number']),
+      tick: call('corvalis_tick', null, ['number']),
+      frames: call('corvalis_frames', 'number', ['number']),
+      touch: call('corvalis_touch', null, ['number', 'number', 'number']),
+      back: call('corvalis_back', null, []),
+      hidden: call('corvalis_hidden', null, ['number']),
+      rgba: call('corvalis_rgba', 'number', []),
+      width: call('corvalis_frame_width', 'number', []),
+      height: call('corvalis_frame_height', 'number', []),
+      drawn: call('corvalis_frames_drawn', 'number', []),
+      storeWrites: call('corvalis_store_writes', 'number', []),
+      scene: call('corvalis_scene', 'string', []),
+      coins: call('corvalis_coins', 'number', []),
+      ended: call('corvalis_ended', 'number', []),
+      stored: call('corvalis_store_value', 'number', ['string', 'number']),
+      time: call('corvalis_time', 'number', []),
+      designToDevice: call('corvalis_design_to_device', 'string', ['number', 'number']),
+      scriptBanner: call('corvalis_script_banner', null, ['number']),
+      scriptIcon: call('corvalis_script_icon', null, ['number']),
+      plan: call('corvalis_plan', 'string', ['string']),
+    };
+
+    // The store's folder lives in the browser's storage: read back before the game starts,
+    // saved whenever the game has written to it and when the page goes away.
+    FS.mkdir('/data');
+    FS.mount(IDBFS, {}, '/data');
+    let saving = false, savedWrites = 0;
+    const save = () => {
+      const writes = api.storeWrites();
+      if (saving || writes === savedWrites) return;
+      saving = true;
+      FS.syncfs(false, (err) => {
+        saving = false;
+        if (err) console.warn('the game\'s store cannot be saved: ' + err);
+        else savedWrites = writes;
+      });
+    };
+    FS.syncfs(true, (err) => {
+      if (err) console.warn('the game\'s store cannot be read back: ' + err);
+      begin();
+    });
+
+    // The canvas is the screen's size in device pixels at launch and is only stretched over
+    // the screen afterwards, so the game's layout never changes under the child's finger.
+    let scale = 1;
+    function begin() {
+      scale = stepped ? 1 : Math.min(window.devicePixelRatio || 1, 2);
+      const w = Math.max(1, Math.round(window.innerWidth * scale));
+      const h = Math.max(1, Math.round(window.innerHeight * scale));
+      canvas.width = w;
+      canvas.height = h;
+      if (!api.start(w, h, stepped ? 1 : 0, seed)) {
+        say('The game could not start.');
+        return;
+      }
+      say('');
+      show();
+      listen();
+      page.ready = true;
+      if (!stepped) requestAnimationFrame(frame);
+    }
+
+    const context = canvas.getContext('2d', { alpha: false });
+    let shown = 0;
+    function show() {
+      const drawn = api.drawn();
+      if (drawn === shown) return;
+      shown = drawn;
+      const w = api.width(), h = api.height();
+      if (!w || !h) return;
+      const bytes = new Uint8ClampedArray(HEAPU8.buffer, api.rgba(), w * h * 4);
+      context.putImageData(new ImageData(bytes, w, h), 0, 0);
+    }
+
+    let last = null;
+    function frame(now) {
+      if (last !== null) api.tick((now - last) / 1000);
+      last = now;
+      show();
+      save();
+      if (!api.ended()) requestAnimationFrame(frame);
+    }
+
+    // The finger: one touch at a time (pointer events give touch, pen and mouse alike), in
+    // the canvas's pixels.
+    let finger = null;
+    const at = (e) => {
+      const r = canvas.getBoundingClientRect();
+      return [(e.clientX - r.left) * canvas.width / r.width,
+              (e.clientY - r.top) * canvas.height / r.height];
+    };
+    function listen() {
+      canvas.addEventListener('pointerdown', (e) => {
+        e.preventDefault();
+        Module.webAudio.unlock();
+        if (finger !== null) return;
+        finger = e.pointerId;
+        try { canvas.setPointerCapture(e.pointerId); } catch (err) { /* already gone */ }
+        api.touch(0, ...at(e));
+        page.touches++;
+      });
+      canvas.addEventListener('pointermove', (e) => {
+        if (e.pointerId !== finger) return;
+        e.preventDefault();
+        api.touch(1, ...at(e));
+        page.touches++;
+      });
+      const end = (phase) => (e) => {
+        if (e.pointerId !== finger) return;
+        e.preventDefault();
+        finger = null;
+        api.touch(phase, ...at(e));
+        page.touches++;
+      };
+      canvas.addEventListener('pointerup', end(2));
+      canvas.addEventListener('pointercancel', end(3));
+      // No menu on a long press, no text selection, no double-tap zoom or page drag.
+      for (const name of ['contextmenu', 'selectstart', 'dblclick', 'gesturestart'])
+        canvas.addEventListener(name, (e) => e.preventDefault());
+      document.addEventListener('touchmove', (e) => e.preventDefault(), { passive: false });
+
+      // The device's back key: Escape or Backspace, or the browser's back. One history entry
+      // is kept in hand so that going back stays on the page and only tells the game.
+      window.addEventListener('keydown', (e) => {
+        if (e.key !== 'Escape' && e.key !== 'Backspace') return;
+        e.preventDefault();
+        Module.webAudio.unlock();
+        if (!e.repeat) api.back();
+        page.keys++;
+      });
+      history.pushState({ corvalis: true }, '');
+      window.addEventListener('popstate', () => {
+        api.back();
+        page.keys++;
+        history.pushState({ corvalis: true }, '');
+      });
+
+      // Hidden is the app in the background: the game pauses itself, the sound stops.
+      document.addEventListener('visibilitychange', () => {
+        const hidden = document.visibilityState === 'hidden';
+        if (hidden) Module.webAudio.suspend(); else Module.webAudio.unlock();
+        api.hidden(hidden ? 1 : 0);
+        last = null;
+        page.visibility++;
+        if (hidden) save();
+        show();
+      });
+      window.addEventListener('pagehide', save);
+    }
+
+    // What a test uses: frames on request, the game's state, design points on the page.
+    page.frames = (n) => { const going = api.frames(n); show(); save(); return going; };
+    page.scene = () => api.scene();
+    page.coins = () => api.coins();
+    page.ended = () => !!api.ended();
+    page.stored = (key) => api.stored(key, -1);
+    page.time = () => api.time();
+    page.plan = (text) => JSON.parse(api.plan(text));
+    page.scriptBanner = (px) => api.scriptBanner(px);
+    page.scriptIcon = (on) => api.scriptIcon(on ? 1 : 0);
+    page.saved = () => savedWrites === api.storeWrites() && !saving;
+    page.designToClient = (x, y) => {
+      const [dx, dy] = api.designToDevice(x, y).split(' ').map(Number);
+      const r = canvas.getBoundingClientRect();
+      return [r.left + dx * r.width / canvas.width, r.top + dy * r.height / canvas.height];
+    };
+  };
+
+  window.addEventListener('error', () => say('The game stopped. Reload the page to play again.'));
+})();
