@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "engine/base/Log.h"
 #include "engine/media/Assets.h"
@@ -28,7 +29,10 @@ struct FontKey {
   int size = 0;
   int style = 0;
   int outline = 0;
-  auto operator<=>(const FontKey&) const = default;
+  // Spelled out: the web build's C++ library cannot default a comparison over a string.
+  bool operator<(const FontKey& o) const {
+    return std::tie(asset, size, style, outline) < std::tie(o.asset, o.size, o.style, o.outline);
+  }
 };
 
 class Fonts {

@@ -99,7 +99,12 @@ bool PictureDecoding::finish(SDL_Surface** surface, Texture::PixelBox* opaque, s
 
 std::shared_ptr<PictureDecoding> decodeInBackground(std::string bytes) {
   auto job = std::make_shared<PictureDecoding>(std::move(bytes));
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  // A web page without threads: the picture is decoded by the first who needs its pixels,
+  // at the same point of the game as ever.
+#else
   DecodeThreads::get().add(job);
+#endif
   return job;
 }
 
