@@ -33,3 +33,25 @@ add_test(NAME desktop_window_trace_is_the_headless_trace
 set_tests_properties(desktop_window_trace_is_the_headless_trace PROPERTIES
   SKIP_RETURN_CODE 77 TIMEOUT 60
   ENVIRONMENT "SDL_AUDIODRIVER=dummy;CORVALIS_ASSETS=${PROJECT_SOURCE_DIR}/assets;ASAN_OPTIONS=detect_leaks=0")
+
+# A person's play in the window (events pushed into the window's queue), recorded with
+# --record, replays headless to the same trace. The screen is larger than the device, so the
+# window is the device's size and the pushed window pixels are device pixels.
+add_test(NAME desktop_recorded_window_run_replays
+  COMMAND sh -c "command -v xvfb-run >/dev/null || { echo 'xvfb-run is missing'; exit 77; }
+    exec xvfb-run -a -s '-screen 0 1280x1280x24' '$<TARGET_FILE:desktop_tests>' --gtest_filter='RecordingTest.*'")
+set_tests_properties(desktop_recorded_window_run_replays PROPERTIES
+  SKIP_RETURN_CODE 77 TIMEOUT 180
+  ENVIRONMENT "SDL_AUDIODRIVER=dummy;CORVALIS_ASSETS=${PROJECT_SOURCE_DIR}/assets;ASAN_OPTIONS=detect_leaks=0")
+
+# A script's run recorded headless (drags and rubs written out a move a frame) replays to
+# the same trace: the spa's rubbing steps reach the same counts, to its cheer.
+set(DESKTOP_REC_DIR ${PROJECT_BINARY_DIR}/desktop-run/recorded-script)
+add_test(NAME desktop_recorded_script_replays
+  COMMAND sh -c "rm -rf '${DESKTOP_REC_DIR}' && mkdir -p '${DESKTOP_REC_DIR}' &&
+    '$<TARGET_FILE:corvalis>' --headless --trace --seed 3 --script '${PROJECT_SOURCE_DIR}/qa/spa.txt' --record '${DESKTOP_REC_DIR}/spa.txt' --data-dir '${DESKTOP_REC_DIR}/a' > '${DESKTOP_REC_DIR}/played.txt' &&
+    '$<TARGET_FILE:corvalis>' --headless --trace --seed 3 --script '${DESKTOP_REC_DIR}/spa.txt' --data-dir '${DESKTOP_REC_DIR}/b' > '${DESKTOP_REC_DIR}/replayed.txt' &&
+    grep -q '^# seed 3$' '${DESKTOP_REC_DIR}/spa.txt' && grep -q 'cheer.mp3' '${DESKTOP_REC_DIR}/played.txt' &&
+    diff '${DESKTOP_REC_DIR}/played.txt' '${DESKTOP_REC_DIR}/replayed.txt'")
+set_tests_properties(desktop_recorded_script_replays PROPERTIES
+  ENVIRONMENT "CORVALIS_ASSETS=${PROJECT_SOURCE_DIR}/assets")

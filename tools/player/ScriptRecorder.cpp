@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <random>
 #include <sstream>
 
 #include "engine/core/Director.h"
@@ -46,6 +47,8 @@ std::map<std::string, int> savedValues() {
 ScriptRecorder::ScriptRecorder(Session& session) : session_(session) {}
 
 ScriptRecorder::~ScriptRecorder() { finish(); }
+
+uint32_t ScriptRecorder::chooseSeed() { return std::random_device{}(); }
 
 std::string ScriptRecorder::coordinate(float v) {
   char buf[64];

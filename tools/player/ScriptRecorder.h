@@ -8,6 +8,7 @@
 // Each line is written and flushed as it happens, not saved at the end: a recording is most
 // wanted when the run crashed, and then every line up to the crash is in the file (a line is
 // one write, so it is there whole or not at all). The end line says the run ended normally.
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -54,6 +55,10 @@ class ScriptRecorder {
   // The wait to the end of the run and the end line; the file is flushed to the disk and
   // closed. Nothing more is recorded after it.
   void finish();
+
+  // A seed for a recorded run that was given none: a recording replays the same random
+  // draws only with a seed it can write down.
+  static uint32_t chooseSeed();
 
   // The text of a coordinate that reads back as exactly this float.
   static std::string coordinate(float v);

@@ -5,7 +5,6 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -114,9 +113,6 @@ int main(int argc, char** argv) {
       return fail(scriptName + ":" + std::to_string(script.errorLine) + ": " + script.error);
   }
 
-  // A recording replays the same random draws only with a seed it can write down.
-  if (opts.recordPath && !opts.session.seed) opts.session.seed = std::random_device{}();
-
   findAssets();
   if (opts.trace) eng::trace::toStream(stdout);
   std::function<int(player::Session&)> play;
@@ -126,6 +122,7 @@ int main(int argc, char** argv) {
     play = player::playScript(script.commands, scriptName);
   if (!opts.headless) return player::runWindowed(opts, windowed, play);
 
+  if (opts.recordPath && !opts.session.seed) opts.session.seed = player::ScriptRecorder::chooseSeed();
   player::Session session(opts.session);
   player::ScriptRecorder recorder(session);
   if (opts.recordPath && !recorder.create(*opts.recordPath, error)) return fail(error);
