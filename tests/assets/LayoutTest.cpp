@@ -3,8 +3,12 @@
 // target is reached, and that things one tap must tell apart do not overlap.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "Manifest.h"
 
@@ -186,4 +190,60 @@ TEST(AssetLayout, TrayButtonsFitTheSlotAndAFinger) {
     if (r.x1 > 768 || r.y0 < 0) bad.push_back(name + ": sticks out of the screen from the tray slot");
   }
   EXPECT_TRUE(bad.empty()) << bad.size() << " bad, first: " << (bad.empty() ? "" : bad.front());
+}
+
+namespace {
+
+// The drawn (mostly opaque) pixels of a picture placed as a sprite, as design points (y up).
+std::vector<std::pair<double, double>> drawnPoints(const Placed& p) {
+  std::vector<std::pair<double, double>> out;
+  SDL_Surface* loaded = IMG_Load((asset_test::assetsDir() + "/" + p.picture).c_str());
+  if (!loaded) throw std::runtime_error(std::string("cannot read ") + p.picture + ": " + IMG_GetError());
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!s) throw std::runtime_error(std::string("cannot convert ") + p.picture);
+  SDL_LockSurface(s);
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+    for (int x = 0; x < s->w; ++x)
+      if (row[4 * x + 3] >= 128)
+        out.emplace_back(p.x + (x + 0.5 - p.ax * s->w) * p.scale, p.y + ((1 - p.ay) * s->h - y - 0.5) * p.scale);
+  }
+  SDL_UnlockSurface(s);
+  SDL_FreeSurface(s);
+  return out;
+}
+
+double gapBetween(const Placed& a, const Placed& b) {
+  auto pa = drawnPoints(a), pb = drawnPoints(b);
+  double best = std::numeric_limits<double>::infinity();
+  for (const auto& [ax, ay] : pa)
+    for (const auto& [bx, by] : pb) best = std::min(best, std::hypot(ax - bx, ay - by));
+  return best;
+}
+
+}  // namespace
+
+TEST(AssetLayout, FoodAndDrinkHeldWhereTheLevelsPutThemTouchThePuppysMouth) {
+  // The puppy's mouth picture (its expression) draws the mouth and nothing else, so the gap
+  // between what the two pictures draw is the gap between the tool and the mouth. The straw of
+  // the tall glass cannot leave its canvas, which ends just beside the mouth: hence the slack.
+  constexpr double kTouching = 24;
+  struct AtMouth { const char* step; Placed food, mouth; };
+  const AtMouth cases[] = {
+      {"eating milk", {"1_milkBottle.png", 401, 348}, {"exp1_puppyChar.png", 401, 568}},
+      {"eating glass", {"glass_01_Mossvale_Quor.png", 486, 338, 1.7}, {"exp1_puppyChar.png", 401, 568}},
+      // the food is the bowl's child at (100.19, 70.24) of its 200 x 130: 5.24 above its centre
+      {"eating bowl's food", {"food_EatingView_Quor.png", 392.19, 376.24}, {"exp1_puppyChar.png", 401, 568}},
+      {"doctor syrup", {"1_Mossvale_Quor.png", 471, 460}, {"exp1_puppyChar.png", 401, 568}},
+      {"bath pacifier", {"2_pacifier.png", 393, 325}, {"exp1_puppyChar.png", 398, 605 - 140}},
+      {"sleeping pacifier", {"2_pacifier.png", 512, 499}, {"exp1_puppyChar.png", 519, 643}},
+      {"sleeping milk", {"1_milkBottle.png", 518, 428}, {"exp1_puppyChar.png", 519, 643}},
+  };
+  ASSERT_NE(IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG, 0) << IMG_GetError();
+  for (const AtMouth& c : cases) {
+    double gap = gapBetween(c.food, c.mouth);
+    EXPECT_LE(gap, kTouching) << c.step << ": drawn " << gap << " units from the mouth";
+  }
+  IMG_Quit();
 }

@@ -2,7 +2,9 @@
 
 Puppy parts are drawn about their own centre in puppy units (y up); the layouts put the face
 240..263 above the body centre and the expressions, nose and blink within a few units of the
-face centre, so each overlay shares the face's canvas.
+face centre, so each overlay shares the face's canvas.  The mouth sits low on a long muzzle,
+at the foot of the face's canvas: the levels hold the bottle, the bowl, the glass's straw and
+the pacifier there (just below the face), and the layout test checks each one touches it.
 
 The mother is drawn in layer coordinates (design space, y up): every part picture knows the
 point the layouts put it at, and draws the same mother through that point.  Her body picture is
@@ -81,10 +83,10 @@ def puppy_leg(f):
 
 def puppy_face(f):
     for sx in (-1, 1):
-        f.ell(122 * sx, 25, 42, 78, FURD)
-    f.ell(0, 10, 125, 110, FUR)
+        f.ell(122 * sx, 15, 42, 80, FURD)
+    f.ell(0, 0, 125, 120, FUR)
     f.ell(0, 78, 42, 26, FURL, outline=None)
-    f.ell(0, -55, 72, 50, FURL)
+    f.ell(0, -78, 74, 52, FURL)
     for sx in (-1, 1):
         f.ell(50 * sx, 15, 24, 28, W)
         f.ell(47 * sx, 10, 15, 16, K, outline=None)
@@ -93,23 +95,24 @@ def puppy_face(f):
 
 
 def puppy_nose(f):
-    f.ell(0, -30, 25, 17, (35, 25, 25, 255))
-    f.ell(-8, -25, 8, 4, col("white", 220), outline=None)
+    f.ell(0, -50, 26, 18, (35, 25, 25, 255))
+    f.ell(-8, -45, 8, 4, col("white", 220), outline=None)
 
 
 def puppy_exp1(f):
     c = (70, 40, 30, 255)
-    f.line([(0, -46), (0, -66)], c, 4)
-    f.arc(-15, -66, 15, 12, 0, 180, c, 4)
-    f.arc(15, -66, 15, 12, 0, 180, c, 4)
-    f.ell(0, -84, 9, 8, col("pink"))
+    f.line([(0, -64), (0, -110)], c, 4)
+    f.arc(-16, -110, 16, 12, 0, 180, c, 4)
+    f.arc(16, -110, 16, 12, 0, 180, c, 4)
+    f.ell(0, -126, 9, 8, col("pink"))
 
 
 def puppy_exp2(f):
-    f.ell(0, -78, 34, 24, (150, 40, 40, 255))
-    f.ell(0, -90, 20, 11, col("pink"), outline=None)
+    f.line([(0, -64), (0, -98)], (70, 40, 30, 255), 4)
+    f.ell(0, -112, 34, 20, (150, 40, 40, 255))
+    f.ell(0, -122, 20, 9, col("pink"), outline=None)
     for sx in (-1, 1):
-        f.ell(88 * sx, -38, 20, 12, col("pink", 150), outline=None)
+        f.ell(88 * sx, -50, 20, 12, col("pink", 150), outline=None)
 
 
 def puppy_blink(f, lift=0.0):

@@ -83,10 +83,12 @@ def comb(b, a):
 
 
 def pacifier(b, a):
-    b.ell(0.5, 0.62, 0.45, 0.22, col("sky"))
-    b.circ(0.5, 0.62, 0.12, col("yellow"))
-    b.ell(0.5, 0.3, 0.16, 0.22, col("peach"))
-    b.arc(0.5, 0.86, 0.16, 0.12, 0, 180, col("navy"), 0.06)
+    # the shield high up: the levels hold the picture just below the puppy's face, and the
+    # teat (hidden behind the shield) goes in the mouth there; the ring hangs below
+    b.arc(0.5, 0.62, 0.2, 0.22, 0, 360, col("navy"), 0.07)
+    b.rect(0.44, 0.3, 0.56, 0.45, col("navy"), r=0.03)
+    b.ell(0.5, 0.24, 0.45, 0.18, col("sky"))
+    b.circ(0.5, 0.24, 0.1, col("yellow"))
 
 
 def diaper(b, a):
@@ -231,7 +233,9 @@ def bowl(b, a):
 
 
 def food(b, a):
-    for i, (u, v) in enumerate([(0.3, 0.3), (0.42, 0.24), (0.55, 0.27), (0.68, 0.31), (0.36, 0.36), (0.5, 0.34), (0.62, 0.37)]):
+    # heaped up to a top kibble: held at the puppy, the heap reaches the mouth
+    for i, (u, v) in enumerate([(0.3, 0.3), (0.42, 0.24), (0.55, 0.27), (0.68, 0.31), (0.36, 0.36), (0.5, 0.34),
+                                (0.62, 0.37), (0.48, 0.16)]):
         b.ell(u, v, 0.06, 0.08, col((170, 105, 50)) if i % 2 else col((200, 130, 60)))
 
 
@@ -270,7 +274,8 @@ def glass(b, a):
         top = 0.95 - 0.27 * level
         b.poly([(0.13 + (top - 0.12) * 0.14, top), (0.87 - (top - 0.12) * 0.14, top), (0.77, 0.94), (0.23, 0.94)],
                col("orange", 230), outline=None)
-    b.line([(0.62, 0.02), (0.55, 0.6)], col("red"), 0.07)
+    # the straw leans out to the top-left corner: held beside the puppy, it reaches the mouth
+    b.line([(0.55, 0.6), (0.4, 0.14), (0.05, 0.03)], col("red"), 0.07)
 
 
 def fruit(b, a):
@@ -438,15 +443,17 @@ def trimmer(b, a):
 
 
 def syrup(b, a):
+    # a spoon reaching out to the left edge half way down: the level holds the picture beside
+    # the puppy's face with the spoon's bowl at the mouth
     full = a and a[0] == "1"
-    b.rect(0.15, 0.3, 0.75, 0.98, col((150, 60, 30), 230), r=0.15)
-    b.rect(0.28, 0.15, 0.62, 0.32, col("white"), r=0.05)
-    b.rect(0.22, 0.5, 0.68, 0.75, col("yellow"), r=0.05)
-    b.text(0.45, 0.625, "+", 0.3, col("red"))
-    b.ell(0.78, 0.12, 0.18, 0.08, col("silver"))
+    b.rect(0.42, 0.3, 0.95, 0.98, col((150, 60, 30), 230), r=0.15)
+    b.rect(0.52, 0.15, 0.85, 0.32, col("white"), r=0.05)
+    b.rect(0.48, 0.55, 0.9, 0.78, col("yellow"), r=0.05)
+    b.text(0.69, 0.665, "+", 0.3, col("red"))
+    b.line([(0.16, 0.49), (0.55, 0.4)], col("silver"), 0.05)
+    b.ell(0.14, 0.5, 0.13, 0.05, col("silver"))
     if full:
-        b.ell(0.78, 0.11, 0.13, 0.05, col((180, 60, 40)), outline=None)
-    b.line([(0.78, 0.18), (0.9, 0.45)], col("silver"), 0.05)
+        b.ell(0.14, 0.49, 0.09, 0.03, col((180, 60, 40)), outline=None)
 
 
 def weighscale(b, a):
