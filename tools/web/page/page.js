@@ -66,13 +66,13 @@ var Module = window.Module = {};
       begin();
     });
 
-    // The canvas is the screen's size in device pixels at launch and is only stretched over
-    // the screen afterwards, so the game's layout never changes under the child's finger.
-    let scale = 1;
+    // The game stretches its 768 x 1024 screen over whatever device it is on, and the frame
+    // is drawn in software, where pictures drawn at their own size cost a quarter of scaled
+    // ones (5 ms a frame against 21 ms on a 390 x 844 phone screen). So the canvas is the
+    // game's own 768 x 1024 and the browser stretches it over the screen, as the desktop
+    // window stretches it over the window: the same picture, at the full frame rate.
     function begin() {
-      scale = stepped ? 1 : Math.min(window.devicePixelRatio || 1, 2);
-      const w = Math.max(1, Math.round(window.innerWidth * scale));
-      const h = Math.max(1, Math.round(window.innerHeight * scale));
+      const w = 768, h = 1024;
       canvas.width = w;
       canvas.height = h;
       if (!api.start(w, h, stepped ? 1 : 0, seed)) {
@@ -98,14 +98,28 @@ var Module = window.Module = {};
       context.putImageData(new ImageData(bytes, w, h), 0, 0);
     }
 
+    // What the frame-rate benchmark reads: frames shown and the time each took here.
+    const stats = { shown: 0, busy: [], since: performance.now() };
     let last = null;
     function frame(now) {
+      const began = performance.now();
       if (last !== null) api.tick((now - last) / 1000);
       last = now;
+      const before = shown;
       show();
       save();
+      if (shown !== before) {
+        stats.shown++;
+        if (stats.busy.length < 100000) stats.busy.push(performance.now() - began);
+      }
       if (!api.ended()) requestAnimationFrame(frame);
     }
+    page.stats = (reset) => {
+      const out = { shown: stats.shown, seconds: (performance.now() - stats.since) / 1000,
+                    busy: stats.busy.slice() };
+      if (reset) { stats.shown = 0; stats.busy.length = 0; stats.since = performance.now(); }
+      return out;
+    };
 
     // The finger: one touch at a time (pointer events give touch, pen and mouse alike), in
     // the canvas's pixels.
