@@ -51,9 +51,9 @@ var Module = window.Module = {};
     FS.mkdir('/data');
     FS.mount(IDBFS, {}, '/data');
     let saving = false, savedWrites = 0;
-    const save = () => {
+    const save = (always) => {
       const writes = api.storeWrites();
-      if (saving || writes === savedWrites) return;
+      if (saving || (writes === savedWrites && always !== true)) return;
       saving = true;
       FS.syncfs(false, (err) => {
         saving = false;
@@ -182,10 +182,10 @@ var Module = window.Module = {};
         api.hidden(hidden ? 1 : 0);
         last = null;
         page.visibility++;
-        if (hidden) save();
+        if (hidden) save(true);
         show();
       });
-      window.addEventListener('pagehide', save);
+      window.addEventListener('pagehide', () => save(true));
     }
 
     // What a test uses: frames on request, the game's state, design points on the page.
