@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -108,6 +109,9 @@ class FrameTimer {
       last_ = name;
     }
     worstLogic_ = std::max(worstLogic_, logic);
+    if (slowUs_ > 0 && logic + draw > slowUs_)
+      std::fprintf(stderr, "slow frame: %.3f s %s logic %.0f us draw %.0f us\n",
+                   eng::Director::get()->time(), name.c_str(), logic, draw);
     ++frames_;
     mark_ = Clock::now();
   }
@@ -121,6 +125,8 @@ class FrameTimer {
   std::string last_;
   long frames_ = 0;
   double worstLogic_ = 0;
+  // CORVALIS_BENCH_SLOW=US names every frame over US microseconds on stderr, to find them.
+  double slowUs_ = std::getenv("CORVALIS_BENCH_SLOW") ? std::atof(std::getenv("CORVALIS_BENCH_SLOW")) : 0;
 };
 
 player::SessionOptions sessionOptions() {

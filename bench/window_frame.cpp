@@ -1,7 +1,7 @@
 // What one frame of the desktop window costs to draw on SDL's software renderer (the one
 // Xvfb and machines without a GPU get): a screen's full-size backdrop, a few dozen pictures,
 // a label and the simulated banner, into the device's own size and into a window stretched to
-// another shape. A frame must stay well inside 16.7 ms for 60 frames a second.
+// another shape, presented. A frame must stay well inside 16.7 ms for 60 frames a second.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -65,6 +65,7 @@ void drawFrames(benchmark::State& state) {
     for (auto _ : state) {
       eng::sdl::drawFrame(r, d->runningScene(), overlayRoot.get(), device, output);
       SDL_RenderFlush(sdl);
+      SDL_RenderPresent(sdl);  // the frame is not done until it is handed over
     }
   }
   SDL_DestroyRenderer(sdl);

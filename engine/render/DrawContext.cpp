@@ -122,20 +122,26 @@ void DrawContext::drawTexture(Texture* texture, Rect src, Rect dest,
   if (flipY) std::swap(v0, v1);
   Quad q = makeQuad(m, dest, u0, v0, u1, v1, SDL_Color{tint.r, tint.g, tint.b, alpha});
   // The picture's fully transparent margins are left out of the quad where it is drawn
-  // straight (never turned or sheared) and blended: every texel still lands on the pixel it
-  // did, so the frame is the same, only cheaper.
+  // straight (never turned or sheared) and blended. Unscaled, every texel still lands on the
+  // pixel it did, so the frame is the same, only cheaper. Scaled, only a GPU gets the cut quad
+  // (it samples by position, so the pixels left are the same), with a texel of margin kept
+  // for its smoothing; the software renderer's scaled copy would round differently.
   const Texture::PixelBox& box = texture->opaqueBounds();
   const bool trimmed = box.w != texture->width() || box.h != texture->height();
-  if (trimmed && blend != BlendMode::None && m.b == 0 && m.c == 0 &&
-      texelForPixel(src, q)) {
+  const bool exact = trimmed && texelForPixel(src, q);
+  const bool gpu = renderer && !renderer->isSoftware();
+  if (trimmed && blend != BlendMode::None && m.b == 0 && m.c == 0 && (exact || gpu)) {
     if (box.w <= 0 || box.h <= 0) return;
     SDL_Vertex* v = q.v;  // 0 top-left, 1 top-right, 2 bottom-right, 3 bottom-left
     const float left = flipX ? src.maxX() : src.minX(), right = flipX ? src.minX() : src.maxX();
     const float top = flipY ? src.maxY() : src.minY(), bottom = flipY ? src.minY() : src.maxY();
+    const int margin = exact ? 0 : 1;
     auto x = cutAxis(left, right, v[0].position.x, v[1].position.x, v[0].tex_coord.x,
-                     v[1].tex_coord.x, float(box.x), float(box.x + box.w), w);
+                     v[1].tex_coord.x, float(std::max(0, box.x - margin)),
+                     float(std::min(texture->width(), box.x + box.w + margin)), w);
     auto y = cutAxis(top, bottom, v[0].position.y, v[3].position.y, v[0].tex_coord.y,
-                     v[3].tex_coord.y, float(box.y), float(box.y + box.h), h);
+                     v[3].tex_coord.y, float(std::max(0, box.y - margin)),
+                     float(std::min(texture->height(), box.y + box.h + margin)), h);
     if ((x && x->empty) || (y && y->empty)) return;  // nothing opaque in src
     if (x) {
       v[0].position.x = v[3].position.x = x->pa;

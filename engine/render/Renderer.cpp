@@ -24,7 +24,11 @@ uint8_t displayedOpacity(const Node* n) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {}
+Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {
+  SDL_RendererInfo info;
+  software_ = sdl && SDL_GetRendererInfo(sdl, &info) == 0 &&
+              (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 Renderer::~Renderer() {
   for (auto& [id, u] : uploads_)

@@ -29,6 +29,9 @@ class Renderer {
   Renderer& operator=(const Renderer&) = delete;
 
   SDL_Renderer* sdl() const { return sdl_; }
+  // SDL's software renderer (headless frames, machines without a GPU), which copies straight
+  // quads texel by texel.
+  bool isSoftware() const { return software_; }
 
   // Clears the target to `clear` and draws the scene with the world-to-pixel transform `view`.
   void drawScene(Node* scene, const AffineTransform& view, Color4B clear = {0, 0, 0, 255});
@@ -59,6 +62,7 @@ class Renderer {
     int w = 0, h = 0;
   };
   SDL_Renderer* sdl_;
+  bool software_ = false;
   std::unordered_map<uint64_t, Upload> uploads_;
   struct Scratch {
     SDL_Texture* texture = nullptr;

@@ -101,12 +101,16 @@ void FrameLoop::afterFrame(bool live) {
       shotTaken_ = true;
       shotSaved_ = window_.saveScreenshot(options_.screenshotPath);
     }
-    // The game's update and the drawing (flushed to the renderer by draw()), without the wait
-    // for the frame's time and the display's refresh.
+    // The game's update, the drawing (flushed to the renderer by draw()) and the present,
+    // where an accelerated renderer's driver does much of its drawing; not the wait for the
+    // frame's time. With vsync the present may also wait out what is left to the display's
+    // refresh after that wait, so the figure errs on the high side there.
     double work = seconds() - frameStart_;
     waitUntil(due - 0.001);
+    const double presentStart = seconds();
     window_.present();
     double shownAt = seconds();
+    work += shownAt - presentStart;
     workMs_ = shown_ ? workMs_ * 0.95 + work * 1000 * 0.05 : work * 1000;
     if (shown_) frameMs_ = frameMs_ * 0.95 + (shownAt - lastShown_) * 1000 * 0.05;
     else frameMs_ = interval * 1000;

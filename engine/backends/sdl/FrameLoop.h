@@ -63,8 +63,8 @@ class FrameLoop {
 
   uint64_t framesShown() const { return shown_; }
   double averageFrameMs() const { return frameMs_; }  // between two shown frames
-  double averageWorkMs() const { return workMs_; }    // the game's update and the drawing handed
-                                                      // to the renderer, per frame
+  double averageWorkMs() const { return workMs_; }    // the game's update, the drawing and the
+                                                      // present, per frame
 
  private:
   void afterFrame(bool live);
