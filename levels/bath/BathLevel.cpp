@@ -121,18 +121,23 @@ void BathLevel::buildBathHalf() {
   tapStream_->setVisible(false);
   tap_ = addPicture("tap_bath_view.png", {649, 493});
 
-  puppy_ = addChild(Layer::create());
-  puppy_->setScale(0);
-  addPicture("tail_puppyChar.png", {478, 429}, 0, puppy_);
-  addPicture("body_puppyChar.png", {391, 374}, 0, puppy_);
-  addPicture("leg_puppyChar.png", {389, 370}, 0, puppy_);
-  addPicture("waterpart_bath_view.png", {401, 545}, 0, puppy_);
+  // The puppy sits in the water behind the tub's front wall with its head above the rim, so it
+  // comes in two halves around the wall; the wall is there from the start, in front of the
+  // water while the tub fills.
+  puppyBody_ = addChild(Layer::create());
+  puppyBody_->setScale(0);
+  addPicture("tail_puppyChar.png", {478, 429}, 0, puppyBody_);
+  addPicture("body_puppyChar.png", {391, 374}, 0, puppyBody_);
+  addPicture("leg_puppyChar.png", {389, 370}, 0, puppyBody_);
+  addPicture("waterpart_bath_view.png", {401, 545}, 0, puppyBody_);
+  addPicture("2_bath_view.png", {384, 512});
+  puppyHead_ = addChild(Layer::create());
+  puppyHead_->setScale(0);
+  buildPuppyFace(puppyHead_);
+  dirt_ = addPicture("dirt_on_puppy.png", {397, 608}, 0, puppyHead_);
   splash_ = addParticles("waterSplash1.plist", {389, 300}, -1);
   splash_->setScale(0.8f, 1);
   splash_->setVisible(false);
-  addPicture("2_bath_view.png", {384, 512}, 0, puppy_);
-  buildPuppyFace(puppy_);
-  dirt_ = addPicture("dirt_on_puppy.png", {397, 608}, 0, puppy_);
 
   buildBlankSlot();
   shampoo_.button = addPicture("1_shampooForPuppy.png", tray::kOffTray);
@@ -252,7 +257,7 @@ void BathLevel::buildSteps() {
        .extra =
            [this] {
              stop(waterSound_);
-             puppy_->runAction(scaleTo(0.1, 1));
+             for (Node* half : {puppyBody_, puppyHead_}) half->runAction(scaleTo(0.1, 1));
              after(0.2f, [this] {
                play("splash_on_water.mp3");
                splash_->setVisible(true);

@@ -84,7 +84,8 @@ class BathLevel : public MiniGameLayer {
   eng::Node* tap_ = nullptr;
   eng::Node* tubWater_ = nullptr;
   eng::ParticleSystem* tapStream_ = nullptr;
-  eng::Node* puppy_ = nullptr;
+  eng::Node* puppyBody_ = nullptr;  // behind the tub's front wall
+  eng::Node* puppyHead_ = nullptr;  // in front of it
   eng::ParticleSystem* splash_ = nullptr;
   eng::Node* dirt_ = nullptr;
   eng::Node* shampooFoam_ = nullptr;

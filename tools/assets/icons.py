@@ -186,13 +186,15 @@ def watersheen(b, a):
 def tubwater(b, a):
     # Grows from the tap (anchor 0.8, 0.9 at (565, 497)) and fills the tub of the background
     # (x 92..660, y 205..594, corners of 46) wall to wall: 590 x 330 spans 93..683, 200..530.
+    # It is drawn behind the tub's front wall (rim at y 491), so only its surface shows: the
+    # wave stands 13 to 29 above the rim when full, in front of the tub's inside wall.
     def U(x):
         return (x - 93) / 590
 
     def V(y):
         return (530 - y) / 330
     water, edge = col((90, 180, 240), 210), col((40, 120, 200), 230)
-    left, right, bottom, top = 99, 654, 211, 468
+    left, right, bottom, top = 99, 654, 211, 512
     r = 40
     wave = [(x, top + 8 * math.sin(x / 35.0)) for x in range(left, right + 1, 15)]
     corners = [(right - r + r * math.cos(t), bottom + r - r * math.sin(t)) for t in
@@ -202,7 +204,7 @@ def tubwater(b, a):
     b.poly([(U(x), V(y)) for x, y in wave + corners], water, outline=None)
     b.line([(U(x), V(y)) for x, y in wave], edge, 0.012)
     for x in (220, 370, 520):
-        b.ell(U(x), V(top - 30), 0.07, 0.02, col("white", 150), outline=None)
+        b.ell(U(x), V(top - 3), 0.07, 0.015, col("white", 150), outline=None)
 
 
 def watersurface(b, a):
