@@ -258,7 +258,10 @@ void MiniGameLayer::bringTool(float) {
   if (!s) return;
   // Copy: the extra step may change the table.
   BringToolStep row = *s;
-  if (row.button) row.button->runAction(easeBackInOut(moveTo(1.0, row.slot)));
+  if (row.button) {
+    row.button->runAction(easeBackInOut(moveTo(1.0, row.slot)))->setTag(kSlideInTag);
+    slidingTo_[row.button] = row.slot;
+  }
   if (row.extra) row.extra();
   startHint(row.hint, 1.0f);
   if (row.ends) scheduleCelebration(1.0f);
@@ -291,11 +294,17 @@ void MiniGameLayer::pickUp(Tool& t) {
   lastPickedUp_ = &t;
   if (style_.touchLock) touchLock_ = 1;
   play(t.pickUpSound);
-  if (t.selfButton()) {
-    toolHome_ = t.inHand->position();
-  } else {
-    toolHome_ = t.button->position();
-    if (t.placeAtButton) t.inHand->setPosition(toolHome_);
+  Node* button = t.selfButton() ? t.inHand : t.button;
+  toolHome_ = button->position();
+  // A tool can be taken as it slides into the tray, before it has come to rest: its home is
+  // the place it is sliding to, not the spot where the finger caught it, and a tool that is
+  // its own button stops sliding so that it stays under the finger.
+  if (button->getActionByTag(kSlideInTag)) {
+    if (auto to = slidingTo_.find(button); to != slidingTo_.end()) toolHome_ = to->second;
+    if (t.selfButton()) button->stopActionByTag(kSlideInTag);
+  }
+  if (!t.selfButton()) {
+    if (t.placeAtButton) t.inHand->setPosition(button->position());
     t.inHand->setVisible(true);
     t.button->setVisible(false);
     if (Node* b = t.slotOf(blankSlot_)) b->setVisible(true);

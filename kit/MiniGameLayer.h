@@ -281,6 +281,8 @@ class MiniGameLayer : public eng::Layer {
   void lockFor(const std::string& name, float seconds);
   bool isLocked(const std::string& name) const;
   static constexpr const char* kButtonsLock = "category buttons";
+  // The tag of bringTool's slide into the tray, so that a pick-up knows the tool still moves.
+  static constexpr int kSlideInTag = 0x7a11;
 
   void startHint(const Hint& h, float delay);
   void showBar();
@@ -331,6 +333,8 @@ class MiniGameLayer : public eng::Layer {
 
  private:
   std::map<std::string, bool> locks_;
+  // Where each button brought in by bringTool is sliding to (its slide carries kSlideInTag).
+  std::map<const eng::Node*, eng::Vec2> slidingTo_;
   // The tool last picked up: of tools sharing one state, only it is dragged and let go.
   const Tool* lastPickedUp_ = nullptr;
   bool isInHand(const Tool& t) const;

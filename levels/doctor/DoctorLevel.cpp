@@ -293,10 +293,6 @@ void DoctorLevel::buildScaleAndBoard() {
 // ---- the tray ----------------------------------------------------------------------------------
 
 void DoctorLevel::setTrayTables() {
-  for (Tool* t : {&towel_, &earTool_, &magnifier_, &stethoscope_, &light_, &plucker_, &stick_,
-                  &trimmer_, &syrup_})
-    homeAt(*t, tray::kSlot);
-  homeAt(bottle_, kBottleSpot);
   toolComes_ = {
       {.step = 1, .button = towel_.button, .hint = Hint::hand(1)},
       {.step = 2,
@@ -759,17 +755,6 @@ void DoctorLevel::rub(const char* sound, float every) {
 void DoctorLevel::wink(float pause) {
   Sprite* e = puppy_->expression();
   e->runAction(moves::swapPictureFor(e, "exp2_puppyChar.png", pause, "exp1_puppyChar.png"));
-}
-
-// A tool can be taken as it slides in, before it has come to rest: its home is the place it is
-// sliding to, not the spot where the finger caught it, and a tool that is its own button (the
-// drop bottle) stops sliding so that it stays under the finger.
-void DoctorLevel::homeAt(Tool& t, Vec2 slot) {
-  t.onPickUp = [this, &t, slot, then = std::move(t.onPickUp)] {
-    if (t.selfButton()) t.inHand->stopAllActions();
-    toolHome_ = slot;
-    if (then) then();
-  };
 }
 
 void DoctorLevel::hopCopy(float wait, float scale) {

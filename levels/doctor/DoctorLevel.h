@@ -121,7 +121,6 @@ class DoctorLevel : public MiniGameLayer {
   void wink(float pause = 2.0f);
   void hideAllRings();
   void hopCopy(float wait, float scale);
-  void homeAt(Tool& t, eng::Vec2 slot);
 
   Tool towel_, earTool_, magnifier_, bottle_, stethoscope_, light_, plucker_, stick_, trimmer_,
       syrup_;

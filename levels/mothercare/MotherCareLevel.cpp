@@ -184,18 +184,7 @@ void MotherCareLevel::buildPopUp() {
   footRing_->setVisible(false);
 }
 
-// A tool is taken 0.6 s after it starts to slide in, before it has come to rest: its home is
-// the tray slot it is sliding to, not the spot where the finger caught it, and the feather,
-// which is its own button, stops sliding so that it stays under the finger.
-void MotherCareLevel::homeInTray(Tool& t) {
-  t.onPickUp = [this, &t] {
-    if (t.selfButton()) t.inHand->stopAllActions();
-    toolHome_ = tray::kSlot;
-  };
-}
-
 void MotherCareLevel::buildSteps() {
-  for (Tool* t : {&juice_, &lemon_, &music_, &oil_, &feather_}) homeInTray(*t);
   Node* oilButton = oil_.button;
   Node* feather = feather_.inHand;
   toolComes_ = {

@@ -74,7 +74,6 @@ class MotherCareLevel : public MiniGameLayer {
   // Helpers shared by the steps.
   bool touchOnPlate(FoodPlate& plate);
   bool dragPlateItem(FoodPlate& plate, Step next);
-  void homeInTray(Tool& t);
   void placeInPopUp(Tool& t);
   void laugh();
   void sadFace();

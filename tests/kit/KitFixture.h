@@ -64,6 +64,7 @@ class KitLevel : public MiniGameLayer {
   using MiniGameLayer::style_;
   using MiniGameLayer::touchLock_;
   using MiniGameLayer::toolBacks_;
+  using MiniGameLayer::toolComes_;
   using MiniGameLayer::addPicture;
 };
 

@@ -199,6 +199,43 @@ TEST_F(Tray, AToolThatIsItsOwnButtonGoesBackIntoTheTrayInSight) {
   }
 }
 
+// Without a touch lock a tool can be taken halfway into the tray. Its home is the slot it was
+// sliding to, not the spot where the finger caught it; a tool that is its own button stops
+// sliding, or the slide would pull it from under the finger.
+class TakenWhileSliding : public Tray, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TakenWhileSliding, AToolGoesHomeToTheSlotItWasSlidingTo) {
+  const bool ownButton = GetParam();
+  build();
+  if (ownButton) {
+    level->comb.button->setVisible(false);
+    level->comb.button = nullptr;
+    level->comb.inHand->setPosition(tray::kOffTray);
+    level->comb.inHand->setVisible(true);
+    level->toolComes_[0].button = level->comb.inHand;
+  }
+  eng::Node* sliding = ownButton ? level->comb.inHand : level->comb.button;
+  level->bringTool(0);
+  wait(0.6);
+  Vec2 caught = sliding->position();
+  ASSERT_GT(caught.distance(tray::kSlot), 20.0f) << "not sliding any more";
+  down(caught);
+  ASSERT_EQ(level->comb.state, 1);
+  frames(10);  // the finger rests where it caught the tool
+  expectAt(level->comb.inHand, caught);
+  move(kAway);
+  frames(1);
+  up();
+  wait(0.6);
+  expectAt(level->comb.inHand, tray::kSlot);
+  expectAt(sliding, tray::kSlot);
+  EXPECT_TRUE(sliding->isVisible());
+  EXPECT_EQ(level->comb.state, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tray, TakenWhileSliding, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "ItsOwnButton" : "ATrayButton"; });
+
 TEST_F(Tray, ACancelledTouchLetsGoOfTheToolAndItsLaterMovesReachNothing) {
   combInTray();
   down(tray::kSlot);
