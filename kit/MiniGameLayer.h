@@ -166,6 +166,8 @@ class MiniGameLayer : public eng::Layer {
   ~MiniGameLayer() override;
   // A level's looping sounds end with it, whichever way it is left.
   void onExit() override;
+  // 0 while touches reach the level (a touch-lock level holds 1 while a tool slides in).
+  int touchLockValue() const { return touchLock_; }
 
   // ---- hint hand ---------------------------------------------------------------------------
   void runHintHand(eng::Vec2 from, eng::Vec2 to);

@@ -68,7 +68,6 @@ class CheckUpLevel : public MiniGameLayer {
   int oxygenState() const { return mask_.state; }
   int dosesGiven() const { return doses_; }
   int thermometerReading() const { return reading_; }
-  int touchLockValue() const { return touchLock_; }
 
  protected:
   void touchBegan() override;

@@ -30,7 +30,6 @@ class MotherCareLevel : public MiniGameLayer {
   enum ToolState { kReady = 0, kInHand = 1, kDone = 2 };
 
   // ---- read by tests and tools ---------------------------------------------------------
-  int touchLockValue() const { return touchLock_; }
   eng::Sprite* expressionPicture() const { return expression_; }
   const Tool& juiceTool() const { return juice_; }
   const Tool& lemonTool() const { return lemon_; }

@@ -48,7 +48,6 @@ class SpaLevel : public MiniGameLayer {
   const Tool& shampooTool() const { return shampoo_; }
   const Tool& scrubberTool() const { return scrubber_; }
   const Tool& dryerTool() const { return dryer_; }
-  int touchLockValue() const { return touchLock_; }
 
  protected:
   void touchBegan() override;

@@ -11,7 +11,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +22,9 @@
 #include "engine/base/Log.h"
 #include "engine/base/Trace.h"
 #include "engine/core/Director.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Node.h"
+#include "kit/MiniGameLayer.h"
 #include "screens/LevelChain.h"
 #include "tools/player/Script.h"
 #include "tools/player/Session.h"
@@ -61,6 +66,19 @@ class GameFixture : public ::testing::Test {
   void move(float x, float y) { runner().move({x, y}); }
   void up() { runner().up(); }
   void back() { runner().back(); }
+  void tap(eng::Vec2 p) { tap(p.x, p.y); }
+  // A tap on a node wherever it sits (inside a pop-up or a scrolled strip).
+  void tapOn(const eng::Node* n) { tap(onLayer(n)); }
+  void waitUntil(double t) { wait(t - now()); }
+  // Lets frames run until the level's tools can be taken again (or `limit` seconds have gone).
+  void waitUnlocked(double limit = 12) {
+    auto* level = layerAs<MiniGameLayer>();
+    for (int i = 0; i < limit * 60 && level && level->touchLockValue() != 0; ++i) frames(1);
+  }
+  // Moves on the spot, alternating between two points a unit apart, no time passing.
+  void rubOn(float x, float y, int moves) {
+    for (int i = 0; i < moves; ++i) move(x + static_cast<float>(i % 2), y);
+  }
   // The script commands of the same names (a drag of `seconds`, a rub of `moves`).
   void drag(float x1, float y1, float x2, float y2, double seconds = 0.5) {
     play(format("drag %.9g %.9g %.9g %.9g %.9g", x1, y1, x2, y2, seconds));
@@ -73,6 +91,19 @@ class GameFixture : public ::testing::Test {
     auto parsed = player::parseScript(script);
     EXPECT_TRUE(parsed.ok()) << "line " << parsed.errorLine << ": " << parsed.error;
     return player::runScript(parsed.commands, *session_);
+  }
+  // The same, and the script must run to its end (`what` names it in the failure).
+  void playOk(std::string_view script, const std::string& what = "") {
+    auto r = play(script);
+    ASSERT_TRUE(r.ok) << what << (what.empty() ? "" : ", ") << "line " << r.line << ": "
+                      << r.message;
+  }
+  // A solution script of qa/, as the tree holds it.
+  static std::string readQa(const char* name) {
+    std::ifstream in(std::string(CORVALIS_SOURCE_DIR) + "/qa/" + name);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
   }
   // Replaces the running screen (one frame passes, so it runs when this returns).
   void show(std::unique_ptr<eng::Scene> scene) {
@@ -94,6 +125,13 @@ class GameFixture : public ::testing::Test {
     return dynamic_cast<T*>(layer());
   }
   double now() const { return eng::Director::get()->time(); }
+  // Where a node is in the running layer's space, whatever parents it has.
+  eng::Vec2 onLayer(const eng::Node* n) const {
+    return layer()->convertToNodeSpace(n->parent()->convertToWorldSpace(n->position()));
+  }
+  static bool near(eng::Vec2 a, eng::Vec2 b, float tolerance = 0.5f) {
+    return a.distance(b) <= tolerance;
+  }
   const std::string& dataDir() const { return dataDir_; }
 
   // Trace lines without their time stamp that contain `part`.
@@ -111,6 +149,60 @@ class GameFixture : public ::testing::Test {
     for (const auto& l : lines)
       if (withoutTime(l).find(part) != std::string_view::npos) return std::stod(l);
     return -1;
+  }
+  int linesWith(std::string_view part) const { return static_cast<int>(traceWith(part).size()); }
+  // How often `sound` has been played.
+  int count(const std::string& sound) const { return linesWith(played(sound)); }
+  static std::string played(const std::string& sound) { return "sound play \"" + sound + "\""; }
+  // The id a trace line gives its sound (`sound play "x.mp3" id=17 loop`), 0 for none; the
+  // game's ids start at 1.
+  static unsigned idIn(std::string_view line) {
+    auto at = line.find("id=");
+    return at == std::string_view::npos ? 0 : std::stoul(std::string(line.substr(at + 3)));
+  }
+  // The id of the first (last) play of `sound`, 0 if it never played.
+  unsigned idOf(const std::string& sound) const {
+    auto plays = traceWith(played(sound));
+    return plays.empty() ? 0 : idIn(plays.front());
+  }
+  unsigned lastIdOf(const std::string& sound) const {
+    auto plays = traceWith(played(sound));
+    return plays.empty() ? 0 : idIn(plays.back());
+  }
+  // The line that stops the sound of that id.
+  static std::string stopLine(unsigned id) { return "sound stop id=" + std::to_string(id); }
+  bool stopped(unsigned id) const {
+    for (const auto& l : lines)
+      if (withoutTime(l) == stopLine(id)) return true;
+    return false;
+  }
+  // The ten praise voices, as the game's design lists them.
+  inline static const std::vector<std::string> kPraiseVoices = {
+      "great.mp3",     "awesome.mp3",   "excellent.mp3", "perfect.mp3",
+      "welldone.mp3",  "amazing.mp3",   "fantastic.mp3", "wonderful.mp3",
+      "you_are_very_telented.mp3", "you_have_got_skills.mp3"};
+  int praises() const {
+    int n = 0;
+    for (const auto& v : kPraiseVoices) n += count(v);
+    return n;
+  }
+  // When the first praise voice sounded, or -1.
+  double firstPraiseTime() const {
+    double first = -1;
+    for (const auto& v : kPraiseVoices) {
+      double t = timeOf("\"" + v + "\"");
+      if (t >= 0 && (first < 0 || t < first)) first = t;
+    }
+    return first;
+  }
+  // The scenes shown so far, in order ("scene Spa_View" gives "Spa_View").
+  std::vector<std::string> scenesSeen() const {
+    std::vector<std::string> out;
+    for (const auto& l : lines) {
+      std::string_view body = withoutTime(l);
+      if (body.starts_with("scene ")) out.emplace_back(body.substr(6));
+    }
+    return out;
   }
   // Forgets the trace so far (to look only at what comes next).
   void clearTrace() { lines.clear(); }

@@ -111,9 +111,9 @@ TEST_F(Stranding, ALevelsLoopingSoundsEndWithItWhicheverWayItIsLeft) {
   wait(2.5);
   const auto loops = traceWith("play \"shower.mp3\"");
   ASSERT_EQ(loops.size(), 1u);
-  const std::string id = loops[0].substr(loops[0].find("id=") + 3, loops[0].find(" loop") - loops[0].find("id=") - 3);
+  const unsigned id = idIn(loops[0]);
   // A way out that stops nothing itself: the screen is simply replaced.
   openLevel(6);
   wait(0.1);
-  EXPECT_TRUE(traced("sound stop id=" + id));
+  EXPECT_TRUE(traced(stopLine(id)));
 }

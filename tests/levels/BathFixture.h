@@ -14,9 +14,6 @@ class Bath : public GameFixture {
 
   BathLevel* bath() const { return layerAs<BathLevel>(); }
   float bar() const { return bath()->progressBar()->percentage(); }
-  int count(const std::string& sound) const {
-    return static_cast<int>(traceWith("sound play \"" + sound + "\"").size());
-  }
 
   void startBathHalf() {
     shared::bathView = 1;
@@ -46,10 +43,6 @@ class Bath : public GameFixture {
     up();
     ASSERT_EQ(bath()->step(), 2) << "the soap step did not end";
     wait(3);
-  }
-  // Moves on the spot over a target, alternating between two points a unit apart.
-  void rubOn(float x, float y, int moves) {
-    for (int i = 0; i < moves; ++i) move(x + (i % 2), y);
   }
   void rinse() {
     down(kSlotX, kSlotY);

@@ -1,9 +1,7 @@
 #pragma once
 // The doctor's level on the real game, played step by step the way its solution script plays
 // it: each step leaves the next tool ready in the tray (or the next thing to touch).
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -35,41 +33,9 @@ class Doctor : public GameFixture {
 
   DoctorLevel* doc() const { return layerAs<DoctorLevel>(); }
   float bar() const { return doc()->progressBar()->percentage(); }
-  void waitUntil(double t) { wait(t - now()); }
-  int count(const std::string& sound) const {
-    return static_cast<int>(traceWith("sound play \"" + sound + "\"").size());
-  }
-  // The id of the last play of `sound`, as the trace writes it ("id=17").
-  std::string lastId(const std::string& sound) const {
-    auto plays = traceWith("sound play \"" + sound + "\"");
-    if (plays.empty()) return "none";
-    std::string id = plays.back().substr(plays.back().find("id="));
-    return id.substr(0, id.find(' '));
-  }
-  double praiseTime() const {
-    double first = -1;
-    for (const auto& v : MiniGameLayer::praiseVoices()) {
-      double t = timeOf("\"" + v + "\"");
-      if (t >= 0 && (first < 0 || t < first)) first = t;
-    }
-    return first;
-  }
   static std::string picture(const eng::Node* n) {
     auto* s = dynamic_cast<const eng::Sprite*>(n);
     return s ? s->pictureName() : "";
-  }
-  static bool near(eng::Vec2 a, eng::Vec2 b, float tolerance = 0.5f) {
-    return a.distance(b) <= tolerance;
-  }
-  static std::string readQa(const char* name) {
-    std::ifstream in(std::string(CORVALIS_SOURCE_DIR) + "/qa/" + name);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  // Moves on the spot, alternating between two points a unit apart, no time passing.
-  void rubOn(float x, float y, int moves) {
-    for (int i = 0; i < moves; ++i) move(x + static_cast<float>(i % 2), y);
   }
 
   // ---- the child's moves, step by step ---------------------------------------------------
@@ -158,6 +124,4 @@ class Doctor : public GameFixture {
         [] {},                   [this] { measure(); }};
     for (int s = 1; s < step; ++s) steps[s - 1]();
   }
-
- private:
 };

@@ -16,9 +16,6 @@ class Educational : public GameFixture {
 
   ShapesView* shapes() const { return layerAs<ShapesView>(); }
   PaintingView* painting() const { return layerAs<PaintingView>(); }
-  int count(const std::string& sound) const {
-    return static_cast<int>(traceWith("sound play \"" + sound + "\"").size());
-  }
   int noVoices() const { return count("Noo.mp3") + count("Oho.mp3") + count("no.mp3"); }
 
   // The level as level selection opens it (both views start from the launch values).
@@ -76,13 +73,9 @@ class Educational : public GameFixture {
   // --- painting ----------------------------------------------------------------------------
   // Where pot n is on screen now (the strip scrolls).
   eng::Vec2 potOnScreen(int n) const {
-    eng::Node* pot = painting()->colourPot(n);
-    return painting()->convertToNodeSpace(pot->parent()->convertToWorldSpace(pot->position()));
+    return onLayer(painting()->colourPot(n));
   }
-  void tapPot(int n) {
-    eng::Vec2 p = potOnScreen(n);
-    tap(p.x, p.y);
-  }
+  void tapPot(int n) { tapOn(painting()->colourPot(n)); }
   // The paint under a point of the layer, as the canvas holds it (before clipping).
   eng::Color4B paintAt(float x, float y) const { return painting()->paint()->canvas().at({x, y}); }
 

@@ -4,13 +4,7 @@
 #include "tests/game/GameFixture.h"
 #include "tools/player/Autoplay.h"
 
-class AutoplayRoutes : public GameFixture {
- protected:
-  void playOk(const std::string& script) {
-    auto r = play(script);
-    ASSERT_TRUE(r.ok) << "line " << r.line << ": " << r.message;
-  }
-};
+class AutoplayRoutes : public GameFixture {};
 
 TEST_F(AutoplayRoutes, EveryLevelIsReachedByItsTileAndLeftThroughTheMenu) {
   for (int chain = 1; chain <= kLevelCount; ++chain) {

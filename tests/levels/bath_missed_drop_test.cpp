@@ -69,11 +69,8 @@ TEST_F(Bath, EveryToolLetGoAwayFromItsTargetGoesHomeAndItsHintComesBack) {
     EXPECT_EQ(count("general_tools_back.mp3"), 1);
     EXPECT_EQ(tool.state, c.parking);
     if (c.loop) {
-      auto started = traceWith(std::string("sound play \"") + c.loop + "\"");
-      ASSERT_EQ(started.size(), 1u);
-      std::string id = started[0].substr(started[0].find("id=") + 3);
-      id = id.substr(0, id.find(' '));
-      EXPECT_TRUE(traced("sound stop id=" + id));
+      ASSERT_EQ(count(c.loop), 1);
+      EXPECT_TRUE(traced(stopLine(idOf(c.loop))));
     }
     // Taking it again on its way home does nothing.
     wait(0.25);

@@ -6,15 +6,6 @@
 #include "BathFixture.h"
 #include "hud/CoinPanel.h"
 
-namespace {
-std::string readQa(const char* name) {
-  std::ifstream in(std::string(CORVALIS_SOURCE_DIR) + "/qa/" + name);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-}  // namespace
-
 TEST_F(Bath, TheSolutionScriptPlaysBothHalvesAndTheChainGoesOnToEating) {
   std::string script = readQa("bath.txt");
   ASSERT_FALSE(script.empty());

@@ -8,10 +8,6 @@
 #include "engine/media/Sprite.h"
 #include "hud/CoinPanel.h"
 
-namespace {
-constexpr double kFrame = 1.0 / 60.0;
-}
-
 TEST_F(Bath, TheTapTurnsOnceAndTheShampooComesSevenPointTwoSecondsLater) {
   startBathHalf();
   EXPECT_EQ(bath()->step(), 0);
@@ -299,9 +295,7 @@ TEST_F(Bath, EachReactionSoundsWhenItShouldAfterTheToolReachesItsTarget) {
       auto played = traceWith(start);
       ASSERT_EQ(played.size(), 1u);
       EXPECT_NE(played[0].find(" loop"), std::string::npos);
-      std::string id = played[0].substr(played[0].find("id=") + 3);
-      id = id.substr(0, id.find(' '));
-      EXPECT_NEAR(timeOf("sound stop id=" + id) - hit, c.loopStops, 2 * kFrame);
+      EXPECT_NEAR(timeOf(stopLine(idIn(played[0]))) - hit, c.loopStops, 2 * kFrame);
     }
     std::vector<double> praised;
     for (const auto& l : lines)
@@ -368,11 +362,8 @@ TEST_F(Bath, EachRubbingStepEndsWithItsBurstItsSoundStoppedAndItsToolBackInTheTr
     EXPECT_EQ(bar(), 100.0f);
     EXPECT_FLOAT_EQ(bath()->lastLargeBurst()->position().x, c.burst.x);
     EXPECT_FLOAT_EQ(bath()->lastLargeBurst()->position().y, c.burst.y);
-    auto plays = traceWith(std::string("sound play \"") + c.sound + "\"");
-    ASSERT_FALSE(plays.empty());
-    std::string id = plays.back().substr(plays.back().find("id=") + 3);
-    id = id.substr(0, id.find(' '));
-    EXPECT_NEAR(timeOf("sound stop id=" + id), end, 2 * kFrame);
+    ASSERT_GT(count(c.sound), 0);
+    EXPECT_NEAR(timeOf(stopLine(lastIdOf(c.sound))), end, 2 * kFrame);
     if (c.faceLaughs) {
       EXPECT_EQ(bath()->expressionPicture()->pictureName(), "exp2_puppyChar.png");
     }

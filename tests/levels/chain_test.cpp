@@ -12,41 +12,20 @@
 #include "tools/player/Autoplay.h"
 
 namespace {
-std::string levelPartOf(const char* qaFile) {
-  std::ifstream in(std::string(CORVALIS_SOURCE_DIR) + "/qa/" + qaFile);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return player::levelPart(s.str());
-}
-
 constexpr const char* kSolutions[kLevelCount] = {
     "spa.txt",  "makeup.txt",  "mothercare.txt", "checkup.txt",  "bath.txt",
     "eating.txt", "dressup.txt", "doctor.txt",   "sleeping.txt", "educational.txt"};
 }  // namespace
 
-class WholeChain : public GameFixture {
- protected:
-  void playOk(const std::string& what, const std::string& script) {
-    auto r = play(script);
-    ASSERT_TRUE(r.ok) << what << ", line " << r.line << ": " << r.message;
-  }
-  std::vector<std::string> scenesSeen() const {
-    std::vector<std::string> out;
-    for (const auto& l : lines) {
-      std::string_view body = withoutTime(l);
-      if (body.starts_with("scene ")) out.emplace_back(body.substr(6));
-    }
-    return out;
-  }
-};
+class WholeChain : public GameFixture {};
 
 TEST_F(WholeChain, FromTheFirstTileThroughEveryNextButtonToTheEducationalLevel) {
-  playOk("the way to level selection", player::autoplayRouteToLevelSelection());
-  playOk("the first tile", player::autoplayRouteToTile(1));
+  playOk(player::autoplayRouteToLevelSelection(), "the way to level selection");
+  playOk(player::autoplayRouteToTile(1), "the first tile");
   for (int chain = 1; chain <= kLevelCount; ++chain) {
     SCOPED_TRACE(levelTraceName(chain));
     ASSERT_EQ(sceneName(), levelTraceName(chain));
-    playOk(kSolutions[chain - 1], levelPartOf(kSolutions[chain - 1]));
+    playOk(player::levelPart(readQa(kSolutions[chain - 1])), kSolutions[chain - 1]);
     if (chain == kLevelCount) break;
     // The level has ended and handed over: its number is written, the next button is down.
     ASSERT_EQ(shared::levelNumber, chain);

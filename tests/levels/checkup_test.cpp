@@ -36,27 +36,10 @@ class CheckUp : public GameFixture {
     ASSERT_NE(level, nullptr);
   }
 
-  // Lets frames run until the tools can be taken again (or `limit` seconds have gone).
-  void waitUnlocked(double limit = 10) {
-    for (int i = 0; i < limit * 60 && level->touchLockValue() != 0; ++i) frames(1);
-  }
-  int pickUps() const {
-    return static_cast<int>(traceWith("sound play \"toolPickUp.mp3\"").size() +
-                            traceWith("sound play \"genral_click.mp3\"").size());
-  }
-  // The id of the only effect of that name played so far ("" if none or several).
-  std::string idOf(const std::string& sound) const {
-    auto played = traceWith("sound play \"" + sound + "\"");
-    if (played.size() != 1) return "";
-    std::string id = played[0].substr(played[0].find("id=") + 3);
-    return id.substr(0, id.find(' '));
-  }
-  bool stopped(const std::string& sound) const {
-    std::string id = idOf(sound);
-    if (id.empty()) return false;
-    for (const auto& l : traceWith("sound stop"))
-      if (l == "sound stop id=" + id || l == "sound stopall") return true;
-    return false;
+  int pickUps() const { return count("toolPickUp.mp3") + count("genral_click.mp3"); }
+  // The only effect of that name played so far (not if none or several) has been stopped.
+  bool soundStopped(const std::string& sound) const {
+    return count(sound) == 1 && (stopped(idOf(sound)) || traced("sound stopall"));
   }
 
   // One move a frame towards `to` from the slot, the finger down all along; stops at the frame
@@ -198,7 +181,7 @@ TEST_F(CheckUp, TheStethoscopeAndTheCuffAreTestedByTheRingUnderTheFinger) {
   frames(2);
   EXPECT_FALSE(level->heartPicture()->isVisible());
   EXPECT_EQ(level->expressionPicture()->pictureName(), "sad.png");
-  EXPECT_TRUE(stopped("heartbit.mp3"));
+  EXPECT_TRUE(soundStopped("heartbit.mp3"));
   // The cuff's ring is the chest ring moved to the arm.
   playTo(3);
   ASSERT_FALSE(HasFatalFailure());
@@ -206,9 +189,9 @@ TEST_F(CheckUp, TheStethoscopeAndTheCuffAreTestedByTheRingUnderTheFinger) {
   clearTrace();
   finishStep();
   EXPECT_EQ(level->cuffTool().state, 2);
-  EXPECT_FALSE(idOf("Bp_1.mp3").empty());
+  EXPECT_EQ(count("Bp_1.mp3"), 1);
   wait(4.05);
-  EXPECT_TRUE(stopped("Bp_1.mp3"));
+  EXPECT_TRUE(soundStopped("Bp_1.mp3"));
   EXPECT_NEAR(level->needlePicture()->rotation(), 35, 0.01);
 }
 
@@ -237,7 +220,7 @@ TEST_F(CheckUp, TheThermometerCounts92To104AndComesOutOnTheTickAfter) {
   EXPECT_FALSE(display->isVisible());
   EXPECT_EQ(level->thermometerReading(), 0);
   EXPECT_EQ(level->step(), 3);
-  EXPECT_TRUE(stopped("choosing_item_2.mp3"));
+  EXPECT_TRUE(soundStopped("choosing_item_2.mp3"));
   EXPECT_TRUE(traced("sound play \"particals_large.mp3\""));
   EXPECT_EQ(level->expressionPicture()->pictureName(), "sad.png");
 }
@@ -400,7 +383,7 @@ TEST_F(CheckUp, TheCurtainClosesOnAnyTouchTheClockRunsAndOnlyThenCanItOpen) {
   // The clock: ticking from 2 s, ringing at 6 s, gone at 7.5 s with the crying begun at 7 s.
   EXPECT_NEAR(timeOf("play \"NFF-clock-tick.mp3\"") - closed, 2.0, 1.5 / 60);
   EXPECT_NEAR(timeOf("play \"Clock Treeing.mp3\"") - closed, 6.0, 1.5 / 60);
-  EXPECT_TRUE(stopped("NFF-clock-tick.mp3"));
+  EXPECT_TRUE(soundStopped("NFF-clock-tick.mp3"));
   at(7.5 + 1.5 / 60);
   EXPECT_NEAR(timeOf("play \"crying1.mp3\"") - closed, 7.0, 1.5 / 60);
   EXPECT_EQ(level->clockPopUp()->scale(), 0);
@@ -414,9 +397,9 @@ TEST_F(CheckUp, TheCurtainClosesOnAnyTouchTheClockRunsAndOnlyThenCanItOpen) {
   EXPECT_EQ(curtain->percentage(), 0);
   wait(opened + 2.0 + 1.5 / 60 - now());
   EXPECT_EQ(level->finalPopUp()->scale(), 1);
-  EXPECT_FALSE(stopped("crying1.mp3"));
+  EXPECT_FALSE(soundStopped("crying1.mp3"));
   wait(opened + 4.0 + 1.5 / 60 - now());
-  EXPECT_TRUE(stopped("crying1.mp3"));
+  EXPECT_TRUE(soundStopped("crying1.mp3"));
   wait(opened + 5.0 - 1.5 / 60 - now());
   EXPECT_EQ(level->celebrationBurst(), nullptr);
   wait(3.0 / 60);
@@ -478,7 +461,7 @@ TEST_F(CheckUp, LeavingWhileSheCriesStopsTheCrying) {
   putOnMaskAndCloseCurtain();
   ASSERT_FALSE(HasFatalFailure());
   wait(8);
-  ASSERT_FALSE(idOf("crying1.mp3").empty());
+  ASSERT_EQ(count("crying1.mp3"), 1);
   CoinPanel* panel = CoinPanel::current();
   tap(panel->menuButton()->position().x, panel->menuButton()->position().y);
   // The menu button takes the touch: the curtain stays shut.
@@ -489,7 +472,7 @@ TEST_F(CheckUp, LeavingWhileSheCriesStopsTheCrying) {
   tap(popUp->yesButton()->position().x, popUp->yesButton()->position().y);
   wait(1);
   EXPECT_EQ(sceneName(), "levelScreen");
-  EXPECT_TRUE(stopped("crying1.mp3"));
+  EXPECT_TRUE(soundStopped("crying1.mp3"));
 }
 
 // Left through the next screen in the middle of the clock, nothing of the level sounds on.
@@ -497,19 +480,18 @@ TEST_F(CheckUp, LeavingMidClockStopsTheTick) {
   putOnMaskAndCloseCurtain();
   ASSERT_FALSE(HasFatalFailure());
   wait(3);
-  ASSERT_FALSE(idOf("NFF-clock-tick.mp3").empty());
-  ASSERT_FALSE(stopped("NFF-clock-tick.mp3"));
+  ASSERT_EQ(count("NFF-clock-tick.mp3"), 1);
+  ASSERT_FALSE(soundStopped("NFF-clock-tick.mp3"));
   show(eng::Scene::create());
-  EXPECT_TRUE(stopped("NFF-clock-tick.mp3"));
+  EXPECT_TRUE(soundStopped("NFF-clock-tick.mp3"));
   clearTrace();
   wait(6);
   EXPECT_FALSE(traced("sound play"));
 }
 
 TEST_F(CheckUp, TheSolutionScriptPlaysTheLevelToItsEnd) {
-  std::ifstream in(std::string(CORVALIS_SOURCE_DIR) + "/qa/checkup.txt");
-  ASSERT_TRUE(in) << "qa/checkup.txt";
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string text = readQa("checkup.txt");
+  ASSERT_FALSE(text.empty()) << "qa/checkup.txt";
   boot();
   auto result = play(text);
   EXPECT_TRUE(result.ok) << "line " << result.line << ": " << result.message;

@@ -76,19 +76,19 @@ TEST_F(Doctor, EachStepKeepsItsTimings) {
   // From the first drop (0.2 s after the bottle reached the eye).
   check("Oskel_drop.mp3",
         {{"particals_large.mp3", 5.2}, {plate, 6.7}, {"open_the_popup.mp3", 7.3}});
-  EXPECT_NEAR(praiseTime() - timeOf("Oskel_drop.mp3"), 5.7, 1.5 * kFrame);
+  EXPECT_NEAR(firstPraiseTime() - timeOf("Oskel_drop.mp3"), 5.7, 1.5 * kFrame);
   EXPECT_EQ(count("Oskel_drop.mp3"), 3);
 
   clearTrace();
   listen();
   check("intersect.mp3",
-        {{"heartbit.mp3", 0}, {"sound stop " + lastId("heartbit.mp3"), 5.0}, {plate, 6.4}});
-  EXPECT_NEAR(praiseTime() - timeOf("intersect.mp3"), 5.0, 1.5 * kFrame);
+        {{"heartbit.mp3", 0}, {stopLine(lastIdOf("heartbit.mp3")), 5.0}, {plate, 6.4}});
+  EXPECT_NEAR(firstPraiseTime() - timeOf("intersect.mp3"), 5.0, 1.5 * kFrame);
 
   clearTrace();
   lightNose();
   check("particals_large.mp3", {{plate, 1.6}});
-  EXPECT_NEAR(praiseTime() - timeOf("particals_large.mp3"), 0.1, 1.5 * kFrame);
+  EXPECT_NEAR(firstPraiseTime() - timeOf("particals_large.mp3"), 0.1, 1.5 * kFrame);
 
   clearTrace();
   pluck(1);
@@ -103,16 +103,16 @@ TEST_F(Doctor, EachStepKeepsItsTimings) {
 
   clearTrace();
   cleanNose();
-  check("sound stop " + lastId("towel.mp3"), {{plate, 1.4}});
+  check(stopLine(lastIdOf("towel.mp3")), {{plate, 1.4}});
 
   clearTrace();
   trimHairs();
-  check("sound stop " + lastId("Trimmer copy.mp3"), {{plate, 1.4}});
+  check(stopLine(lastIdOf("Trimmer copy.mp3")), {{plate, 1.4}});
 
   clearTrace();
   giveSyrup();
   check("drink_syrup.mp3", {{"particle_Small.mp3", 2.5}, {plate, 3.9}});
-  EXPECT_NEAR(praiseTime() - timeOf("drink_syrup.mp3"), 2.5, 1.5 * kFrame);
+  EXPECT_NEAR(firstPraiseTime() - timeOf("drink_syrup.mp3"), 2.5, 1.5 * kFrame);
 
   clearTrace();
   weigh();
@@ -120,7 +120,7 @@ TEST_F(Doctor, EachStepKeepsItsTimings) {
                            {"fever_check.mp3", 1.7},
                            {"particals_large.mp3", 4.5},
                            {plate, 6.1}});
-  EXPECT_NEAR(praiseTime() - timeOf("toolPickUp.mp3"), 4.5, 1.5 * kFrame);
+  EXPECT_NEAR(firstPraiseTime() - timeOf("toolPickUp.mp3"), 4.5, 1.5 * kFrame);
   EXPECT_EQ(count("jumping.mp3"), 2);  // onto the scale, and off it
 
   clearTrace();
@@ -278,7 +278,7 @@ TEST_F(Doctor, TheHeartBeatsForFiveSecondsAndStopsWithItsSound) {
   waitUntil(t0 + 5 + 2 * kFrame);
   EXPECT_FALSE(doc()->heart()->isVisible());
   EXPECT_EQ(doc()->heart()->numberOfRunningActions(), 0);
-  EXPECT_TRUE(traced("sound stop " + lastId("heartbit.mp3")));
+  EXPECT_TRUE(traced(stopLine(lastIdOf("heartbit.mp3"))));
   EXPECT_EQ(doc()->puppy().expression()->pictureName(), "exp1_puppyChar.png");
   // Back home, the stethoscope hides and its button shows in the tray.
   waitUntil(t0 + 5.5 + 2 * kFrame);
@@ -426,7 +426,7 @@ TEST_F(Doctor, TheTrimmersSoundRestartsAtMostEveryFourSecondsAndStopsWithIt) {
   // Let go: the sound, the pacing and the cut hairs stop; the hint does not come back once a
   // hair is gone.
   up();
-  EXPECT_TRUE(traced("sound stop " + lastId("Trimmer copy.mp3")));
+  EXPECT_TRUE(traced(stopLine(lastIdOf("Trimmer copy.mp3"))));
   EXPECT_EQ(doc()->timer()->numberOfRunningActions(), 0);
   EXPECT_FALSE(doc()->cutHairs()->isVisible());
   EXPECT_EQ(count("general_tools_back.mp3"), 1);

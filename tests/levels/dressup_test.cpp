@@ -30,7 +30,6 @@ constexpr const char* kWornAtStart[4] = {"5_tishirt.png", "1_cap.png", "3_goggle
 constexpr eng::Vec2 kCapMoved{363, 654};
 constexpr eng::Vec2 kOffScreen{1200, 1200};
 constexpr eng::Vec2 kMenu{197, 951}, kNext{317, 951}, kNo{636, 80};
-constexpr double kFrame = 1.0 / 60.0;
 // The last button has landed 3.5 s after the level is built.
 constexpr double kButtonsIn = 3.6;
 
@@ -39,7 +38,6 @@ std::string pieceFile(int c, int n) {
   std::snprintf(buf, sizeof buf, kPiece[c], n);
   return buf;
 }
-bool near(eng::Vec2 a, eng::Vec2 b, float tolerance = 0.5f) { return a.distance(b) <= tolerance; }
 }  // namespace
 
 class DressUp : public GameFixture {
@@ -51,27 +49,11 @@ class DressUp : public GameFixture {
     built = timeOf("scene DressUp_View");
   }
   D* level() const { return layerAs<D>(); }
-  void waitUntil(double t) { wait(t - now()); }
   void buttonsIn() { waitUntil(built + kButtonsIn); }
   void open(int c) {
     tap(kButtonX[c], kButtonY);
   }
   void pick(int n) { tap(kColumnX, kColumnY[n]); }
-  int count(const std::string& what) const { return static_cast<int>(traceWith(what).size()); }
-  int sounds(const std::string& file) const { return count("sound play \"" + file + "\""); }
-  int praises() const {
-    int n = 0;
-    for (const auto& v : MiniGameLayer::praiseVoices()) n += sounds(v);
-    return n;
-  }
-  double firstPraise() const {
-    double first = -1;
-    for (const auto& v : MiniGameLayer::praiseVoices()) {
-      double t = timeOf("\"" + v + "\"");
-      if (t >= 0 && (first < 0 || t < first)) first = t;
-    }
-    return first;
-  }
   std::string worn(int c) const { return level()->wornPiece(c)->pictureName(); }
 
   double built = 0;
@@ -83,7 +65,7 @@ TEST_F(DressUp, TheButtonsSpinInOneByOneAndTheNextButtonIsThereFromTheStart) {
   // Before they come the buttons have no size: a tap on their row does nothing.
   wait(1.2);
   open(D::kShirts);
-  EXPECT_EQ(sounds("item_selection_3.mp3"), 0);
+  EXPECT_EQ(count("item_selection_3.mp3"), 0);
   buttonsIn();
   double t = -1;
   int k = 0;
@@ -162,7 +144,7 @@ TEST_F(DressUp, EachCategoryFliesItsChoiceOntoThePuppyInOneSecond) {
     EXPECT_NEAR(timeOf("sound play \"particals_large.mp3\"") - tapped, 1.0, 1.5 * kFrame);
     EXPECT_NEAR(timeOf("sound play \"" + std::string(k.freeBurstSound) + "\"") - tapped, 1.0,
                 1.5 * kFrame);
-    EXPECT_NEAR(firstPraise() - tapped, 1.0, 1.5 * kFrame);
+    EXPECT_NEAR(firstPraiseTime() - tapped, 1.0, 1.5 * kFrame);
     EXPECT_EQ(praises(), 1);
     EXPECT_TRUE(near(level()->lastLargeBurst()->position(), kTarget[k.c]));
     EXPECT_FALSE(level()->categoryBusy(k.c));
@@ -205,12 +187,12 @@ TEST_F(DressUp, TheButtonsRestHalfASecondAfterATap) {
   open(D::kShirts);
   wait(0.2);
   open(D::kGoggles);  // too soon: the shirts stay
-  EXPECT_EQ(sounds("item_selection_3.mp3"), 1);
+  EXPECT_EQ(count("item_selection_3.mp3"), 1);
   EXPECT_TRUE(near(level()->thumbnail(D::kShirts, 1)->position(), {kColumnX, kColumnY[1]}));
   EXPECT_FALSE(near(level()->thumbnail(D::kGoggles, 1)->position(), {kColumnX, kColumnY[1]}, 100));
   wait(0.35);
   open(D::kGoggles);
-  EXPECT_EQ(sounds("item_selection_3.mp3"), 2);
+  EXPECT_EQ(count("item_selection_3.mp3"), 2);
   EXPECT_TRUE(near(level()->thumbnail(D::kGoggles, 1)->position(), {kColumnX, kColumnY[1]}));
 }
 
@@ -243,8 +225,8 @@ TEST_F(DressUp, TheCopyGrowsFromAFifthFromTheSecondFlightOnAndTheWornPieceReplay
   wait(1.1);
   EXPECT_EQ(worn(D::kGoggles), "3_goggles.png");
   EXPECT_EQ(praises(), 1);
-  EXPECT_EQ(sounds("particle_Small.mp3"), 1);
-  EXPECT_EQ(sounds("particals_large.mp3"), 1);
+  EXPECT_EQ(count("particle_Small.mp3"), 1);
+  EXPECT_EQ(count("particals_large.mp3"), 1);
   pick(3);
   EXPECT_NEAR(copy->scale(), 0.2f, 0.02f);
   wait(0.5);
@@ -282,7 +264,7 @@ TEST_F(DressUp, TwoChoicesWithinASecondArePraisedOnceAsTheLaterLands) {
   double second = now() - kFrame;
   wait(1.5);
   EXPECT_EQ(praises(), 1);
-  EXPECT_NEAR(firstPraise() - second, 1.0, 1.5 * kFrame);
+  EXPECT_NEAR(firstPraiseTime() - second, 1.0, 1.5 * kFrame);
   EXPECT_EQ(worn(D::kShirts), "4_tishirt.png");
   EXPECT_EQ(worn(D::kBelts), "1_balt.png");
 }
@@ -341,17 +323,14 @@ TEST_F(DressUp, LeavingMidFlightLeavesNothingBehind) {
   clearTrace();
   wait(2);
   EXPECT_EQ(praises(), 0);
-  EXPECT_EQ(sounds("particals_large.mp3"), 0);
+  EXPECT_EQ(count("particals_large.mp3"), 0);
 }
 
 TEST_F(DressUp, TheSolutionScriptDressesThePuppyFromLaunch) {
-  std::ifstream in(std::string(CORVALIS_SOURCE_DIR) + "/qa/dressup.txt");
-  ASSERT_TRUE(in) << "qa/dressup.txt";
-  std::stringstream text;
-  text << in.rdbuf();
+  std::string text = readQa("dressup.txt");
+  ASSERT_FALSE(text.empty()) << "qa/dressup.txt";
   boot();
-  auto result = play(text.str());
-  ASSERT_TRUE(result.ok) << "line " << result.line << ": " << result.message;
+  ASSERT_NO_FATAL_FAILURE(playOk(text));
   ASSERT_NE(level(), nullptr);
   EXPECT_EQ(worn(D::kShirts), "6_tishirt.png");
   EXPECT_EQ(worn(D::kCaps), "6_cap.png");

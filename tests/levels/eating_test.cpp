@@ -18,16 +18,6 @@
 
 namespace {
 constexpr float kSlotX = 629, kSlotY = 89;
-constexpr double kFrame = 1.0 / 60.0;
-
-std::string readQa(const char* name) {
-  std::ifstream in(std::string(CORVALIS_SOURCE_DIR) + "/qa/" + name);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-bool near(eng::Vec2 a, eng::Vec2 b, float tolerance = 0.5f) { return a.distance(b) <= tolerance; }
 }  // namespace
 
 class Eating : public GameFixture {
@@ -49,37 +39,7 @@ class Eating : public GameFixture {
 
   EatingLevel* eat() const { return layerAs<EatingLevel>(); }
   float bar() const { return eat()->progressBar()->percentage(); }
-  int count(const std::string& sound) const {
-    return static_cast<int>(traceWith("sound play \"" + sound + "\"").size());
-  }
-  // The id the first (or last) play of `sound` got, as the trace shows it ("id=17").
-  std::string idOf(const std::string& sound, bool last = false) const {
-    auto plays = traceWith("sound play \"" + sound + "\"");
-    if (plays.empty()) return "none";
-    const std::string& line = last ? plays.back() : plays.front();
-    std::string id = line.substr(line.find("id="));
-    return id.substr(0, id.find(' '));
-  }
-  void waitUntil(double t) { wait(t - now()); }
-  double praiseTime() const {
-    double first = -1;
-    for (const auto& v : MiniGameLayer::praiseVoices()) {
-      double t = timeOf("\"" + v + "\"");
-      if (t >= 0 && (first < 0 || t < first)) first = t;
-    }
-    return first;
-  }
-  eng::Vec2 onScreen(eng::Sprite* inPopUp) const {
-    return eat()->convertToNodeSpace(eat()->juicePopUp()->convertToWorldSpace(inPopUp->position()));
-  }
-  void tapFruit(int n) {
-    eng::Vec2 p = onScreen(eat()->gridFruit(n));
-    tap(p.x, p.y);
-  }
-  // Moves on the spot, alternating between two points a unit apart, no time passing.
-  void rubOn(float x, float y, int moves) {
-    for (int i = 0; i < moves; ++i) move(x + static_cast<float>(i % 2), y);
-  }
+  void tapFruit(int n) { tapOn(eat()->gridFruit(n)); }
 
   // The child's moves, step by step; each ends with the next tool ready.
   void wipeSpots() {
@@ -104,10 +64,10 @@ class Eating : public GameFixture {
     wait(1.1);
   }
   void lidAndSwitch() {
-    eng::Vec2 lid = onScreen(eat()->mixerLid());
+    eng::Vec2 lid = onLayer(eat()->mixerLid());
     tap(lid.x, lid.y);
     wait(1.4);
-    eng::Vec2 sw = onScreen(eat()->mixerSwitch());
+    eng::Vec2 sw = onLayer(eat()->mixerSwitch());
     tap(sw.x, sw.y);
     wait(4.6);
   }
@@ -196,7 +156,7 @@ TEST_F(Eating, EachStepKeepsItsTimings) {
   chooseRecipe();
   EXPECT_EQ(eat()->juiceState(), EatingLevel::kLidReady);
   clearTrace();
-  eng::Vec2 lid = onScreen(eat()->mixerLid());
+  eng::Vec2 lid = onLayer(eat()->mixerLid());
   tap(lid.x, lid.y);
   wait(1.25);
   EXPECT_TRUE(eat()->arrowNode(1)->isVisible());  // the arrow moves on to the switch
@@ -206,13 +166,13 @@ TEST_F(Eating, EachStepKeepsItsTimings) {
   check("toolPickUp.mp3", {{"fruit_fly_to_shake.mp3", 1.0}, {"particals_large.mp3", 1.0}});
 
   clearTrace();
-  eng::Vec2 sw = onScreen(eat()->mixerSwitch());
+  eng::Vec2 sw = onLayer(eat()->mixerSwitch());
   tap(sw.x, sw.y);
   wait(4.4);
   EXPECT_EQ(eat()->juiceState(), EatingLevel::kMixing);
   wait(0.2);
   EXPECT_EQ(eat()->juiceState(), EatingLevel::kGlassReady);
-  check("mixer.mp3", {{"sound stop " + idOf("mixer.mp3"), 3.0},
+  check("mixer.mp3", {{stopLine(idOf("mixer.mp3")), 3.0},
                       {"particals_large.mp3", 3.0},
                       {"pop_up_open 2.mp3", 3.5},
                       {"plate_Come.mp3", 3.9}});
@@ -364,7 +324,7 @@ TEST_F(Eating, RubbingOneSpotCleansOnlyItAndPacesTheSound) {
   }
   // Letting go stops the sound and the pacing with the missed drop.
   up();
-  EXPECT_TRUE(traced("sound stop " + idOf("towel.mp3", true)));
+  EXPECT_TRUE(traced(stopLine(lastIdOf("towel.mp3"))));
   EXPECT_EQ(eat()->timer()->numberOfRunningActions(), 0);
 }
 
@@ -430,7 +390,7 @@ TEST_F(Eating, OnlyRecipeFruitsGoIntoTheJugAndEachOnlyOnce) {
   EXPECT_EQ(eat()->juiceState(), EatingLevel::kLidReady);
   // Touches on the grid now do nothing more, nor does the switch before the lid is on.
   tapFruit(other);
-  eng::Vec2 sw = onScreen(eat()->mixerSwitch());
+  eng::Vec2 sw = onLayer(eat()->mixerSwitch());
   tap(sw.x, sw.y);
   wait(0.7);
   EXPECT_EQ(count("fruit_fly_to_shake.mp3"), 3);

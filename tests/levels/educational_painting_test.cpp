@@ -203,8 +203,7 @@ TEST_F(Painting, TheBrushSoundComesAtMostEveryPointEightySixSecondsAndStopsWithT
   auto plays = traceWith("sound play \"paint_sound.mp3\"");
   EXPECT_EQ(plays.size(), 3u);  // at 0, 0.86 and 1.72 s
   up();
-  const std::string id = plays.back().substr(plays.back().find("id="));
-  EXPECT_TRUE(traced("sound stop " + id));
+  EXPECT_TRUE(traced(stopLine(idIn(plays.back()))));
 }
 
 TEST_F(Painting, DoneEndsTheChainWithTheCelebrationAndTheMenuLeaves) {

@@ -23,7 +23,6 @@ constexpr float kButtonY = 73;
 constexpr float kColumnX = 688;
 constexpr float kColumnY[7] = {0, 220, 339, 456, 569, 685, 802};
 constexpr eng::Vec2 kMenu{197, 951}, kNext{317, 951}, kNo{636, 80};
-constexpr double kFrame = 1.0 / 60.0;
 // The last button has landed 3 s after the level is built.
 constexpr double kButtonsIn = 3.1;
 
@@ -32,7 +31,6 @@ std::string numbered(const char* pattern, int n) {
   std::snprintf(buf, sizeof buf, pattern, n);
   return buf;
 }
-bool near(eng::Vec2 a, eng::Vec2 b, float tolerance = 0.5f) { return a.distance(b) <= tolerance; }
 }  // namespace
 
 class MakeUp : public GameFixture {
@@ -47,7 +45,6 @@ class MakeUp : public GameFixture {
     built = timeOf("scene MakeUp_View");
   }
   M* level() const { return layerAs<M>(); }
-  void waitUntil(double t) { wait(t - now()); }
   void buttonsIn() { waitUntil(built + kButtonsIn); }
   void open(int k) { tap(kButtonX[k], kButtonY); }
   void pick(int n) { tap(kColumnX, kColumnY[n]); }
@@ -56,22 +53,6 @@ class MakeUp : public GameFixture {
     open(k);
     wait(0.55);
     pick(n);
-  }
-  int sounds(const std::string& file) const {
-    return static_cast<int>(traceWith("sound play \"" + file + "\"").size());
-  }
-  int praises() const {
-    int n = 0;
-    for (const auto& v : MiniGameLayer::praiseVoices()) n += sounds(v);
-    return n;
-  }
-  double firstPraise() const {
-    double first = -1;
-    for (const auto& v : MiniGameLayer::praiseVoices()) {
-      double t = timeOf("\"" + v + "\"");
-      if (t >= 0 && (first < 0 || t < first)) first = t;
-    }
-    return first;
   }
   std::string layerPicture(int layer) const { return level()->faceLayer(layer)->pictureName(); }
 
@@ -143,7 +124,7 @@ TEST_F(MakeUp, EachButtonsSwatchesChangeTheirFaceLayerWithSparklesAChimeAndPrais
     SCOPED_TRACE("button " + std::to_string(c.button));
     clearTrace();
     open(c.button);
-    EXPECT_EQ(sounds("item_selection_3.mp3"), 1);
+    EXPECT_EQ(count("item_selection_3.mp3"), 1);
     for (int s = 1; s <= 6; ++s) {
       auto* sw = dynamic_cast<eng::Sprite*>(level()->swatch(c.layer, s));
       ASSERT_NE(sw, nullptr);
@@ -159,13 +140,13 @@ TEST_F(MakeUp, EachButtonsSwatchesChangeTheirFaceLayerWithSparklesAChimeAndPrais
     EXPECT_NEAR(timeOf("sound play \"magical_stars.mp3\"") - tapped, 0, 0.5 * kFrame);
     frames(1);
     EXPECT_EQ(praises(), 1);
-    EXPECT_NEAR(firstPraise() - tapped, 0, 1.5 * kFrame);
+    EXPECT_NEAR(firstPraiseTime() - tapped, 0, 1.5 * kFrame);
     if (c.layer == M::kLipstick) {
       EXPECT_TRUE(near(level()->lastLargeBurst()->position(), c.sparkle));
-      EXPECT_EQ(sounds("particals_large.mp3"), 1);
+      EXPECT_EQ(count("particals_large.mp3"), 1);
     } else {
       EXPECT_TRUE(near(level()->lastRoundBurst()->position(), c.sparkle));
-      EXPECT_EQ(sounds(c.burst), 2);
+      EXPECT_EQ(count(c.burst), 2);
     }
   }
   // The other face layers kept what they had.
@@ -177,10 +158,10 @@ TEST_F(MakeUp, AButtonAnswersOnceInHalfASecondAndThenShowsTheSameColumnAgain) {
   open(3);
   wait(0.3);
   open(3);
-  EXPECT_EQ(sounds("item_selection_3.mp3"), 1);
+  EXPECT_EQ(count("item_selection_3.mp3"), 1);
   wait(0.25);
   open(3);
-  EXPECT_EQ(sounds("item_selection_3.mp3"), 2);
+  EXPECT_EQ(count("item_selection_3.mp3"), 2);
   EXPECT_TRUE(near(level()->swatch(M::kEyeShadow, 1)->position(), {kColumnX, kColumnY[1]}));
 }
 
@@ -190,22 +171,22 @@ TEST_F(MakeUp, ALayerTakesOneSwatchASecondAndTheSameSwatchAgainReplaysItsReward)
   wait(0.5);
   pick(4);  // within the second: nothing
   EXPECT_EQ(layerPicture(M::kEyeColour), "2_eyeballUse.png");
-  EXPECT_EQ(sounds("magical_stars.mp3"), 1);
+  EXPECT_EQ(count("magical_stars.mp3"), 1);
   EXPECT_TRUE(level()->layerBusy(M::kEyeColour));
   wait(0.5);
   EXPECT_FALSE(level()->layerBusy(M::kEyeColour));
   pick(2);  // the same again: sparkles, chime and praise once more
   frames(1);
   EXPECT_EQ(layerPicture(M::kEyeColour), "2_eyeballUse.png");
-  EXPECT_EQ(sounds("magical_stars.mp3"), 2);
-  EXPECT_EQ(sounds("particals_large.mp3"), 4);
+  EXPECT_EQ(count("magical_stars.mp3"), 2);
+  EXPECT_EQ(count("particals_large.mp3"), 4);
   EXPECT_EQ(praises(), 2);
 }
 
 TEST_F(MakeUp, SwitchingPanelsParksTheOldSwatchesAndOnlyTheShownOnesChoose) {
   buttonsIn();
   pick(1);  // no panel yet: nothing stands in the column
-  EXPECT_EQ(sounds("magical_stars.mp3"), 0);
+  EXPECT_EQ(count("magical_stars.mp3"), 0);
   open(1);
   wait(0.55);
   open(5);
@@ -223,7 +204,7 @@ TEST_F(MakeUp, TheButtonsAnswerWhileTheyAreStillFlyingIn) {
   waitUntil(built + 0.95);
   eng::Vec2 at = level()->categoryButton(1)->position();
   tap(at.x, at.y);
-  EXPECT_EQ(sounds("item_selection_3.mp3"), 1);
+  EXPECT_EQ(count("item_selection_3.mp3"), 1);
   EXPECT_TRUE(near(level()->swatch(M::kEyeColour, 1)->position(), {kColumnX, kColumnY[1]}));
 }
 
@@ -236,15 +217,15 @@ TEST_F(MakeUp, AFullMakeOverIsCheeredOnceASecondAfterItsLastSwatch) {
   apply(3, 3);
   apply(4, 3);
   wait(1.5);
-  EXPECT_EQ(sounds("cheer.mp3"), 0);
+  EXPECT_EQ(count("cheer.mp3"), 0);
   apply(4, 5);  // the eyelashes twice: still four layers
   wait(1.5);
-  EXPECT_EQ(sounds("cheer.mp3"), 0);
+  EXPECT_EQ(count("cheer.mp3"), 0);
   apply(5, 1);
   double last = now() - kFrame;
   for (int l = 0; l < M::kLayers; ++l) EXPECT_EQ(level()->usedMark(l), M::kCounted) << l;
   wait(1.5);
-  ASSERT_EQ(sounds("cheer.mp3"), 1);
+  ASSERT_EQ(count("cheer.mp3"), 1);
   EXPECT_NEAR(timeOf("sound play \"cheer.mp3\"") - last, 1.0, 1.5 * kFrame);
   ASSERT_NE(level()->celebrationBurst(), nullptr);
   EXPECT_TRUE(near(level()->celebrationBurst()->position(), {384, 512}));
@@ -253,13 +234,13 @@ TEST_F(MakeUp, AFullMakeOverIsCheeredOnceASecondAfterItsLastSwatch) {
   // More make-up on one layer: no cheer; all five again: a second one.
   apply(5, 2);
   wait(1.5);
-  EXPECT_EQ(sounds("cheer.mp3"), 1);
+  EXPECT_EQ(count("cheer.mp3"), 1);
   apply(1, 1);
   apply(2, 1);
   apply(3, 1);
   apply(4, 1);
   wait(1.5);
-  EXPECT_EQ(sounds("cheer.mp3"), 2);
+  EXPECT_EQ(count("cheer.mp3"), 2);
 }
 
 // The menu and "no", the back key and "no", the app going to the background and back, all
@@ -299,24 +280,21 @@ TEST_F(MakeUp, LeavingRightAfterTheLastSwatchLeavesNoCheerBehind) {
   clearTrace();
   wait(2);
   EXPECT_EQ(sceneName(), "loading_screen_complete");
-  EXPECT_EQ(sounds("cheer.mp3"), 0);
+  EXPECT_EQ(count("cheer.mp3"), 0);
 }
 
 TEST_F(MakeUp, TheSolutionScriptGivesAFullMakeOverFromLaunch) {
-  std::ifstream in(std::string(CORVALIS_SOURCE_DIR) + "/qa/makeup.txt");
-  ASSERT_TRUE(in) << "qa/makeup.txt";
-  std::stringstream text;
-  text << in.rdbuf();
+  std::string text = readQa("makeup.txt");
+  ASSERT_FALSE(text.empty()) << "qa/makeup.txt";
   boot();
-  auto result = play(text.str());
-  ASSERT_TRUE(result.ok) << "line " << result.line << ": " << result.message;
+  ASSERT_NO_FATAL_FAILURE(playOk(text));
   ASSERT_NE(level(), nullptr);
   EXPECT_EQ(layerPicture(M::kEyeColour), "3_eyeballUse.png");
   EXPECT_EQ(layerPicture(M::kBlush), "2_blushUse.png");
   EXPECT_EQ(layerPicture(M::kEyeShadow), "5_eyeShadowUse.png");
   EXPECT_EQ(layerPicture(M::kEyelashes), "1_eyeLash.png");
   EXPECT_EQ(layerPicture(M::kLipstick), "6_lipsStick.png");
-  EXPECT_EQ(sounds("cheer.mp3"), 1);
+  EXPECT_EQ(count("cheer.mp3"), 1);
   EXPECT_EQ(shared::levelNumber, 2);
   EXPECT_LT(CoinPanel::current()->nextButton()->position().y, 1000);
 }

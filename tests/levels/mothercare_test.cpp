@@ -31,12 +31,6 @@ constexpr eng::Vec2 kYes{132, 80};
 constexpr eng::Vec2 kMenu{197, 951};
 constexpr double kSlack = 1.5 / 60;
 
-// The ten praise voices, as the game's design lists them.
-const std::vector<std::string> kPraise = {
-    "great.mp3",     "awesome.mp3",   "excellent.mp3", "perfect.mp3",
-    "welldone.mp3",  "amazing.mp3",   "fantastic.mp3", "wonderful.mp3",
-    "you_are_very_telented.mp3", "you_have_got_skills.mp3"};
-
 class MotherCare : public GameFixture {
  protected:
   void SetUp() override {
@@ -48,9 +42,6 @@ class MotherCare : public GameFixture {
   }
 
   // ---- playing ---------------------------------------------------------------------------
-  void waitUnlocked(double limit = 12) {
-    for (int i = 0; i < limit * 60 && level->touchLockValue() != 0; ++i) frames(1);
-  }
   void press(eng::Vec2 p) {
     down(p.x, p.y);
     finger = p;
@@ -150,19 +141,18 @@ class MotherCare : public GameFixture {
     }
     return out;
   }
-  static std::string played(const std::string& sound) { return "sound play \"" + sound + "\""; }
   double firstAfter(double t, std::string_view part) const {
     auto ts = timesOf(part, t);
     return ts.empty() ? -1 : ts.front();
   }
   std::vector<double> praisesAfter(double t) const {
     std::vector<double> out;
-    for (const auto& v : kPraise)
+    for (const auto& v : kPraiseVoices)
       for (double p : timesOf(played(v), t)) out.push_back(p);
     std::sort(out.begin(), out.end());
     return out;
   }
-  int pickUps() const { return static_cast<int>(traceWith(played("toolPickUp.mp3")).size()); }
+  int pickUps() const { return count("toolPickUp.mp3"); }
   std::string face() const { return level->expressionPicture()->pictureName(); }
   bool handShows() const { return level->hintHand()->isVisible(); }
 
@@ -172,9 +162,8 @@ class MotherCare : public GameFixture {
 };
 
 TEST_F(MotherCare, TheSolutionScriptPlaysTheLevelToItsEnd) {
-  std::ifstream in(std::string(CORVALIS_SOURCE_DIR) + "/qa/mothercare.txt");
-  ASSERT_TRUE(in) << "qa/mothercare.txt";
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string text = readQa("mothercare.txt");
+  ASSERT_FALSE(text.empty()) << "qa/mothercare.txt";
   boot();  // from launch, as `corvalis --script qa/mothercare.txt` plays it
   auto result = play(text);
   EXPECT_TRUE(result.ok) << "line " << result.line << ": " << result.message;
@@ -270,11 +259,10 @@ TEST_F(MotherCare, DrinksLoopWhileDrunkAndStopWithTheBurst) {
   auto loops = traceWith(played("drink_syrup.mp3"));
   ASSERT_EQ(loops.size(), 1u);
   EXPECT_NE(loops[0].find(" loop"), std::string::npos);
-  std::string id = loops[0].substr(loops[0].find("id=") + 3);
-  id = id.substr(0, id.find(' '));
+  unsigned id = idIn(loops[0]);
   EXPECT_EQ(face(), "laugh.png");
   wait(3.0);
-  EXPECT_TRUE(traced("sound stop id=" + id));
+  EXPECT_TRUE(traced(stopLine(id)));
   EXPECT_EQ(face(), "sad.png");
   // The glass is back in the tray, its drinking frames played out.
   wait(0.6);
@@ -306,11 +294,11 @@ TEST_F(MotherCare, EveryToolLetGoGoesHomeAndCanBeTakenAgainAfter0_6s) {
     slideTo(kNowhere);
     ASSERT_EQ(t.state, Level::kInHand);
     EXPECT_FALSE(handShows());
-    int before = static_cast<int>(traceWith(played("general_tools_back.mp3")).size());
+    int before = count("general_tools_back.mp3");
     up();
     double released = now();
     frames(1);
-    EXPECT_EQ(static_cast<int>(traceWith(played("general_tools_back.mp3")).size()), before + 1);
+    EXPECT_EQ(count("general_tools_back.mp3"), before + 1);
     EXPECT_EQ(t.state, Level::kReady);
     int taken = pickUps();
     while (now() - released < 0.55) {
@@ -552,8 +540,7 @@ TEST_F(MotherCare, TheFeatherRubsTheFeetCleanTogetherAtItsOwnPace) {
   ASSERT_GE(massages.size(), 2u);
   for (size_t i = 1; i < massages.size(); ++i)
     EXPECT_GE(massages[i] - massages[i - 1], 1.41 - kSlack);
-  std::string last = traceWith(played("spa_massage.mp3")).back();
-  EXPECT_TRUE(traced("sound stop id=" + last.substr(last.find("id=") + 3)));
+  EXPECT_TRUE(traced(stopLine(lastIdOf("spa_massage.mp3"))));
   wait(0.5);
   auto praises = praisesAfter(clean);
   ASSERT_EQ(praises.size(), 1u);

@@ -18,35 +18,12 @@ constexpr float kSlotX = 629, kSlotY = 89;
 constexpr eng::Vec2 kMouth{551, 470}, kDirty{549, 350}, kBlanket{551, 273}, kBlanketHigh{551, 323};
 constexpr eng::Vec2 kDone{320, 951}, kAway{150, 900};
 
-std::string readQa(const char* name) {
-  std::ifstream in(std::string(CORVALIS_SOURCE_DIR) + "/qa/" + name);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 }  // namespace
 
 class Sleeping : public GameFixture {
  protected:
   SleepingLevel* level() const { return layerAs<SleepingLevel>(); }
-  int count(const std::string& sound) const {
-    return static_cast<int>(traceWith("sound play \"" + sound + "\"").size());
-  }
-  // The id the trace gave the first play of `sound`, or 0.
-  unsigned idOf(const std::string& sound) const {
-    auto l = traceWith("sound play \"" + sound + "\" id=");
-    if (l.empty()) return 0;
-    return std::stoul(l.front().substr(l.front().find("id=") + 3));
-  }
-  unsigned lastIdOf(const std::string& sound) const {
-    auto l = traceWith("sound play \"" + sound + "\" id=");
-    if (l.empty()) return 0;
-    return std::stoul(l.back().substr(l.back().find("id=") + 3));
-  }
-  bool stopped(unsigned id) const { return traced("sound stop id=" + std::to_string(id)); }
-  void waitUntil(double t) { wait(t - now()); }
   void dragTo(eng::Vec2 p) { drag(kSlotX, kSlotY, p.x, p.y, 0.5); }
-  void tapAt(eng::Vec2 p) { tap(p.x, p.y); }
 
   // Each step as a child plays it; each ends with the next step ready to be played.
   void start() {
@@ -64,7 +41,7 @@ class Sleeping : public GameFixture {
       tap(kSlotX, kSlotY);
       wait(1.05);
     }
-    tapAt(kDone);
+    tap(kDone);
     ASSERT_EQ(level()->step(), 3);
     wait(2.1);  // the milk slides in
   }
@@ -74,7 +51,7 @@ class Sleeping : public GameFixture {
     wait(8);  // 1.1 s after sendToolBack the dirty diaper opens
   }
   void takeOffDirtyDiaper() {
-    tapAt(kDirty);
+    tap(kDirty);
     ASSERT_EQ(level()->diaperTool().state, DiaperSwap::kThrown);
     wait(2.1);  // the clean diaper slides in
   }
@@ -93,9 +70,9 @@ class Sleeping : public GameFixture {
   }
   // Both taps; returns the time of the second.
   double tuckIn() {
-    tapAt(kBlanket);
+    tap(kBlanket);
     wait(1.05);
-    tapAt(kBlanketHigh);
+    tap(kBlanketHigh);
     EXPECT_EQ(level()->blanketState(), SleepingLevel::kTuckedIn);
     return now() - kFrame;
   }
@@ -145,7 +122,7 @@ TEST_F(Sleeping, EachStepComesAndEndsOnTime) {
   EXPECT_TRUE(level()->arrowNode(1)->isVisible());  // the arrow on the tray
 
   // Toys: the done badge is off-screen until the first toy, then ends the play at once.
-  tapAt(kDone);
+  tap(kDone);
   EXPECT_EQ(level()->step(), 2);
   playWithToys(2);
   EXPECT_TRUE(level()->toys().toy()->isVisible());  // with its last look
@@ -230,10 +207,10 @@ TEST_F(Sleeping, TheDiaperAndTheBlanketOpenOnlyOnePointOneSecondsAfterTheirSendT
     const double hit = now();
     up();
     waitUntil(hit + c.sentBackAfter + 1.1 - 2 * kFrame);
-    tapAt(c.tapAt);
+    tap(c.tapAt);
     EXPECT_FALSE(c.opened());
     waitUntil(hit + c.sentBackAfter + 1.1 + 2 * kFrame);
-    tapAt(c.tapAt);
+    tap(c.tapAt);
     EXPECT_TRUE(c.opened());
   }
 }
@@ -247,7 +224,7 @@ TEST_F(Sleeping, TheDiapersPassTheLegAndTheBlanketTheRightWay) {
   EXPECT_EQ(leg, 3);
   EXPECT_EQ(level()->blanketPicture()->localZOrder(), leg + 1);
   EXPECT_EQ(level()->smellParticles()->localZOrder(), leg - 1);
-  tapAt(kDirty);
+  tap(kDirty);
   const eng::Node* dirty = level()->dirtyDiaperPicture();
   EXPECT_EQ(dirty->localZOrder(), leg + 1);  // over the leg as it flies off
   wait(3.1);
@@ -265,20 +242,20 @@ TEST_F(Sleeping, TheDiapersPassTheLegAndTheBlanketTheRightWay) {
   EXPECT_FLOAT_EQ(clean->position().y, 387);
   EXPECT_TRUE(clean->isVisible());
   // The milk's sucking sound is stopped once more with the smile.
-  EXPECT_EQ(traceWith("sound stop id=" + std::to_string(lastIdOf("baby_suck_milk.mp3"))).size(), 2u);
+  EXPECT_EQ(traceWith(stopLine(lastIdOf("baby_suck_milk.mp3"))).size(), 2u);
 }
 
 TEST_F(Sleeping, TheNightFallsSnoresAndEndsWithTheCelebrationEighteenSecondsAfterTheLastTap) {
   toBlanket();
-  tapAt(kBlanket);
+  tap(kBlanket);
   EXPECT_EQ(level()->blanketPicture()->pictureName(), "2_blanket.png");
-  tapAt(kBlanket);  // too soon for the second tap
+  tap(kBlanket);  // too soon for the second tap
   EXPECT_EQ(level()->blanketState(), SleepingLevel::kFirstTapDone);
   wait(1.05);
   EXPECT_TRUE(level()->arrowNode(1)->isVisible());
   EXPECT_NEAR(level()->arrowNode(1)->position().y, 323, 12);
   clearTrace();
-  tapAt(kBlanketHigh);
+  tap(kBlanketHigh);
   const double t = now() - kFrame;
   EXPECT_EQ(level()->blanketPicture()->pictureName(), "3_blanket.png");
   EXPECT_FALSE(level()->arrowNode(1)->isVisible());
@@ -295,9 +272,9 @@ TEST_F(Sleeping, TheNightFallsSnoresAndEndsWithTheCelebrationEighteenSecondsAfte
   const double expected[] = {10, 11.5, 13, 14.5, 16};
   ASSERT_EQ(snores.size(), 5u);
   for (int i = 0; i < 5; ++i) EXPECT_NEAR(snores[i], t + expected[i], 2 * kFrame);
-  EXPECT_NEAR(timeOf("sound stop id=" + std::to_string(idOf("princess_bg.mp3"))), t + 13,
+  EXPECT_NEAR(timeOf(stopLine(idOf("princess_bg.mp3"))), t + 13,
               2 * kFrame);
-  EXPECT_NEAR(timeOf("sound stop id=" + std::to_string(lastIdOf("Cartoon_snoring.mp3"))), t + 19,
+  EXPECT_NEAR(timeOf(stopLine(lastIdOf("Cartoon_snoring.mp3"))), t + 19,
               2 * kFrame);
   EXPECT_NEAR(timeOf("sound play \"cheer.mp3\""), t + 18, 2 * kFrame);
   EXPECT_TRUE(level()->eyesShutPicture()->isVisible());  // asleep, no more blinking
@@ -308,7 +285,7 @@ TEST_F(Sleeping, TheNightFallsSnoresAndEndsWithTheCelebrationEighteenSecondsAfte
   EXPECT_GT(level()->arrowNode(1)->globalZOrder(), 0);
   // Nothing more to do.
   const size_t before = lines.size();
-  tapAt(kBlanket);
+  tap(kBlanket);
   tap(kSlotX, kSlotY);
   EXPECT_EQ(lines.size(), before);
 }

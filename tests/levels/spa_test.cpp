@@ -33,10 +33,6 @@ class Spa : public GameFixture {
   double bar() const { return spa->progressBar()->percentage(); }
   int opacity(const eng::Node* n) const { return n->opacity(); }
 
-  // Lets frames run until the tools can be taken again (or `limit` seconds have gone).
-  void waitUnlocked(double limit = 8) {
-    for (int i = 0; i < limit * 60 && spa->touchLockValue() != 0; ++i) frames(1);
-  }
   eng::Vec2 slot() const { return spa->step() == 9 ? kScrubberSlot : kSlot; }
   void pickUp() {
     down(slot().x, slot().y);
@@ -186,13 +182,8 @@ TEST_F(Spa, EveryReleaseSendsTheToolHomeStopsItsSoundAndRestartsItsHint) {
     up();
     EXPECT_TRUE(traced("sound play \"general_tools_back.mp3\""));
     if (c.loop) {
-      auto started = traceWith(std::string("sound play \"") + c.loop + "\"");
-      ASSERT_EQ(started.size(), 1u);
-      std::string id = started[0].substr(started[0].find("id=") + 3);
-      id = id.substr(0, id.find(' '));
-      auto stops = traceWith("sound stop id=" + id);
-      EXPECT_NE(std::find(stops.begin(), stops.end(), "sound stop id=" + id), stops.end())
-          << c.loop;
+      ASSERT_EQ(count(c.loop), 1);
+      EXPECT_TRUE(stopped(idOf(c.loop))) << c.loop;
     }
     wait(1.55);
     EXPECT_TRUE(spa->hintHand()->isVisible());
@@ -414,9 +405,8 @@ TEST_F(Spa, TheLevelEndsHappyAndTheNextButtonComesASecondAfterTheDryerLeaves) {
 }
 
 TEST_F(Spa, TheSolutionScriptPlaysTheLevelToItsEnd) {
-  std::ifstream in(std::string(CORVALIS_SOURCE_DIR) + "/qa/spa.txt");
-  ASSERT_TRUE(in) << "qa/spa.txt";
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string text = readQa("spa.txt");
+  ASSERT_FALSE(text.empty()) << "qa/spa.txt";
   // From launch, as `corvalis --script qa/spa.txt` plays it.
   boot();
   auto result = play(text);
