@@ -98,6 +98,11 @@ class KitTest : public ::testing::Test {
     for (int i = 0; i < n; ++i) eng::Director::get()->runFrame();
   }
   void wait(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
+  // A node stands at p, to half a point.
+  static void expectAt(const eng::Node* n, eng::Vec2 p) {
+    EXPECT_NEAR(n->position().x, p.x, 0.5f);
+    EXPECT_NEAR(n->position().y, p.y, 0.5f);
+  }
   double now() const { return eng::Director::get()->time(); }
   eng::Vec2 px(eng::Vec2 design) { return eng::Director::get()->convertToView(design); }
   void down(eng::Vec2 p) { eng::Director::get()->touchDown(px(last_ = p)); }

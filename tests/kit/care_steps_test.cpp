@@ -27,10 +27,6 @@ const Feed kBottle = {.heldAt = kBottleAt,
                       .burstAt = kFeedBurst,
                       .looks = {{2.0f, "2_milkBottle.png"}, {4.0f, "3_milkBottle.png"}}};
 
-void expectAt(const eng::Node* n, Vec2 p) {
-  EXPECT_NEAR(n->position().x, p.x, 0.5f);
-  EXPECT_NEAR(n->position().y, p.y, 0.5f);
-}
 
 KitStyle careStyle() {
   KitStyle s;

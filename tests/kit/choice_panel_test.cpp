@@ -44,10 +44,6 @@ class Panel : public KitTest {
     panel = scene_->addChild(std::make_unique<PanelLevel>());
     frames(1);
   }
-  void expectAt(const eng::Node* n, Vec2 p) {
-    EXPECT_NEAR(n->position().x, p.x, 0.5f);
-    EXPECT_NEAR(n->position().y, p.y, 0.5f);
-  }
   PanelLevel* panel = nullptr;
 };
 }  // namespace

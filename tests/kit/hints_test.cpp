@@ -3,13 +3,6 @@
 
 using eng::Vec2;
 
-namespace {
-void expectAt(const eng::Node* n, Vec2 p) {
-  EXPECT_NEAR(n->position().x, p.x, 0.5f);
-  EXPECT_NEAR(n->position().y, p.y, 0.5f);
-}
-}  // namespace
-
 TEST_F(KitTest, HintHandWaitsThenLoopsFromToolToTarget) {
   build();
   level->showHintHand(1, 1.0f);

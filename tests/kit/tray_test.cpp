@@ -7,10 +7,6 @@ using eng::Vec2;
 namespace {
 constexpr Vec2 kAway{100, 1000};  // far from the tray and from the target
 
-void expectAt(const eng::Node* n, Vec2 p) {
-  EXPECT_NEAR(n->position().x, p.x, 0.5f);
-  EXPECT_NEAR(n->position().y, p.y, 0.5f);
-}
 }  // namespace
 
 class Tray : public KitTest {
