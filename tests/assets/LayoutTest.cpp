@@ -194,7 +194,8 @@ TEST(AssetLayout, TrayButtonsFitTheSlotAndAFinger) {
 
 namespace {
 
-// The drawn (mostly opaque) pixels of a picture placed as a sprite, as design points (y up).
+// The drawn (mostly opaque) pixels of a picture placed as a sprite, as design points (y up),
+// turned about the anchor as the sprite is.
 std::vector<std::pair<double, double>> drawnPoints(const Placed& p) {
   std::vector<std::pair<double, double>> out;
   SDL_Surface* loaded = IMG_Load((asset_test::assetsDir() + "/" + p.picture).c_str());
@@ -202,12 +203,15 @@ std::vector<std::pair<double, double>> drawnPoints(const Placed& p) {
   SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
   if (!s) throw std::runtime_error(std::string("cannot convert ") + p.picture);
+  const double a = -p.rotation * M_PI / 180, c = std::cos(a), sn = std::sin(a);
   SDL_LockSurface(s);
   for (int y = 0; y < s->h; ++y) {
     const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
     for (int x = 0; x < s->w; ++x)
-      if (row[4 * x + 3] >= 128)
-        out.emplace_back(p.x + (x + 0.5 - p.ax * s->w) * p.scale, p.y + ((1 - p.ay) * s->h - y - 0.5) * p.scale);
+      if (row[4 * x + 3] >= 128) {
+        double dx = (x + 0.5 - p.ax * s->w) * p.scale, dy = ((1 - p.ay) * s->h - y - 0.5) * p.scale;
+        out.emplace_back(p.x + dx * c - dy * sn, p.y + dx * sn + dy * c);
+      }
   }
   SDL_UnlockSurface(s);
   SDL_FreeSurface(s);
@@ -221,6 +225,26 @@ double gapBetween(const Placed& a, const Placed& b) {
     for (const auto& [bx, by] : pb) best = std::min(best, std::hypot(ax - bx, ay - by));
   return best;
 }
+
+// How much of what `b` draws lies within `reach` of something `a` draws (0 to 1).
+double shareCoveredBy(const Placed& a, const Placed& b, double reach = 1) {
+  auto pa = drawnPoints(a), pb = drawnPoints(b);
+  if (pb.empty()) return 0;
+  size_t covered = 0;
+  for (const auto& [bx, by] : pb)
+    for (const auto& [ax, ay] : pa)
+      if (std::hypot(ax - bx, ay - by) <= reach) {
+        ++covered;
+        break;
+      }
+  return static_cast<double>(covered) / pb.size();
+}
+
+class PngPictures : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ASSERT_NE(IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG, 0) << IMG_GetError(); }
+  static void TearDownTestSuite() { IMG_Quit(); }
+};
 
 }  // namespace
 
@@ -246,4 +270,70 @@ TEST(AssetLayout, FoodAndDrinkHeldWhereTheLevelsPutThemTouchThePuppysMouth) {
     EXPECT_LE(gap, kTouching) << c.step << ": drawn " << gap << " units from the mouth";
   }
   IMG_Quit();
+}
+
+TEST_F(PngPictures, WhatTheMotherIsGivenMeetsHerMouthWhereTheLevelsHoldIt) {
+  // Her lips picture draws the lips and nothing else, at the mouth every expression shares.
+  constexpr double kTouching = 24;
+  const Placed lips{"8_lipsStick.png", 256, 292};
+  struct AtMouth { const char* step; Placed thing; };
+  const AtMouth cases[] = {
+      {"care juice's straw", {"1_juice.png", 465, 495}},
+      {"care lemonade's straw, as it comes", {"1_lemon.png", 436, 513}},
+      {"care lemonade's straw, tipped back", {"1_lemon.png", 436, 513, 1, 0.5, 0.5, -25}},
+      {"care apple", {"1_fruitUse.png", 431, 566}},
+      {"care banana", {"2_fruitUse.png", 437, 537}},
+      {"care strawberry", {"3_fruitUse.png", 439, 564}},
+      {"care grapes", {"4_fruitUse.png", 436, 566}},
+      {"care burger", {"1_fastFoodUse.png", 431, 566}},
+      {"care fries", {"2_fastFoodUse.png", 437, 537}},
+      {"care pizza", {"3_fastFoodUse.png", 439, 564}},
+      {"care hot dog", {"4_fastFoodUse.png", 436, 566}},
+      {"check-up thermometer's bulb", {"2_thermo.png", 461, 512}},
+      {"check-up first medicine", {"1_madicine.png", 431, 566, 0.9}},
+      {"check-up second medicine", {"2_madicine.png", 437, 537, 0.9}},
+  };
+  for (const AtMouth& c : cases) {
+    double gap = gapBetween(c.thing, lips);
+    EXPECT_LE(gap, kTouching) << c.step << ": drawn " << gap << " units from her mouth";
+  }
+  // The rings the levels test the mouth with are hit boxes only: the drawn mouth's middle is
+  // inside each of them.
+  const auto mouth = drawnPoints(lips);
+  double mx = 0, my = 0;
+  for (const auto& [x, y] : mouth) mx += x / mouth.size(), my += y / mouth.size();
+  for (const Placed& ring : {Placed{"round-indicator_quor.png", 428, 624}, Placed{"round-indicator_quor.png", 430, 601, 0.5}})
+    EXPECT_TRUE(box(ring).intersects({mx, my, mx, my}))
+        << "the mouth's middle (" << mx << ", " << my << ") is outside the ring at (" << ring.x << ", " << ring.y << ")";
+}
+
+TEST_F(PngPictures, MaskCuffOilAndFeatherSitOnTheMotherWhereTheLevelsPutThem) {
+  struct OnHer { const char* step; Placed tool, part; double share; };
+  const OnHer cases[] = {
+      // the oxygen mask's cup covers her whole mouth
+      {"check-up mask over the mouth", {"1_oxygen.png", 466, 629, 1, 0.99, 0.9}, {"8_lipsStick.png", 256, 292}, 1.0},
+      // the cuff's band is round the upper arm at the cuff ring (the arm as the body draws it
+      // between y 340 and 410)
+      {"check-up cuff round the arm", {"2_bp.png", 160, 371}, {"body.png", 256, 292}, 0},
+      // in the foot pop-up the feather at the hint's end strokes the mud, the sand and the leaves
+      {"care feather on the mud", {"1_footMassage.png", 383, 503}, {"feather_footMassage.png", 415, 423}, 0.2},
+      {"care feather on the sand", {"2_footMassage.png", 383, 506}, {"feather_footMassage.png", 415, 423}, 0.2},
+      {"care feather on the leaves", {"3_footMassage.png", 388, 484}, {"feather_footMassage.png", 415, 423}, 0.2},
+      // and the oil drop lands on the mud of a foot
+      {"care oil drop on the foot", {"1_footMassage.png", 383, 503}, {"drope_quor.png", 374, 429}, 0.5},
+  };
+  for (const OnHer& c : cases) {
+    if (c.share == 0) continue;
+    double share = shareCoveredBy(c.tool, c.part);
+    EXPECT_GE(share, c.share) << c.step << ": " << share;
+  }
+  // The cuff ring's row across the upper arm: the body draws the arm there, the cuff covers it.
+  const auto body = drawnPoints({"body.png", 256, 292}), cuff = drawnPoints({"2_bp.png", 160, 371});
+  auto draws = [](const std::vector<std::pair<double, double>>& pts, double x, double y) {
+    return std::any_of(pts.begin(), pts.end(), [&](const auto& q) { return std::hypot(q.first - x, q.second - y) <= 1; });
+  };
+  for (double x = 200; x <= 245; x += 5) {
+    EXPECT_TRUE(draws(body, x, 374)) << "no arm drawn at (" << x << ", 374)";
+    EXPECT_TRUE(draws(cuff, x, 374)) << "check-up cuff: its band misses the arm at (" << x << ", 374)";
+  }
 }

@@ -181,8 +181,15 @@ def draw_puppy(cv, part):
 SKIN = col("skin")
 HAIR = (120, 66, 36, 255)
 DRESS = (200, 90, 170, 255)
-EYES = {"left": (300, 700), "right": (418, 700)}
-MOUTH = (362, 596)
+# She turns her face a little towards the tray on her left (the screen's right), where the
+# child's food, drinks and tools come from: the eyes sit right of the head's middle, the nose and
+# the mouth further right, where the levels hold the straws, the thermometer and the mask (the
+# mouth rings at (428, 624) and (430, 601), the lipstick's point at (434, 590)).  The right eye
+# stays inside the 380-wide eyelash pictures, lids and all.
+EYES = {"left": (316, 700), "right": (434, 700)}
+MOUTH = (412, 600)
+NOSE = (394, 648)
+BROW_SHIFT = 16
 
 
 def mother_head(f):
@@ -196,7 +203,7 @@ def mother_head(f):
     f.poly([(225, 800), (260, 880), (358, 905), (456, 880), (492, 800), (430, 850), (358, 830), (300, 848)], HAIR)
     for x, y in EYES.values():
         f.ell(x, y, 34, 22, W)
-    f.arc(359, 655, 10, 14, 10, 120, darker(SKIN, 0.7), 3)
+    f.arc(NOSE[0], NOSE[1], 10, 14, 10, 120, darker(SKIN, 0.7), 3)
 
 
 def mother_eyeballs(f, c):
@@ -228,20 +235,21 @@ def mother_body(f):
 def mother_mouth(f, mood):
     x, y = MOUTH
     brow = darker(HAIR, 0.8)
+    bx = BROW_SHIFT
     if mood == "sad":
         f.arc(x, y - 14, 28, 16, 200, 340, (150, 60, 60, 255), 5)
-        f.line([(270, 735), (322, 748)], brow, 5)
-        f.line([(396, 748), (448, 735)], brow, 5)
+        f.line([(270 + bx, 735), (322 + bx, 748)], brow, 5)
+        f.line([(396 + bx, 748), (448 + bx, 735)], brow, 5)
     elif mood == "laugh":
         f.poly([(x - 36, y + 6), (x + 36, y + 6), (x + 22, y - 16), (x, y - 24), (x - 22, y - 16)], (150, 40, 40, 255))
         f.rect(x - 26, y + 6, x + 26, y - 2, W, outline=None)
         f.ell(x, y - 16, 14, 6, col("pink"), outline=None)
-        f.arc(300, 742, 30, 12, 200, 340, brow, 5)
-        f.arc(418, 742, 30, 12, 200, 340, brow, 5)
+        f.arc(300 + bx, 742, 30, 12, 200, 340, brow, 5)
+        f.arc(418 + bx, 742, 30, 12, 200, 340, brow, 5)
     else:
         f.arc(x, y + 6, 28, 14, 20, 160, (150, 60, 60, 255), 5)
-        f.line([(272, 742), (326, 745)], brow, 5)
-        f.line([(392, 745), (446, 742)], brow, 5)
+        f.line([(272 + bx, 742), (326 + bx, 745)], brow, 5)
+        f.line([(392 + bx, 745), (446 + bx, 742)], brow, 5)
 
 
 def mother_lips(f, c):
@@ -252,7 +260,7 @@ def mother_lips(f, c):
 
 
 def mother_blush(f, c):
-    for x in (282, 440):
+    for x in (296, 458):
         f.ell(x, 632, 30, 17, (c[0], c[1], c[2], 140), outline=None)
 
 

@@ -287,7 +287,8 @@ def fruit(b, a):
         b.line([(0.5, 0.22), (0.55, 0.08)], col("brown"), 0.06)
         b.ell(0.66, 0.14, 0.12, 0.06, col("green"))
     elif f == "banana":
-        b.poly([(0.1, 0.3), (0.3, 0.75), (0.7, 0.85), (0.95, 0.65), (0.65, 0.68), (0.35, 0.55), (0.22, 0.25)], col("yellow"))
+        # its tip at the top left: held at (437, 537) it reaches her mouth
+        b.poly([(0.1, 0.15), (0.3, 0.65), (0.7, 0.8), (0.95, 0.6), (0.65, 0.6), (0.35, 0.45), (0.22, 0.1)], col("yellow"))
     elif f == "orange":
         b.circ(0.5, 0.55, 0.4, col("orange"))
         b.ell(0.55, 0.14, 0.1, 0.06, col("green"))
@@ -633,8 +634,9 @@ def juice(b, a):
         top = 0.95 - 0.12 * level
         b.poly([(0.13 + (top - 0.2) * 0.13, top), (0.87 - (top - 0.2) * 0.13, top), (0.77, 0.95), (0.23, 0.95)],
                col("orange", 230), outline=None)
-    b.line([(0.62, 0.02), (0.52, 0.7)], col("red"), 0.07)
-    b.circ(0.2, 0.22, 0.12, col("orange"))
+    # held at (465, 495) her mouth is just above the top left corner: the straw leans there
+    b.line([(0.08, 0.03), (0.52, 0.7)], col("red"), 0.07)
+    b.circ(0.8, 0.22, 0.12, col("orange"))
 
 
 def lemonade(b, a):
@@ -713,15 +715,18 @@ def feather(b, a):
 def feet(b, a):
     kind = a[0] if a else "mud"
     c = {"mud": (130, 85, 40, 220), "sand": (230, 200, 120, 225), "leaves": (90, 160, 60, 225)}[kind]
+    # round (385, 500), one patch on each sole's inner heel: the oil drop lands there (374, 429)
     for u0 in (0.3, 0.7):
-        for du, dv, r in [(-0.08, -0.1, 0.09), (0.06, 0.05, 0.12), (-0.04, 0.2, 0.08), (0.02, -0.25, 0.07)]:
+        for du, dv, r in [(-0.08, -0.1, 0.09), (0.06, 0.05, 0.12), (-0.04, 0.2, 0.08), (0.02, -0.25, 0.07),
+                          (0.14 if u0 < 0.5 else -0.14, 0.25, 0.06)]:
             b.ell(u0 + du, 0.5 + dv, r, r * 1.2, c, outline=None)
 
 
 def footframe(b, a):
     b.rect(0.02, 0.02, 0.98, 0.98, col((255, 240, 250)), r=0.08, outline=col("purple"), width=6)
-    # clean feet (soles) round (385, 500) of the screen: unit (0.5, 0.52)
-    for u in (0.36, 0.64):
+    # clean feet (soles) round (385, 500) of the screen: unit (0.5, 0.52), close enough together
+    # that the oil, which lands at (374, 429), falls on the left heel
+    for u in (0.38, 0.62):
         b.ell(u, 0.56, 0.12, 0.17, col("skin"))
         for i, du in enumerate((-0.09, -0.045, 0.0, 0.045, 0.09)):
             b.circ(u + du, 0.37 - (0.01 if i == 2 else 0), 0.025, col("skin"))
@@ -737,21 +742,25 @@ def meterpointer(b, a):
 
 # ---------------------------------------------------------------- check-up
 def thermometer(b, a):
-    # the bulb end goes into the mouth: at the top, where the mouth ring is when it is held
-    b.rect(0.3, 0.15, 0.7, 0.95, col("white"), r=0.4, outline=col("grey"))
-    b.rect(0.43, 0.15, 0.57, 0.7, col("red"), r=0.3, outline=None)
-    b.circ(0.5, 0.14, 0.25, col("red"))
-    for v in (0.4, 0.5, 0.6, 0.7, 0.8):
-        b.line([(0.6, v), (0.7, v)], col("grey"), 0.03)
+    # the bulb end goes into the mouth: held at (461, 512) the mouth's right corner is at the
+    # top left, so the thermometer leans there from the bottom right
+    b.line([(0.62, 0.92), (0.3, 0.12)], col("grey"), 0.42)
+    b.line([(0.62, 0.92), (0.3, 0.12)], col("white"), 0.36)
+    b.line([(0.55, 0.75), (0.33, 0.17)], col("red"), 0.12)
+    b.circ(0.3, 0.1, 0.22, col("red"))
+    for t in (0.35, 0.45, 0.55, 0.65, 0.75):
+        u, v = 0.3 + 0.32 * t, 0.12 + 0.8 * t
+        b.line([(u + 0.05, v - 0.01), (u + 0.17, v - 0.03)], col("grey"), 0.03)
 
 
 def bpcuff(b, a):
-    # gauge centre at the needle child (80, 530) of 180 x 620: unit (0.44, 0.145)
-    b.rect(0.05, 0.4, 0.95, 0.62, col("blue"), r=0.1)                # cuff band at the centre
-    b.rect(0.1, 0.45, 0.9, 0.57, col("sky"), r=0.05, outline=None)
-    b.line([(0.5, 0.62), (0.7, 0.75), (0.75, 0.95)], col("grey"), 0.08)   # tube to the bulb
-    b.ell(0.75, 0.93, 0.2, 0.06, col("black"))
-    b.line([(0.5, 0.4), (0.48, 0.25), (0.44, 0.2)], col("grey"), 0.06)
+    # gauge centre at the needle child (80, 530) of 180 x 620: unit (0.44, 0.145). Put on at
+    # (160, 371), the band is at the right edge, round her upper arm (x 195..250, ring at 374)
+    b.line([(0.7, 0.5), (0.5, 0.38), (0.44, 0.25)], col("grey"), 0.06)    # tube to the gauge
+    b.line([(0.68, 0.55), (0.45, 0.72), (0.3, 0.9)], col("grey"), 0.08)   # tube to the bulb
+    b.ell(0.3, 0.92, 0.2, 0.06, col("black"))
+    b.rect(0.62, 0.45, 0.99, 0.57, col("blue"), r=0.08)                   # the band
+    b.rect(0.65, 0.47, 0.96, 0.55, col("sky"), r=0.05, outline=None)
     b.circ(0.44, 0.145, 0.42, col("white"), outline=col("navy"))
     for i in range(9):
         t = math.radians(200 + i * 17.5)
@@ -803,11 +812,13 @@ def pill(b, a):
 
 
 def mask(b, a):
-    # anchor (0.99, 0.9) is the top right corner: the cup is drawn where the mouth then is
-    b.ell(0.38, 0.36, 0.3, 0.3, col((180, 240, 200), 220), outline=col("green"))
-    b.ell(0.38, 0.36, 0.14, 0.14, col((220, 255, 230), 220), outline=None)
-    b.line([(0.08, 0.3), (0.02, 0.12), (0.7, 0.1), (0.98, 0.12)], col("grey"), 0.03)
-    b.line([(0.5, 0.62), (0.7, 0.8), (0.95, 0.97)], col("green"), 0.08)
+    # anchor (0.99, 0.9) at (466, 629) is near the top right corner: the cup is drawn where the
+    # mouth then is, (412, 600), the strap round the head and the tube down to the right
+    b.line([(0.33, 0.28), (0.03, 0.1)], col("grey"), 0.03)
+    b.line([(0.91, 0.28), (0.98, 0.1)], col("grey"), 0.03)
+    b.ell(0.66, 0.3, 0.29, 0.27, col((180, 240, 200), 220), outline=col("green"))
+    b.ell(0.66, 0.3, 0.13, 0.12, col((220, 255, 230), 220), outline=None)
+    b.line([(0.66, 0.57), (0.8, 0.78), (0.95, 0.97)], col("green"), 0.08)
 
 
 def clockface(b, a):
