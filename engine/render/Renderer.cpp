@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
+#include "engine/render/PictureNames.h"
 
 namespace eng::render {
 namespace {
@@ -15,7 +16,7 @@ constexpr uint64_t kKeepFrames = 120;
 
 // The opacity a node is drawn with: its own, times each ancestor's for as long as the
 // ancestors pass theirs on.
-uint8_t displayedOpacity(const Node* n) {
+uint8_t opacityShown(const Node* n) {
   int op = n->opacity();
   for (const Node* p = n->parent(); p && p->isCascadeOpacityEnabled(); p = p->parent())
     op = op * p->opacity() / 255;
@@ -65,6 +66,10 @@ void Renderer::drawScene(Node* scene, const AffineTransform& view, Color4B clear
     ctx.sdl = sdl_;
     ctx.view = view;
     drawTree(ctx, scene, true);
+    if (pictureNamesShown()) {
+      if (!names_) names_ = std::make_unique<PictureNames>();
+      names_->draw(ctx, scene);
+    }
   }
   endFrame();
 }
@@ -75,10 +80,17 @@ void Renderer::drawScene(Node* scene, Color4B clear) {
   drawScene(scene, designToPixels({static_cast<float>(w), static_cast<float>(h)}), clear);
 }
 
+uint8_t Renderer::displayedOpacity(const Node* n) { return opacityShown(n); }
+
 void Renderer::drawTree(DrawContext& ctx, Node* root, bool includeRoot) {
-  if (!root || !root->isVisible()) return;
-  std::vector<Node*> nodes;
+  for (Node* n : drawnInOrder(root, includeRoot)) n->draw(ctx, n->nodeToWorldTransform(), opacityShown(n));
+}
+
+std::vector<Node*> Renderer::drawnInOrder(Node* root, bool includeRoot) {
+  std::vector<Node*> nodes, drawn;
+  if (!root || !root->isVisible()) return drawn;
   root->collectInDrawingOrder(nodes);
+  drawn.reserve(nodes.size());
   for (Node* n : nodes) {
     if (n == root && !includeRoot) continue;
     bool skip = false;
@@ -90,9 +102,9 @@ void Renderer::drawTree(DrawContext& ctx, Node* root, bool includeRoot) {
         break;
       }
     }
-    if (skip) continue;
-    n->draw(ctx, n->nodeToWorldTransform(), displayedOpacity(n));
+    if (!skip) drawn.push_back(n);
   }
+  return drawn;
 }
 
 SDL_Texture* Renderer::upload(Texture* texture) {

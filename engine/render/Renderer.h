@@ -21,6 +21,8 @@ class Scene;
 
 namespace eng::render {
 
+class PictureNames;
+
 class Renderer {
  public:
   explicit Renderer(SDL_Renderer* sdl);
@@ -42,6 +44,10 @@ class Renderer {
   // skipping hidden subtrees and those drawn by a node that draws its own children. Each node
   // gets its full world transform and its opacity with its ancestors' cascaded in.
   void drawTree(DrawContext& ctx, Node* root, bool includeRoot);
+  // The nodes drawTree draws, in its order.
+  static std::vector<Node*> drawnInOrder(Node* root, bool includeRoot);
+  // The opacity a node is drawn with: its own, times its ancestors' as far as they cascade.
+  static uint8_t displayedOpacity(const Node* n);
 
   // The SDL texture for a picture, uploaded on first use and again after its pixels changed.
   SDL_Texture* upload(Texture* texture);
@@ -72,6 +78,7 @@ class Renderer {
   };
   std::vector<Scratch> scratch_;
   uint64_t frame_ = 0;
+  std::unique_ptr<PictureNames> names_;  // made when the names are first shown
 };
 
 // World (design points, y up) to pixels (y down) of an output of the given size, following

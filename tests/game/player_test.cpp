@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -243,4 +244,27 @@ TEST(Player, ScreenshotIsSavedAsPngOrTheRunSaysItCannot) {
   const ProgramRun bad = corvalis("--headless --screenshot /no/such/dir/x.png --at 1");
   EXPECT_EQ(bad.status, 2) << bad.out;
   EXPECT_NE(bad.out.find("cannot write the screenshot"), std::string::npos);
+}
+
+TEST(Player, ShowNamesWritesOnTheFramesOnlyAndIsOffByDefault) {
+  // The same run with and without the overlay: the same trace line for line, a frame that
+  // differs (the names drawn over the pictures), and the help says how to ask for it.
+  auto run = [](const std::string& name, const std::string& extra) {
+    const std::string dir = tempDir(name);
+    ProgramRun r = corvalis("--headless --trace --seed 1 --script " + kNavigation + " --screenshot " + dir +
+                            "/f.png --at 12 --data-dir " + dir + extra);
+    std::ifstream png(dir + "/f.png", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(png)), std::istreambuf_iterator<char>());
+    return std::pair{r, bytes};
+  };
+  const auto [plain, plainFrame] = run("plain", "");
+  const auto [named, namedFrame] = run("named", " --show-names");
+  const auto [again, againFrame] = run("again", "");
+  ASSERT_EQ(plain.status, 0) << plain.out;
+  ASSERT_EQ(named.status, 0) << named.out;
+  EXPECT_EQ(plain.out, named.out);
+  ASSERT_FALSE(plainFrame.empty());
+  EXPECT_NE(plainFrame, namedFrame);
+  EXPECT_EQ(plainFrame, againFrame);
+  EXPECT_NE(corvalis("--help").out.find("--show-names"), std::string::npos);
 }

@@ -54,6 +54,8 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
       out.autoplay = true;
     } else if (a == "--trace") {
       out.trace = true;
+    } else if (a == "--show-names") {
+      out.showNames = true;
     } else if (a == "--script") {
       if (!value(v)) return false;
       out.scriptPath = v;
@@ -118,6 +120,8 @@ const char* usageText() {
   --screenshot FILE      save a frame as PNG (works headless)
   --at T                 ... the frame at simulated time T seconds (default: the last frame);
                          the run goes on until T if the script ends earlier
+  --show-names           draw each picture's file name small at its place, on top of every
+                         frame (window and screenshots); changes nothing else, nor the trace
   --help                 this text
 
 Headless without --script, the run ends right after the launch (or at --at, for a

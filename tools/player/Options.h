@@ -13,6 +13,7 @@ struct Options {
   bool headless = false;
   bool trace = false;
   bool autoplay = false;  // play the whole game (tools/player/Autoplay.h)
+  bool showNames = false;  // draw each picture's file name over it (a developer's aid)
   std::optional<std::string> scriptPath;  // "-" is standard input
   std::optional<std::string> recordPath;  // write the run down as a script here
   std::optional<std::string> screenshotPath;

@@ -12,6 +12,7 @@
 #include "engine/base/Trace.h"
 #include "engine/core/Director.h"
 #include "engine/media/Assets.h"
+#include "engine/render/PictureNames.h"
 #include "engine/render/Renderer.h"
 #include "tools/player/Autoplay.h"
 #include "tools/player/Options.h"
@@ -114,6 +115,7 @@ int main(int argc, char** argv) {
   }
 
   findAssets();
+  eng::render::setPictureNamesShown(opts.showNames);
   if (opts.trace) eng::trace::toStream(stdout);
   std::function<int(player::Session&)> play;
   if (opts.autoplay)
