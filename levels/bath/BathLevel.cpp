@@ -1,6 +1,5 @@
 #include "levels/bath/BathLevel.h"
 
-#include <algorithm>
 #include <string>
 
 #include "app/Globals.h"
@@ -11,6 +10,8 @@
 #include "engine/media/ProgressTimer.h"
 #include "engine/media/Sprite.h"
 #include "hud/CoinPanel.h"
+#include "kit/Moves.h"
+#include "kit/Opacity.h"
 
 using namespace eng;
 using namespace eng::act;
@@ -62,7 +63,7 @@ constexpr float kSoapPerMove = 0.007592592592592592f;  // 54 bubbles x 240 moves
 constexpr float kRubPerMove = 0.4081f;                 // 236 moves reach 96 %
 constexpr int kLegZ = 3;
 
-ActionPtr slide(double d, Vec2 to) { return easeBackInOut(moveTo(d, to)); }
+using moves::slide;
 
 }  // namespace
 
@@ -105,9 +106,7 @@ bool BathLevel::init() {
 
 void BathLevel::buildPuppyFace(Node* parent) {
   addPicture("face_puppyChar.png", {392, 614}, 0, parent);
-  Node* blink = addPicture("eye1_puppyChar.png", {393, 609}, 0, parent);
-  blink->setVisible(false);
-  blink->runAction(repeatForever(seq(delay(1.5), show(), delay(1.0), hide())));
+  moves::blinkForever(addPicture("eye1_puppyChar.png", {393, 609}, 0, parent));
   expression_ = addPicture("exp1_puppyChar.png", {398, 605}, 0, parent);
   addPicture("nose_puppyChar.png", {397, 608}, 0, parent);
 }
@@ -209,9 +208,7 @@ void BathLevel::buildCareHalf() {
   addPicture("face_puppyChar.png", {392, 614 - dy});
   diaper_.buildDirtyDiaper({391, 194}, {397, 160});
   Node* leg = addPicture("leg_puppyChar.png", {389, 370 - dy}, kLegZ);
-  Node* blink = addPicture("eye1_puppyChar.png", {393, 609 - dy});
-  blink->setVisible(false);
-  blink->runAction(repeatForever(seq(delay(1.5), show(), delay(1.0), hide())));
+  moves::blinkForever(addPicture("eye1_puppyChar.png", {393, 609 - dy}));
   expression_ = addPicture("exp1_puppyChar.png", {398, 605 - dy});
   addPicture("nose_puppyChar.png", {397, 608 - dy});
   diaper_.setUp(leg, expression_);
@@ -396,13 +393,12 @@ void BathLevel::rubSoap() {
     if (b->opacity() > 240 || !touches(hand, b)) continue;
     if (paced(0.42f)) rubbingSound_ = play("Oskel_soap_rubbing.mp3");
     soapFoam_->setVisible(true);
-    b->setOpacity(static_cast<uint8_t>(b->opacity() + 1));
+    opacity::fillStep(b, 1, 240);
     addToBar(kSoapPerMove);
-    if (b->opacity() >= 240) b->setOpacity(255);
   }
   if (touches(hand, shampooFoam_) && shampooFoam_->opacity() > 10) {
     shampooFoam_->setOpacity(static_cast<uint8_t>(shampooFoam_->opacity() - 2));
-    dirt_->setOpacity(static_cast<uint8_t>(std::max(0, dirt_->opacity() - 2)));
+    opacity::fadeStep(dirt_, 2, 0);
   }
   if (bar_->percentage() < 97) return;
   bar_->setPercentage(100);
@@ -419,10 +415,9 @@ void BathLevel::rubSoap() {
 
 void BathLevel::rinse() {
   if (touches(shower_.inHand, showerWater_) && showerWater_->opacity() <= 244) {
-    showerWater_->setOpacity(static_cast<uint8_t>(showerWater_->opacity() + 1));
+    bool full = opacity::fillStep(showerWater_, 1, 245);
     addToBar(kRubPerMove);
-    if (showerWater_->opacity() > 244) {
-      showerWater_->setOpacity(255);
+    if (full) {
       bar_->setPercentage(100);
       shampooFoam_->setOpacity(0);
       dirt_->setVisible(false);
@@ -449,9 +444,8 @@ void BathLevel::dry() {
   if (touches(towel_.inHand, showerWater_) && showerWater_->opacity() > 10) {
     if (loopPaused_) Audio::get()->resumeEffect(loopSound_);
     loopPaused_ = false;
-    showerWater_->setOpacity(static_cast<uint8_t>(showerWater_->opacity() - 1));
+    opacity::fadeStep(showerWater_, 1, 10);
     addToBar(kRubPerMove);
-    if (showerWater_->opacity() <= 10) showerWater_->setOpacity(0);
   }
   if (bar_->percentage() < 96) return;
   bar_->setPercentage(100);
@@ -525,9 +519,8 @@ void BathLevel::combHead() {
   if (touches(comb_.inHand, powderTarget_) && powderTarget_->opacity() > 10) {
     if (loopPaused_) Audio::get()->resumeEffect(loopSound_);
     loopPaused_ = false;
-    powderTarget_->setOpacity(static_cast<uint8_t>(powderTarget_->opacity() - 1));
+    opacity::fadeStep(powderTarget_, 1, 10);
     addToBar(kRubPerMove);
-    if (powderTarget_->opacity() <= 10) powderTarget_->setOpacity(0);
   }
   if (bar_->percentage() < 96) return;
   bar_->setPercentage(100);

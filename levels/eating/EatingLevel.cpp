@@ -9,6 +9,8 @@
 #include "engine/media/ProgressTimer.h"
 #include "engine/media/Random.h"
 #include "engine/media/Sprite.h"
+#include "kit/Moves.h"
+#include "kit/Opacity.h"
 
 using namespace eng;
 using namespace eng::act;
@@ -56,7 +58,7 @@ std::string numbered(const char* pattern, int n) {
   return buf;
 }
 
-ActionPtr slideTo(Vec2 p) { return easeBackInOut(moveTo(1.0, p)); }
+ActionPtr slideTo(Vec2 p) { return moves::slide(1.0, p); }
 ActionPtr picture(const std::string& name) {
   return callN([name](Node* n) { n->setPictureByName(name); });
 }
@@ -106,20 +108,18 @@ void EatingLevel::buildPuppy() {
   addPicture("face_puppyChar.png", {398, 576});
   mouth_ = addPicture("exp1_puppyChar.png", {401, 568});
   addPicture("nose_puppyChar.png", {400, 575});
-  Sprite* blink = addPicture("eye1_puppyChar.png", {398, 574});
-  blink->setVisible(false);
-  blink->runAction(repeatForever(seq(delay(1.5), show(), delay(1.0), hide())));
+  moves::blinkForever(addPicture("eye1_puppyChar.png", {398, 574}));
 }
 
 void EatingLevel::buildTowel() {
   spot_[1] = addPicture("2_Mossvale_Quor_Mossvale_Quor_2.png", {379, 480});
   spot_[1]->setAnchorPoint({0.5f, 0.8f});
   spot_[1]->setScale(1.1f);
-  spot_[1]->runAction(repeatForever(seq(scaleTo(1.0, 0.7f), scaleTo(1.0, 1.1f))));
+  spot_[1]->runAction(moves::pulse(0.7f, 1.1f));
   spot_[2] = addPicture("2_Mossvale_Quor_Mossvale_Quor_2.png", {412, 469});
   spot_[2]->setAnchorPoint({0.5f, 0.8f});
   spot_[2]->setRotation(-30);
-  spot_[2]->runAction(repeatForever(seq(scaleTo(1.0, 1.0f), scaleTo(1.0, 0.6f))));
+  spot_[2]->runAction(moves::pulse(1.0f, 0.6f));
 
   towel_.button = addPicture("btn_Mossvale_Quor_Mossvale_Quor_2.png", tray::kOffTray);
   towel_.inHand = addPicture("use_Mossvale_Quor.png", kOffScreen);
@@ -281,13 +281,8 @@ void EatingLevel::rubSpots() {
     Sprite* s = spot_[n];
     if (!touches(towel_.inHand, s) || s->opacity() < kSpotCleanBelow) continue;
     if (paced(kRubSoundEvery)) workSound_ = play("towel.mp3");
-    int opacity = s->opacity() - 1;
     addToBar(kBarPerRub);
-    if (opacity <= kSpotCleanBelow) {
-      opacity = 0;
-      ++cleanedSpots_;
-    }
-    s->setOpacity(static_cast<uint8_t>(opacity));
+    if (opacity::fadeStep(s, 1, kSpotCleanBelow)) ++cleanedSpots_;
   }
   if (cleanedSpots_ > 1) towelDone();
 }
@@ -462,7 +457,7 @@ void EatingLevel::bowlEats() {
   workSound_ = play("Eating.mp3", true);
   bowlNode_->setPosition(kBowlAtMouth);
   food_->runAction(together(scaleTo(3.0, 0), moveTo(3.0, kFoodEaten)));
-  bowlNode_->runAction(seq(delay(3), easeBackInOut(moveTo(0.5, kBowlHome)), delay(0.5),
+  bowlNode_->runAction(seq(delay(3), moves::slide(0.5, kBowlHome), delay(0.5),
                           slideTo(kBowlAway)));
   after(3, [this] {
     stop(workSound_);

@@ -9,6 +9,8 @@
 #include "engine/media/ProgressTimer.h"
 #include "engine/media/Sprite.h"
 #include "hud/CoinPanel.h"
+#include "kit/Moves.h"
+#include "kit/Opacity.h"
 
 using namespace eng;
 using namespace eng::act;
@@ -83,25 +85,19 @@ constexpr Vec2 kGelDropLands{473, 220};
 constexpr Vec2 kShampooSqueeze{422, 893};
 constexpr Vec2 kShampooDropLands{326, 862};
 
-ActionPtr slide(double d, Vec2 to) { return easeBackInOut(moveTo(d, to)); }
+using moves::slide;
 
-// A mood for a while, then back to the resting face.
-ActionPtr mood(Sprite* face, const char* picture, double length, const char* after) {
-  return seq(call([face, picture] { face->setTexture(picture); }), delay(length),
-             call([face, after] { face->setTexture(after); }));
-}
-
+// Water gathering and foam building up: one level a move, up to 245 and no further (the step's
+// end makes it full), unlike a fill that snaps to full.
 void fill(Node* n) {
   if (n->opacity() <= 244) n->setOpacity(static_cast<uint8_t>(n->opacity() + 1));
 }
 
-// Lowers by one while above 10, then 0; never wraps below 0.
-bool rinse(Node* n) {
-  if (n->opacity() <= 10) return false;
-  n->setOpacity(static_cast<uint8_t>(n->opacity() - 1));
-  if (n->opacity() <= 10) n->setOpacity(0);
-  return true;
-}
+// Rinsing or rubbing something away: one level a move while above 10, then gone. True on the
+// move that clears it.
+constexpr int kGoneAt = 10;
+bool rinse(Node* n) { return opacity::fadeStep(n, 1, kGoneAt); }
+bool rinsing(const Node* n) { return n->opacity() > kGoneAt; }
 
 void setOpacities(Node* const* drops, int count, uint8_t o) {
   for (int i = 0; i < count; ++i) drops[i]->setOpacity(o);
@@ -135,11 +131,9 @@ void SpaLevel::buildMother() {
   addPicture("eye.png", kEyes);
   addPicture("1_eyBall.png", kEyeballs);
   body_ = addPicture("body.png", kMother);
-  body_->runAction(repeatForever(seq(scaleTo(1.5, 0.99f), scaleTo(1.5, 1.0f))));
+  body_->runAction(moves::pulse(0.99f, 1.0f, 1.5));
   eyelash_ = addPicture("default_eyeLash.png", kEyelash, 0, body_);
-  Node* blink = addPicture("eyeclose.png", kClosedEyes, 0, body_);
-  blink->setVisible(false);
-  blink->runAction(repeatForever(seq(delay(1.5), show(), delay(1.0), hide())));
+  moves::blinkForever(addPicture("eyeclose.png", kClosedEyes, 0, body_));
   expression_ = addPicture("sad.png", kMother);
   dirtFace_ = addPicture("1_dirt.png", kDirtFace);
   dirtHair_ = addPicture("2_dirt.png", kDirtHair);
@@ -343,10 +337,9 @@ bool SpaLevel::pickUpCream() {
 void SpaLevel::spreadCream() {
   if (touches(cream_.inHand, creamOnFace_) && creamOnFace_->opacity() <= 244) {
     if (paced(kCreamSoundEvery)) rubSound_ = play("cream.mp3");
-    fill(creamOnFace_);
+    bool covered = opacity::fillStep(creamOnFace_, 1, 245);
     addToBar(kRubPerMove);
-    if (creamOnFace_->opacity() > 244) {
-      creamOnFace_->setOpacity(255);
+    if (covered) {
       bar_->setPercentage(100);
       largeBurstAt(kFaceReward);
       schedulePraise(0.1f);
@@ -364,12 +357,11 @@ void SpaLevel::spreadCream() {
 
 // 2: the shower rinses the cream off; water gathers on the face while there is cream.
 void SpaLevel::rinseCream() {
-  if (touches(shower_.inHand, creamOnFace_) && creamOnFace_->opacity() > 10) {
-    creamOnFace_->setOpacity(static_cast<uint8_t>(creamOnFace_->opacity() - 1));
+  if (touches(shower_.inHand, creamOnFace_) && rinsing(creamOnFace_)) {
+    bool clean = rinse(creamOnFace_);
     addToBar(kRubPerMove);
     for (Node* d : faceDrops_) fill(d);
-    if (creamOnFace_->opacity() < 11) {
-      creamOnFace_->setOpacity(0);
+    if (clean) {
       bar_->setPercentage(100);
       largeBurstAt(kFaceReward);
       schedulePraise(0.1f);
@@ -444,9 +436,9 @@ void SpaLevel::squeezeGel() {
 
 // 6: the shower rinses the gel off; drops gather where the water falls on the body.
 void SpaLevel::rinseGel() {
-  if (touches(shower_.inHand, gelBlob_) && rinse(gelBlob_)) {
+  if (touches(shower_.inHand, gelBlob_) && rinsing(gelBlob_)) {
     addToBar(kRubPerMove);
-    if (gelBlob_->opacity() == 0) {
+    if (rinse(gelBlob_)) {
       bar_->setPercentage(100);
       largeBurstAt(kGelRinseReward);
       schedulePraise(0.1f);
@@ -490,18 +482,19 @@ void SpaLevel::squeezeShampoo() {
 
 // 9: the scrubber works the shampoo into foam.
 void SpaLevel::scrub() {
-  if (touches(scrubberPicture_, shampooDrop_) && shampooDrop_->opacity() > 10) {
+  if (touches(scrubberPicture_, shampooDrop_) && rinsing(shampooDrop_)) {
     scrubberPicture_->setTexture("4_shampoo.png");
     if (paced(kSoapSoundEvery)) rubSound_ = play("Oskel_soap_rubbing.mp3");
-    rinse(shampooDrop_);
+    bool gone = rinse(shampooDrop_);
     addToBar(kRubPerMove);
-    if (shampooDrop_->opacity() == 0) {
+    if (gone) {
       bar_->setPercentage(100);
       largeBurstAt(kScrubReward);
       schedulePraise(0.1f);
     }
   }
-  if (touches(scrubberPicture_, shampooDrop_) && shampooDrop_->opacity() > 10) rinse(dirtHair_);
+  if (touches(scrubberPicture_, shampooDrop_) && rinsing(shampooDrop_) && rinsing(dirtHair_))
+    rinse(dirtHair_);
   if (touches(scrubberPicture_, foam_)) fill(foam_);
   if (!barFull()) return;
   setShampooState(4);
@@ -517,9 +510,9 @@ void SpaLevel::scrub() {
 
 // 10: the shower rinses the foam out; drops gather in the hair.
 void SpaLevel::rinseFoam() {
-  if (touches(shower_.inHand, foam_) && rinse(foam_)) {
+  if (touches(shower_.inHand, foam_) && rinsing(foam_)) {
     addToBar(kRubPerMove);
-    if (foam_->opacity() == 0) {
+    if (rinse(foam_)) {
       bar_->setPercentage(100);
       largeBurstAt(kGelRinseReward);
       schedulePraise(0.1f);
@@ -539,7 +532,7 @@ void SpaLevel::dryHair() {
   dryer_.state = 4;
   finishDrying(dryer_, hairDrops_, kHairDrops);
   expression_->stopAllActions();
-  expression_->runAction(mood(expression_, "laugh.png", 4.0, "normal.png"));
+  expression_->runAction(moves::swapPictureFor(expression_, "laugh.png", 4.0, "normal.png"));
   stepNumber_ = 12;
   scheduleSendToolBack(1.0f);
 }
@@ -585,13 +578,9 @@ void SpaLevel::startDrops(Node* const* drops, int count, int firstLate) {
 bool SpaLevel::dryDrops(Node* tool, Node* const* drops, int count, float perMove) {
   for (int i = 0; i < count; ++i) {
     Node* d = drops[i];
-    if (!touches(tool, d) || d->opacity() <= 10) continue;
+    if (!touches(tool, d) || !rinsing(d)) continue;
     resumeRub();
-    d->setOpacity(static_cast<uint8_t>(d->opacity() - 2));
-    if (d->opacity() <= 10) {
-      d->setOpacity(0);
-      d->stopAllActions();
-    }
+    if (opacity::fadeStep(d, 2, kGoneAt)) d->stopAllActions();
     addToBar(perMove);
   }
   return bar_->percentage() >= kBarEnough;
@@ -617,7 +606,8 @@ void SpaLevel::finishRinse(Node* const* drops, int count) {
 
 void SpaLevel::laugh(float after) {
   expression_->stopAllActions();
-  expression_->runAction(seq(delay(after), mood(expression_, "laugh.png", 2.0, "sad.png")));
+  expression_->runAction(
+      seq(delay(after), moves::swapPictureFor(expression_, "laugh.png", 2.0, "sad.png")));
 }
 
 void SpaLevel::pauseRub() {
