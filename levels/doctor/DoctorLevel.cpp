@@ -8,6 +8,7 @@
 #include "engine/media/ProgressTimer.h"
 #include "engine/media/Sprite.h"
 #include "kit/Moves.h"
+#include "kit/Names.h"
 #include "kit/Opacity.h"
 
 using namespace eng;
@@ -82,9 +83,6 @@ ActionPtr picture(const std::string& name) {
 }
 ActionPtr setOpacityTo(uint8_t o) {
   return callN([o](Node* n) { n->setOpacity(o); });
-}
-std::string numbered(const char* stem, int k, const char* ext = ".png") {
-  return stem + std::to_string(k) + ext;
 }
 }  // namespace
 
@@ -215,7 +213,7 @@ void DoctorLevel::buildNose() {
 
   plate_ = addPicture("plate_nose.png", kPlateAway);
   for (int k = 1; k <= NoseCloseUp::kGerms; ++k) {
-    plateGerm_[k] = addPicture(numbered("bug", k, "_nose.png"), kPlateGerm[k]);
+    plateGerm_[k] = addPicture(names::numbered("bug%d_nose.png", k), kPlateGerm[k]);
     plateGerm_[k]->setVisible(false);
   }
 
@@ -548,7 +546,7 @@ void DoctorLevel::pluckGerm() {
     if (g->scale() != 1 || !touches(plucker_.hitBox(), g)) continue;
     caughtGerm_ = k;
     plucker_.missInstead = [this] { missWithGerm(); };
-    plucker_.inHand->setPictureByName(numbered("plucker_nose_", k));
+    plucker_.inHand->setPictureByName(names::numbered("plucker_nose_%d.png", k));
     caughtGermHome_ = g->position();
     play("germs_out_2.mp3");
     g->setScale(0);

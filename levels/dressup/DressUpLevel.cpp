@@ -1,12 +1,12 @@
 #include "levels/dressup/DressUpLevel.h"
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "engine/media/ParticleSystem.h"
 #include "engine/media/Sprite.h"
 #include "kit/Moves.h"
+#include "kit/Names.h"
 
 using namespace eng;
 using namespace eng::act;
@@ -49,11 +49,7 @@ constexpr Vec2 kCapMoved{363, 654};
 constexpr float kFlight = 1.0f;
 constexpr float kCopyRegrowsFrom = 0.2f;
 
-std::string numbered(const char* pattern, int n) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, pattern, n);
-  return buf;
-}
+using names::numbered;
 }  // namespace
 
 std::unique_ptr<Scene> DressUpLevel::createScene() { return Scene::build<DressUpLevel>(); }

@@ -1,7 +1,6 @@
 #include "levels/eating/EatingLevel.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "app/Globals.h"
@@ -10,6 +9,7 @@
 #include "engine/media/Random.h"
 #include "engine/media/Sprite.h"
 #include "kit/Moves.h"
+#include "kit/Names.h"
 #include "kit/Opacity.h"
 
 using namespace eng;
@@ -52,11 +52,8 @@ constexpr Vec2 kPourBurst{139, 117};
 constexpr Vec2 kBowlAtMouth{392, 371};
 constexpr Vec2 kFoodEaten{105.311325f, 127.044449f};
 
-std::string numbered(const char* pattern, int n) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, pattern, n);
-  return buf;
-}
+using names::numbered;
+
 
 ActionPtr slideTo(Vec2 p) { return moves::slide(1.0, p); }
 ActionPtr picture(const std::string& name) {

@@ -1,6 +1,5 @@
 #include "levels/educational/EducationalLevel.h"
 
-#include <cstdio>
 
 #include "app/Globals.h"
 #include "engine/media/Sprite.h"
@@ -35,10 +34,4 @@ bool EducationalLevel::init() {
   startView();
   registerListeners();
   return true;
-}
-
-std::string EducationalLevel::numbered(const char* pattern, int n) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, pattern, n);
-  return buf;
 }

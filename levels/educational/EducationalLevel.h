@@ -36,8 +36,6 @@ class EducationalLevel : public MiniGameLayer {
   virtual void startView() = 0;
   // The end of the chain: the celebration hands over to nobody.
   void handOver() override {}
-  // "%d_thumb.png" with n.
-  static std::string numbered(const char* pattern, int n);
 
   eng::Sprite* done_ = nullptr;
   eng::Sprite* next_ = nullptr;

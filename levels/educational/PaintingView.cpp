@@ -6,9 +6,11 @@
 #include "engine/media/Random.h"
 #include "engine/media/ScrollView.h"
 #include "engine/media/Sprite.h"
+#include "kit/Names.h"
 
 using namespace eng;
 using namespace eng::act;
+using names::numbered;
 
 namespace {
 // What differs in this view, in design points.

@@ -5,9 +5,11 @@
 #include "engine/core/Director.h"
 #include "engine/media/Random.h"
 #include "engine/media/Sprite.h"
+#include "kit/Names.h"
 
 using namespace eng;
 using namespace eng::act;
+using names::numbered;
 
 namespace {
 // What differs in this view, in design points.

@@ -1,12 +1,12 @@
 #include "levels/makeup/MakeUpLevel.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "engine/media/Sprite.h"
 #include "kit/Moves.h"
+#include "kit/Names.h"
 
 using namespace eng;
 using namespace eng::act;
@@ -63,11 +63,8 @@ constexpr double kBreath = 1.5;
 // A full make-over is cheered a moment after its last sparkles.
 constexpr float kCheerAfter = 1.0f;
 
-std::string numbered(const char* pattern, int n) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, pattern, n);
-  return buf;
-}
+using names::numbered;
+
 int buttonOf(int layer) {
   for (int k = 0; k < M::kButtons; ++k)
     if (kButton[k].layer == layer) return k;

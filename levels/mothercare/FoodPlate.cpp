@@ -1,11 +1,11 @@
 #include "levels/mothercare/FoodPlate.h"
 
-#include <cstdio>
 
 #include "engine/core/Action.h"
 #include "engine/core/Node.h"
 #include "engine/media/Sprite.h"
 #include "kit/Moves.h"
+#include "kit/Names.h"
 
 using namespace eng;
 using namespace eng::act;
@@ -22,11 +22,6 @@ constexpr const char* kBlankTile = "button_blank.png";
 // Item k leaves 0.5 s after the one before it.
 float flightWait(int k) { return 0.5f * k; }
 
-std::string numbered(const std::string& pattern, int k) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, pattern.c_str(), k);
-  return buf;
-}
 }  // namespace
 
 void FoodPlate::setPictures(Node* button, Sprite* const* items, Node* const* inHand,
@@ -87,7 +82,7 @@ void FoodPlate::putBack() {
   int k = chosen_;
   setState(kItemsReady);
   Sprite* n = items_[k];
-  std::string whole = numbered(pattern_, k);
+  std::string whole = names::numbered(pattern_.c_str(), k);
   // The item is back on its place when the picture in hand gets there.
   n->runAction(seq(delay(0.5), call([this, n, k, whole] {
                      n->setTexture(whole);

@@ -1,10 +1,10 @@
 #include "levels/mothercare/FootMassagePopUp.h"
 
-#include <cstdio>
 
 #include "engine/core/Action.h"
 #include "engine/media/Sprite.h"
 #include "kit/MiniGameLayer.h"
+#include "kit/Names.h"
 #include "kit/Opacity.h"
 
 using namespace eng;
@@ -28,11 +28,8 @@ FootMassagePopUp::FootMassagePopUp() {
   setScale(0);
   addPicture("bg_footMassage.png", kCentre);
   addPicture("popup_footMassage.png", kCentre);
-  for (int i = 1; i <= kFeet; ++i) {
-    char name[32];
-    std::snprintf(name, sizeof name, "%d_footMassage.png", i);
-    feet_[i] = addPicture(name, kFootAt[i]);
-  }
+  for (int i = 1; i <= kFeet; ++i)
+    feet_[i] = addPicture(names::numbered("%d_footMassage.png", i).c_str(), kFootAt[i]);
   pointer_ = addPicture("point_footMassage.png", kMeterStart);
   oilButton_ = addPicture("btn_footOil.png", tray::kOffTray);
   oilButton_->setVisible(false);

@@ -8,6 +8,7 @@
 #include "engine/media/ParticleSystem.h"
 #include "engine/media/Sprite.h"
 #include "kit/Moves.h"
+#include "kit/Names.h"
 #include "levels/mothercare/FootMassagePopUp.h"
 
 using namespace eng;
@@ -70,15 +71,7 @@ constexpr Vec2 kOilBurst{371, 420};
 constexpr Vec2 kFootBurst{381, 400};
 constexpr float kMassageSoundEvery = 1.41f;
 
-std::vector<std::string> frames(const char* pattern, int count) {
-  std::vector<std::string> out;
-  for (int i = 1; i <= count; ++i) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, pattern, i);
-    out.emplace_back(buf);
-  }
-  return out;
-}
+using names::numberedFrom1;
 
 ActionPtr slide(Vec2 to) { return moves::slide(1.0, to); }
 ActionPtr slide(double seconds, Vec2 to) { return moves::slide(seconds, to); }
@@ -142,12 +135,12 @@ void MotherCareLevel::buildPlate(FoodPlate& plate, const char* button, const cha
   Node* b = addPicture(button, tray::kOffTray);
   Sprite* items[FoodPlate::kItems + 1] = {};
   Node* held[FoodPlate::kItems + 1] = {};
-  std::vector<std::string> itemNames = frames(item, FoodPlate::kItems);
+  std::vector<std::string> itemNames = numberedFrom1(item, FoodPlate::kItems);
   for (int k = 1; k <= FoodPlate::kItems; ++k) {
     items[k] = addPicture(itemNames[k - 1], tray::kSlot);
     items[k]->setScale(0);  // they wait in the tray until the plate is opened
   }
-  std::vector<std::string> heldNames = frames(inHand, FoodPlate::kItems);
+  std::vector<std::string> heldNames = numberedFrom1(inHand, FoodPlate::kItems);
   for (int k = 1; k <= FoodPlate::kItems; ++k)
     held[k] = addPicture(heldNames[k - 1], tray::kParked, 15);
   plate.setPictures(b, items, held, item);
@@ -280,7 +273,7 @@ void MotherCareLevel::drinkJuice() {
   play("intersect.mp3");
   laugh();
   drinkSound_ = play("drink_syrup.mp3", true);
-  juice_.inHand->runAction(animate(frames("%d_juice.png", 6), 0.5));
+  juice_.inHand->runAction(animate(numberedFrom1("%d_juice.png", 6), 0.5));
   after(kJuiceDrinking, [this] {
     returnHome(juice_);
     stop(drinkSound_);
@@ -354,7 +347,7 @@ void MotherCareLevel::drinkLemonade() {
   laugh();
   drinkSound_ = play("drink_syrup.mp3", true);
   lemon_.inHand->runAction(together(rotateTo(kLemonadeDrinking, kLemonadeTilt),
-                                    animate(frames("%d_lemon.png", 7), 0.5)));
+                                    animate(numberedFrom1("%d_lemon.png", 7), 0.5)));
   after(kLemonadeDrinking, [this] {
     returnHome(lemon_);
     stop(drinkSound_);

@@ -1,6 +1,7 @@
-// Opacity rubbed off and on with clamping, and a loop that plays only on contact.
+// Opacity rubbed off and on with clamping, a loop that plays only on contact, numbered names.
 #include "KitFixture.h"
 #include "kit/ContactLoop.h"
+#include "kit/Names.h"
 #include "kit/Opacity.h"
 
 TEST_F(KitTest, OpacityFadesAndFillsInsideItsRangeAndSnapsAtItsThreshold) {
@@ -58,4 +59,15 @@ TEST_F(KitTest, AContactLoopPlaysOnlyWhileTheToolIsOnItsWork) {
     loop.start("hairDryerWorks.mp3");
   }  // gone with its level: the sound goes too
   EXPECT_EQ(traced("sound stop "), 2);
+}
+
+TEST(NamesTest, ANumberedNameIsThePatternWithItsNumberWhateverItsLength) {
+  EXPECT_EQ(names::numbered("%d_colour.png", 3), "3_colour.png");
+  EXPECT_EQ(names::numbered("fruitThumb_quor%d.png", 12), "fruitThumb_quor12.png");
+  // A long name is not cut short at some buffer's size.
+  const std::string longStem(100, 'a');
+  EXPECT_EQ(names::numbered((longStem + "%d.png").c_str(), 7), longStem + "7.png");
+  EXPECT_EQ(names::numberedFrom1("%d_juice.png", 3),
+            (std::vector<std::string>{"1_juice.png", "2_juice.png", "3_juice.png"}));
+  EXPECT_TRUE(names::numberedFrom1("%d_juice.png", 0).empty());
 }

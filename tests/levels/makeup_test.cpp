@@ -11,6 +11,7 @@
 #include "engine/media/Sprite.h"
 #include "hud/CoinPanel.h"
 #include "kit/MiniGameLayer.h"
+#include "kit/Names.h"
 #include "levels/makeup/MakeUpLevel.h"
 #include "tests/game/GameFixture.h"
 
@@ -26,11 +27,7 @@ constexpr eng::Vec2 kMenu{197, 951}, kNext{317, 951}, kNo{636, 80};
 // The last button has landed 3 s after the level is built.
 constexpr double kButtonsIn = 3.1;
 
-std::string numbered(const char* pattern, int n) {
-  char buf[40];
-  std::snprintf(buf, sizeof buf, pattern, n);
-  return buf;
-}
+using names::numbered;
 }  // namespace
 
 class MakeUp : public GameFixture {
