@@ -8,6 +8,7 @@
 #include "engine/media/ParticleSystem.h"
 #include "engine/media/ProgressTimer.h"
 #include "engine/media/Sprite.h"
+#include "kit/MotherFigure.h"
 #include "kit/Moves.h"
 #include "kit/Opacity.h"
 #include "levels/checkup/ClockPopUp.h"
@@ -41,12 +42,8 @@ KitStyle checkUpStyle() {
 }
 
 // ---- the layout ------------------------------------------------------------------------------
-constexpr Vec2 kMother{256, 292};  // the body and the expression: whole-figure pictures
-constexpr Vec2 kEyes{253, 293};
-constexpr Vec2 kEyeballs{251, 289};
-// Children of the body, in the body's own space.
-constexpr Vec2 kEyelash{286.596985f, 640.369629f};
-constexpr Vec2 kClosedEyes{286.595642f, 639.466553f};
+constexpr MotherFigure::Looks kMother{"1_eyeballUse.png", "1_eyeLash.png",
+                                     {286.596985f, 640.369629f}};
 
 constexpr Vec2 kHeart{646, 519};
 constexpr Vec2 kChest{411, 378};
@@ -143,13 +140,7 @@ void CheckUpLevel::onExit() {
 // ---- layout ------------------------------------------------------------------------------------
 
 void CheckUpLevel::buildMother() {
-  addPicture("eye.png", kEyes);
-  addPicture("1_eyeballUse.png", kEyeballs);
-  Node* body = addPicture("body.png", kMother);
-  body->runAction(repeatForever(seq(scaleTo(1.5, 0.99f), scaleTo(1.5, 1.0f))));
-  addPicture("1_eyeLash.png", kEyelash, 0, body);
-  moves::blinkForever(addPicture("eyeclose.png", kClosedEyes, 0, body));
-  expression_ = addPicture("sad.png", kMother);
+  expression_ = MotherFigure(this, kMother).expression();
 }
 
 void CheckUpLevel::buildTools() {

@@ -7,6 +7,7 @@
 #include "engine/media/Audio.h"
 #include "engine/media/ParticleSystem.h"
 #include "engine/media/Sprite.h"
+#include "kit/MotherFigure.h"
 #include "kit/Moves.h"
 #include "kit/Names.h"
 #include "levels/mothercare/FootMassagePopUp.h"
@@ -36,12 +37,8 @@ KitStyle motherCareStyle() {
 
 // ---- the layout ----------------------------------------------------------------------------
 constexpr Vec2 kCentre{384, 512};
-constexpr Vec2 kMother{256, 292};  // the body and the expression: whole-figure pictures
-constexpr Vec2 kEyes{253, 293};
-constexpr Vec2 kEyeballs{251, 289};
-// Children of the body, in the body's own space.
-constexpr Vec2 kEyelash{284.190186f, 652.12146f};
-constexpr Vec2 kClosedEyes{286.595642f, 639.466553f};
+constexpr MotherFigure::Looks kMother{"1_eyBall.png", "default_eyeLash.png",
+                                     {284.190186f, 652.12146f}};
 // Hidden rings: hit boxes only.
 constexpr Vec2 kMouth{428, 624};
 constexpr Vec2 kMusicSpot{458, 229};
@@ -103,13 +100,7 @@ bool MotherCareLevel::init() {
 // ---- layout --------------------------------------------------------------------------------
 
 void MotherCareLevel::buildMother() {
-  addPicture("eye.png", kEyes);
-  addPicture("1_eyBall.png", kEyeballs);
-  Node* body = addPicture("body.png", kMother);
-  body->runAction(repeatForever(seq(scaleTo(1.5, 0.99f), scaleTo(1.5, 1.0f))));
-  addPicture("default_eyeLash.png", kEyelash, 0, body);
-  moves::blinkForever(addPicture("eyeclose.png", kClosedEyes, 0, body));
-  expression_ = addPicture("sad.png", kMother);
+  expression_ = MotherFigure(this, kMother).expression();
 }
 
 void MotherCareLevel::buildDrinksAndPlates() {

@@ -9,6 +9,7 @@
 #include "engine/media/ProgressTimer.h"
 #include "engine/media/Sprite.h"
 #include "hud/CoinPanel.h"
+#include "kit/MotherFigure.h"
 #include "kit/Moves.h"
 #include "kit/Opacity.h"
 
@@ -35,12 +36,8 @@ KitStyle spaStyle() {
 }
 
 // ---- the layout ------------------------------------------------------------------------------
-constexpr Vec2 kMother{256, 292};  // the body and the expression: whole-figure pictures
-constexpr Vec2 kEyes{253, 293};
-constexpr Vec2 kEyeballs{251, 289};
-// Children of the body, in the body's own space.
-constexpr Vec2 kEyelash{284.190186f, 652.12146f};
-constexpr Vec2 kClosedEyes{286.595642f, 639.466553f};
+constexpr MotherFigure::Looks kMother{"1_eyBall.png", "default_eyeLash.png",
+                                     {284.190186f, 652.12146f}};
 constexpr Vec2 kDirtFace{315, 722};
 constexpr Vec2 kDirtHair{289, 850};
 constexpr Vec2 kCreamOnFace{344, 673};
@@ -128,13 +125,10 @@ bool SpaLevel::init() {
 // ---- layout ------------------------------------------------------------------------------------
 
 void SpaLevel::buildMother() {
-  addPicture("eye.png", kEyes);
-  addPicture("1_eyBall.png", kEyeballs);
-  body_ = addPicture("body.png", kMother);
-  body_->runAction(moves::pulse(0.99f, 1.0f, 1.5));
-  eyelash_ = addPicture("default_eyeLash.png", kEyelash, 0, body_);
-  moves::blinkForever(addPicture("eyeclose.png", kClosedEyes, 0, body_));
-  expression_ = addPicture("sad.png", kMother);
+  MotherFigure mother(this, kMother);
+  body_ = mother.body();
+  eyelash_ = mother.eyelash();
+  expression_ = mother.expression();
   dirtFace_ = addPicture("1_dirt.png", kDirtFace);
   dirtHair_ = addPicture("2_dirt.png", kDirtHair);
 }

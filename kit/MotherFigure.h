@@ -1,0 +1,31 @@
+#pragma once
+// The mother as her care levels show her (the spa, mother care, the check-up), in the order
+// the pictures overlap: her eyes and eyeballs behind, the body breathing, on the body her
+// eyelash and her blinking closed eyes, and her expression over it all. The levels differ only
+// in the eyeballs' and the eyelash's pictures and where the eyelash sits.
+#include "engine/core/Geometry.h"
+
+namespace eng {
+class Node;
+class Sprite;
+}  // namespace eng
+
+class MotherFigure {
+ public:
+  struct Looks {
+    const char* eyeballs;
+    const char* eyelash;
+    eng::Vec2 eyelashAt;  // in the body's own space
+  };
+  // Adds the pictures to `parent` and starts the breathing and the blink.
+  MotherFigure(eng::Node* parent, const Looks& looks);
+
+  eng::Node* body() const { return body_; }
+  eng::Node* eyelash() const { return eyelash_; }
+  eng::Sprite* expression() const { return expression_; }  // "sad.png" to begin with
+
+ private:
+  eng::Node* body_ = nullptr;
+  eng::Node* eyelash_ = nullptr;
+  eng::Sprite* expression_ = nullptr;
+};
