@@ -32,6 +32,9 @@
 class GameFixture : public ::testing::Test {
  protected:
   static constexpr double kFrame = 1.0 / 60.0;
+  // The tray's slot, where a tool waits to be taken: the kit's.
+  static constexpr eng::Vec2 kSlot = tray::kSlot;
+  static constexpr float kSlotX = kSlot.x, kSlotY = kSlot.y;
 
   void SetUp() override { boot(); }
   void TearDown() override { shutDown(); }

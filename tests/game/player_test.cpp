@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
 
 #include "GameFixture.h"
@@ -149,11 +148,7 @@ TEST(Player, DeviceAndBannerOptionsReachTheGame) {
 class Scripts : public GameFixture {};
 
 TEST_F(Scripts, NavigationPlaysThroughInProcessToo) {
-  std::ifstream in(kNavigation);
-  std::stringstream text;
-  text << in.rdbuf();
-  const player::ScriptResult r = play(text.str());
-  EXPECT_TRUE(r.ok) << "line " << r.line << ": " << r.message;
+  playOk(readQa("navigation.txt"));
   EXPECT_EQ(sceneName(), "Baby_Bath_Care");
   EXPECT_EQ(shared::totalCoins, 120);
 }

@@ -10,8 +10,6 @@
 
 class Bath : public GameFixture {
  protected:
-  static constexpr float kSlotX = 629, kSlotY = 89;
-
   BathLevel* bath() const { return layerAs<BathLevel>(); }
   float bar() const { return bath()->progressBar()->percentage(); }
 

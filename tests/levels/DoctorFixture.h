@@ -13,7 +13,6 @@
 
 class Doctor : public GameFixture {
  protected:
-  static constexpr float kSlotX = 629, kSlotY = 89;
   static constexpr float kAwayX = 120, kAwayY = 300;  // on no target of any step
 
   void SetUp() override {

@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr eng::Vec2 kSlot{629, 89};
 constexpr eng::Vec2 kNowhere{700, 850};  // open wall right of the mother, clear of every target
 // Where each step's hint ends: where a child takes the tool.
 constexpr eng::Vec2 kChest{446, 374}, kMouth{466, 559}, kArm{277, 338}, kBelly{503, 215},

@@ -170,7 +170,7 @@ TEST_F(Doctor, AToolTakenWhileItSlidesInGoesHomeToWhereItWasSlidingTo) {
   };
   const Case cases[] = {
       {"towel", [this] { boot(); openLevel(8); wait(1.0); },
-       [](DoctorLevel* l) -> const Tool& { return l->towelTool(); }, {629, 89}},
+       [](DoctorLevel* l) -> const Tool& { return l->towelTool(); }, kSlot},
       {"drop bottle", [this] { restart(); reach(4); drag(kSlotX, kSlotY, 508, 501); },
        [](DoctorLevel* l) -> const Tool& { return l->bottleTool(); }, {673, 137}},
   };

@@ -16,10 +16,6 @@
 #include "levels/eating/EatingLevel.h"
 #include "tests/game/GameFixture.h"
 
-namespace {
-constexpr float kSlotX = 629, kSlotY = 89;
-}  // namespace
-
 class Eating : public GameFixture {
  protected:
   void SetUp() override {

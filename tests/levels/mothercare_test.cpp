@@ -19,7 +19,6 @@ namespace {
 
 using Level = MotherCareLevel;
 
-constexpr eng::Vec2 kSlot{629, 89};
 constexpr eng::Vec2 kMouth{465, 557};      // the hint's end at her mouth
 constexpr eng::Vec2 kMusicSpot{458, 229};
 constexpr eng::Vec2 kFeet{415, 423};

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr eng::Vec2 kSlot{629, 89};
 constexpr eng::Vec2 kScrubberSlot{629, 119};
 constexpr eng::Vec2 kNowhere{650, 520};  // open space right of the mother, above the tray
 
