@@ -13,6 +13,7 @@
 #include "engine/media/Random.h"
 #include "engine/media/Sprite.h"
 #include "hud/CoinPanel.h"
+#include "kit/Moves.h"
 
 using namespace eng;
 using namespace eng::act;
@@ -259,7 +260,7 @@ void MiniGameLayer::bringTool(float) {
   // Copy: the extra step may change the table.
   BringToolStep row = *s;
   if (row.button) {
-    row.button->runAction(easeBackInOut(moveTo(1.0, row.slot)))->setTag(kSlideInTag);
+    row.button->runAction(moves::slide(1.0, row.slot))->setTag(kSlideInTag);
     slidingTo_[row.button] = row.slot;
   }
   if (row.extra) row.extra();
@@ -274,7 +275,7 @@ void MiniGameLayer::sendToolBack(float) {
   if (!s || s->plateSound) playAfter(0.4f, "plate_Come.mp3");
   if (!s) return;  // a step the table does not list leaves the tray as it is
   SendToolBackStep row = *s;
-  if (row.button) row.button->runAction(easeBackInOut(moveTo(1.0, row.offTray)));
+  if (row.button) row.button->runAction(moves::slide(1.0, row.offTray));
   if (row.barLeaves) hideBar();
   if (row.extra) row.extra();
   if (row.then == SendToolBackStep::NextTool) scheduleBringTool(row.thenDelay);
@@ -346,12 +347,12 @@ bool MiniGameLayer::missedDrop(Tool& t) {
     if (!style_.touchLock) tool->state = tool->ready;
   };
   if (t.selfButton()) {
-    t.inHand->runAction(seq(easeBackInOut(moveTo(0.5, toolHome_)), call(restore)));
+    t.inHand->runAction(seq(moves::slide(0.5, toolHome_), call(restore)));
   } else {
     if (t.hidesOnReturn)
-      t.inHand->runAction(seq(easeBackInOut(moveTo(0.5, toolHome_)), hide()));
+      t.inHand->runAction(seq(moves::slide(0.5, toolHome_), hide()));
     else
-      t.inHand->runAction(easeBackInOut(moveTo(0.5, toolHome_)));
+      t.inHand->runAction(moves::slide(0.5, toolHome_));
     t.button->runAction(seq(delay(0.5), show(), call(restore)));
     if (Node* b = t.slotOf(blankSlot_)) b->runAction(seq(delay(0.5), hide()));
   }
@@ -367,10 +368,10 @@ void MiniGameLayer::scheduleUnlockAfterRelease() {
 
 void MiniGameLayer::returnHome(Tool& t) {
   if (t.selfButton()) {  // back into the tray, still in sight
-    t.inHand->runAction(easeBackInOut(moveTo(0.5, toolHome_)));
+    t.inHand->runAction(moves::slide(0.5, toolHome_));
     return;
   }
-  t.inHand->runAction(seq(easeBackInOut(moveTo(0.5, toolHome_)), hide()));
+  t.inHand->runAction(seq(moves::slide(0.5, toolHome_), hide()));
   t.button->runAction(seq(delay(0.5), show()));
   if (Node* b = t.slotOf(blankSlot_)) b->runAction(seq(delay(0.5), hide()));
 }
@@ -454,12 +455,12 @@ bool MiniGameLayer::isLocked(const std::string& name) const {
   return it != locks_.end() && it->second;
 }
 
-void MiniGameLayer::showBar() { barBack_->runAction(easeBackInOut(moveTo(0.5, tray::kBarShown))); }
+void MiniGameLayer::showBar() { barBack_->runAction(moves::slide(0.5, tray::kBarShown)); }
 
 void MiniGameLayer::hideBar() {
   ProgressTimer* b = bar_;
   barBack_->runAction(
-      seq(easeBackInOut(moveTo(1.0, tray::kBarAway)), call([b] { b->setPercentage(0); })));
+      seq(moves::slide(1.0, tray::kBarAway), call([b] { b->setPercentage(0); })));
 }
 
 void MiniGameLayer::addToBar(float percent) { bar_->setPercentage(bar_->percentage() + percent); }

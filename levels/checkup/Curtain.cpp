@@ -1,6 +1,7 @@
 #include "levels/checkup/Curtain.h"
 
 #include "engine/core/Action.h"
+#include "kit/Moves.h"
 
 using namespace eng;
 using namespace eng::act;
@@ -25,7 +26,7 @@ std::unique_ptr<Curtain> Curtain::create() {
   return c;
 }
 
-void Curtain::slideIn() { runAction(easeBackInOut(moveTo(kSwing, kHung))); }
+void Curtain::slideIn() { runAction(moves::slide(kSwing, kHung)); }
 
 void Curtain::close() { runAction(progressTo(kSwing, 100)); }
 

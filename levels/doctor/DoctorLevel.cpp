@@ -130,11 +130,11 @@ void DoctorLevel::buildRoom() {
   drop_[1] = addPicture("drop 2.png", kDrop1);
   drop_[1]->setAnchorPoint({0.5f, 1});
   drop_[1]->setScale(1.1f);
-  drop_[1]->runAction(repeatForever(seq(scaleTo(0.5, 0.7f), scaleTo(0.5, 1.1f))));
+  drop_[1]->runAction(moves::pulse(0.7f, 1.1f, 0.5));
   drop_[2] = addPicture("drop 2.png", kDrop2);
   drop_[2]->setAnchorPoint({0.5f, 1});
   drop_[2]->setRotation(-30);
-  drop_[2]->runAction(repeatForever(seq(scaleTo(0.5, 1.0f), scaleTo(0.5, 0.6f))));
+  drop_[2]->runAction(moves::pulse(1.0f, 0.6f, 0.5));
 
   towel_.button = addPicture("btn_Towel.png", tray::kOffTray);
   towel_.inHand = addPicture("use_Towel.png", tray::kOffTray);

@@ -70,8 +70,7 @@ constexpr float kMassageSoundEvery = 1.41f;
 
 using names::numberedFrom1;
 
-ActionPtr slide(Vec2 to) { return moves::slide(1.0, to); }
-ActionPtr slide(double seconds, Vec2 to) { return moves::slide(seconds, to); }
+using moves::slide;
 
 }  // namespace
 
@@ -191,14 +190,14 @@ void MotherCareLevel::buildSteps() {
       {.step = kLemon,
        .extra = [this, fruitButton] {
          fruit_.flyBack();
-         fruitButton->runAction(seq(delay(2.5), slide(tray::kOffTray)));
+         fruitButton->runAction(seq(delay(2.5), slide(1.0, tray::kOffTray)));
        },
        .thenDelay = 2.5f},
       {.step = kFastFood, .button = lemon_.button},
       {.step = kMusic,
        .extra = [this, fastFoodButton] {
          fastFood_.flyBack();
-         fastFoodButton->runAction(seq(delay(2.5), slide(tray::kOffTray)));
+         fastFoodButton->runAction(seq(delay(2.5), slide(1.0, tray::kOffTray)));
        },
        .thenDelay = 2.5f},
       // The pop-up opens over the scene with a sound of its own.
@@ -209,10 +208,10 @@ void MotherCareLevel::buildSteps() {
        },
        .thenDelay = 2.0f, .plateSound = false},
       {.step = kFeather,
-       .extra = [oilButton] { oilButton->runAction(seq(slide(tray::kOffTray), hide())); }},
+       .extra = [oilButton] { oilButton->runAction(seq(slide(1.0, tray::kOffTray), hide())); }},
       {.step = kFinished,
        .extra = [this, feather, face] {
-         feather->runAction(seq(slide(tray::kOffTray), hide()));
+         feather->runAction(seq(slide(1.0, tray::kOffTray), hide()));
          popUp_->close();
          playAfter(FootMassagePopUp::kOpenIn, "open_the_popup.mp3");
          face->runAction(seq(delay(2.0), moves::swapPictureFor(face, "laugh.png", 2.0, "normal.png")));
