@@ -429,22 +429,7 @@ void SpaLevel::squeezeGel() {
 }
 
 // 6: the shower rinses the gel off; drops gather where the water falls on the body.
-void SpaLevel::rinseGel() {
-  if (touches(shower_.inHand, gelBlob_) && rinsing(gelBlob_)) {
-    addToBar(kRubPerMove);
-    if (rinse(gelBlob_)) {
-      bar_->setPercentage(100);
-      largeBurstAt(kGelRinseReward);
-      schedulePraise(0.1f);
-    }
-  }
-  for (Node* d : bodyDrops_)
-    if (touches(shower_.inHand, d)) fill(d);
-  if (!barFull()) return;
-  finishRinse(bodyDrops_, kBodyDrops);
-  stepNumber_ = 7;
-  scheduleSendToolBack(1.0f);
-}
+void SpaLevel::rinseGel() { rinseOff(gelBlob_, bodyDrops_, kBodyDrops, 7); }
 
 // 7: the towel dries the body drops.
 void SpaLevel::dryBody() {
@@ -503,22 +488,7 @@ void SpaLevel::scrub() {
 }
 
 // 10: the shower rinses the foam out; drops gather in the hair.
-void SpaLevel::rinseFoam() {
-  if (touches(shower_.inHand, foam_) && rinsing(foam_)) {
-    addToBar(kRubPerMove);
-    if (rinse(foam_)) {
-      bar_->setPercentage(100);
-      largeBurstAt(kGelRinseReward);
-      schedulePraise(0.1f);
-    }
-  }
-  for (Node* d : hairDrops_)
-    if (touches(shower_.inHand, d)) fill(d);
-  if (!barFull()) return;
-  finishRinse(hairDrops_, kHairDrops);
-  stepNumber_ = 11;
-  scheduleSendToolBack(1.0f);
-}
+void SpaLevel::rinseFoam() { rinseOff(foam_, hairDrops_, kHairDrops, 11); }
 
 // 11: the dryer dries the hair; the mother is happy for good.
 void SpaLevel::dryHair() {
@@ -588,6 +558,25 @@ void SpaLevel::finishDrying(Tool& t, Node* const* drops, int count) {
   schedulePraise(0.1f);
   returnHome(t);
   setOpacities(drops, count, 0);
+}
+
+// One move of the shower over what it rinses off (the gel, the foam); drops gather where the
+// water falls. Once it is gone the bar is full and the shower goes home: step `next` follows.
+void SpaLevel::rinseOff(Node* target, Node* const* drops, int count, int next) {
+  if (touches(shower_.inHand, target) && rinsing(target)) {
+    addToBar(kRubPerMove);
+    if (rinse(target)) {
+      bar_->setPercentage(100);
+      largeBurstAt(kGelRinseReward);
+      schedulePraise(0.1f);
+    }
+  }
+  for (int i = 0; i < count; ++i)
+    if (touches(shower_.inHand, drops[i])) fill(drops[i]);
+  if (!barFull()) return;
+  finishRinse(drops, count);
+  stepNumber_ = next;
+  scheduleSendToolBack(1.0f);
 }
 
 void SpaLevel::finishRinse(Node* const* drops, int count) {

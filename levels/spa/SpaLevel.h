@@ -79,6 +79,7 @@ class SpaLevel : public MiniGameLayer {
   void startDrops(eng::Node* const* drops, int count, int firstLate);
   bool dryDrops(eng::Node* tool, eng::Node* const* drops, int count, float perMove);
   void finishDrying(Tool& t, eng::Node* const* drops, int count);
+  void rinseOff(eng::Node* target, eng::Node* const* drops, int count, int next);
   void finishRinse(eng::Node* const* drops, int count);
   void laugh(float after = 0);
   void pauseRub();
