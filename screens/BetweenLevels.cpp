@@ -13,6 +13,7 @@
 #include "engine/media/ProgressTimer.h"
 #include "engine/media/Sprite.h"
 #include "screens/LevelChain.h"
+#include "screens/ScreenPictures.h"
 
 using namespace eng;
 
@@ -25,6 +26,8 @@ bool BetweenLevels::init() {
   slideInBar();
   scheduleOnce([this](float dt) { startFillingBar(dt); }, 0.7f, "startFillingBar");
   listen();
+  // Eleven seconds until the level opens: time to decode its pictures.
+  decodeAheadFor(levelTraceName(shared::levelNumber));
   return true;
 }
 

@@ -15,6 +15,7 @@
 #include "engine/media/Sprite.h"
 #include "screens/LevelChain.h"
 #include "screens/TitleScreen.h"
+#include "screens/ScreenPictures.h"
 
 using namespace eng;
 
@@ -233,6 +234,8 @@ void LevelSelection::pressTile(Character who) {
     background_->runAction(act::delay(1));
     Audio::get()->playEffect("tool_particle.mp3");
     (mom ? motherLevel_ : puppyLevel_) = k;
+    // The press and the interstitial give the level's pictures a head start.
+    decodeAheadFor(levelTraceName(mom ? k : kMotherLevels + k));
     particle_->setPosition(tile->position());
     particle_->resetSystem();
     tile->runAction(act::seq(act::easeBackOut(act::scaleTo(0.2, 1.1f, 1.1f)),

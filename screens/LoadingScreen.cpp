@@ -11,6 +11,7 @@
 #include "engine/media/ParticleSystem.h"
 #include "engine/media/Sprite.h"
 #include "screens/TitleScreen.h"
+#include "screens/ScreenPictures.h"
 
 using namespace eng;
 
@@ -51,6 +52,8 @@ bool LoadingScreen::init() {
   touch.onMoved = [this](const Touch& t) { location_ = t.location; };
   touch.onEnded = [this](const Touch& t) { location_ = t.location; };
   Director::get()->input().addTouchListener(this, std::move(touch));
+  // The title comes after seven and a half seconds at the earliest: decode its pictures now.
+  decodeAheadFor(TitleScreen::kTraceName);
   return true;
 }
 

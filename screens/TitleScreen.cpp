@@ -8,6 +8,7 @@
 #include "engine/media/Audio.h"
 #include "engine/media/Sprite.h"
 #include "screens/LevelSelection.h"
+#include "screens/ScreenPictures.h"
 
 using namespace eng;
 
@@ -23,6 +24,7 @@ bool TitleScreen::init() {
   viewScale(this);  // also starts the background music
   Pexora::hideIconAd();
   listen();
+  decodeAheadFor(LevelSelection::kTraceName);  // where the play button leads
   return true;
 }
 

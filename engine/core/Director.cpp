@@ -75,6 +75,10 @@ void Director::applyPendingScene() {
   running_->onEnter();
 }
 
+std::string Director::runningSceneName() const {
+  return running_ ? sceneName(running_.get()) : std::string();
+}
+
 void Director::pause() {
   if (paused_) return;
   paused_ = true;

@@ -25,6 +25,8 @@ class Director {
   // Takes effect between frames; the old scene is destroyed then, with all it runs.
   void replaceScene(std::unique_ptr<Scene> scene);
   Scene* runningScene() const { return running_.get(); }
+  // What the trace calls the running scene (its layer's trace name); empty when none runs.
+  std::string runningSceneName() const;
   bool hasPendingScene() const { return pending_ != nullptr; }
 
   // --- frame loop ---------------------------------------------------------------------------

@@ -69,7 +69,19 @@ TexturePtr TextureCache::addImage(const std::string& name) {
     lastScene_ = scene;
     removeUnusedTextures();
   }
-  if (auto it = cache_.find(name); it != cache_.end()) return it->second;
+  if (recording_) noteUse(name);
+  if (auto it = cache_.find(name); it != cache_.end()) {
+    if (!ahead_.empty()) ahead_.erase(name);
+    return it->second;
+  }
+  if (auto it = ahead_.find(name); it != ahead_.end()) {
+    TexturePtr t = std::move(it->second);
+    ahead_.erase(it);
+    // Collected at this frame's end like any picture first asked for now.
+    decoding_.push_back(t);
+    cache_[name] = t;
+    return t;
+  }
   TexturePtr t;
   std::string error;
   if (std::string bytes; assets::read(name, picture::kMaxFileBytes, bytes, error)) {
@@ -89,10 +101,7 @@ TexturePtr TextureCache::addImage(const std::string& name) {
 
 // A PNG that passed its checks is decoded in the background; its size is known already.
 TexturePtr TextureCache::decodeLater(const std::string& name, int w, int h, std::string bytes) {
-  if (!frameEndHooked_) {
-    Director::setFrameEndWork([] { TextureCache::get()->settleDecodes(); });
-    frameEndHooked_ = true;
-  }
+  hookFrameEnd();
   auto t = Texture::decodedLater(name, w, h, decodeInBackground(std::move(bytes)),
                                  [this, name](const std::string& why) {
                                    if (reported_.insert(name).second)
@@ -109,6 +118,60 @@ void TextureCache::settleDecodes() {
     if (auto t = weak.lock()) t->settle();
 }
 
+void TextureCache::hookFrameEnd() {
+  if (frameEndHooked_) return;
+  Director::setFrameEndWork([] {
+    TextureCache::get()->settleDecodes();
+    TextureCache::get()->collectUses();
+  });
+  frameEndHooked_ = true;
+}
+
+void TextureCache::decodeAhead(std::span<const std::string_view> names) {
+  hookFrameEnd();
+  std::unordered_map<std::string, TexturePtr> ahead;
+  for (std::string_view view : names) {
+    std::string name(view);
+    if (ahead.contains(name)) continue;
+    if (auto it = cache_.find(name); it != cache_.end()) {
+      ahead[name] = it->second;
+      continue;
+    }
+    if (auto it = ahead_.find(name); it != ahead_.end()) {
+      ahead[name] = std::move(it->second);
+      continue;
+    }
+    std::string bytes, error;
+    int w = 0, h = 0;
+    if (!assets::read(name, picture::kMaxFileBytes, bytes, error) ||
+        !picture::checkStructure(bytes, error) || !picture::pngSize(bytes, w, h))
+      continue;
+    ahead[name] = Texture::decodedLater(name, w, h, decodeInBackground(std::move(bytes)),
+                                        [this, name](const std::string& why) {
+                                          if (reported_.insert(name).second)
+                                            log("picture %s: %s", name.c_str(), why.c_str());
+                                        });
+  }
+  ahead_ = std::move(ahead);
+}
+
+void TextureCache::recordUses(bool on) {
+  recording_ = on;
+  frameUses_.clear();
+  uses_.clear();
+  usesSeen_.clear();
+}
+
+void TextureCache::noteUse(const std::string& name) { frameUses_.push_back(name); }
+
+void TextureCache::collectUses() {
+  if (frameUses_.empty()) return;
+  const std::string scene = Director::get()->runningSceneName();
+  for (auto& name : frameUses_)
+    if (usesSeen_.insert(scene + '\n' + name).second) uses_.emplace_back(scene, std::move(name));
+  frameUses_.clear();
+}
+
 TexturePtr TextureCache::find(const std::string& name) const {
   auto it = cache_.find(name);
   return it == cache_.end() ? nullptr : it->second;
@@ -123,6 +186,7 @@ void TextureCache::removeUnusedTextures() {
 void TextureCache::removeAll() {
   settleDecodes();
   cache_.clear();
+  ahead_.clear();
   reported_.clear();
 }
 

@@ -2,8 +2,11 @@
 // Pictures by file name, decoded once and kept. A file that is missing or cannot be decoded
 // is reported with one log line per name and replaced by a placeholder of kPlaceholderSize
 // (a magenta and white checker board, so it is plain to see on screen); nothing throws.
+#include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <unordered_set>
 #include <vector>
 
@@ -34,6 +37,22 @@ class TextureCache {
   // arrive at the same point of the game however quickly the background threads were.
   void settleDecodes();
 
+  // Starts decoding, in the background, the pictures a screen about to come will ask for, so
+  // that the frame that builds it finds their pixels ready. Nothing else changes: a picture is
+  // taken into the cache only when addImage asks for it, and one that will not decode is
+  // reported then, at the same point of the game as without this. Only the latest list is
+  // kept (an earlier one's pictures not asked for yet are let go), and pictures already
+  // cached are held through the next screen change's clean-up. Unreadable names are skipped
+  // quietly; addImage reports them when they are asked for.
+  void decodeAhead(std::span<const std::string_view> names);
+  size_t aheadCount() const { return ahead_.size(); }
+
+  // While on, each picture asked for is written down once per screen (the trace name of the
+  // scene running at the end of the frame that asked, so a screen's build counts as its own),
+  // in the order first asked for.
+  void recordUses(bool on);
+  const std::vector<std::pair<std::string, std::string>>& recordedUses() const { return uses_; }
+
   // Shortcuts for the asset search path (engine/media/Assets.h).
   static void setSearchPath(const std::string& dir);
   static void addSearchPath(const std::string& dir);
@@ -41,7 +60,16 @@ class TextureCache {
  private:
   TexturePtr decodeLater(const std::string& name, int w, int h, std::string bytes);
 
+  void hookFrameEnd();
+  void noteUse(const std::string& name);
+  void collectUses();
+
   std::unordered_map<std::string, TexturePtr> cache_;
+  std::unordered_map<std::string, TexturePtr> ahead_;
+  bool recording_ = false;
+  std::vector<std::string> frameUses_;
+  std::vector<std::pair<std::string, std::string>> uses_;
+  std::unordered_set<std::string> usesSeen_;
   std::vector<std::weak_ptr<Texture>> decoding_;
   bool frameEndHooked_ = false;
   std::unordered_set<std::string> reported_;

@@ -7,3 +7,16 @@ if(TARGET corvalis)
             --script ${PROJECT_SOURCE_DIR}/qa/navigation.txt)
   set_tests_properties(qa.navigation PROPERTIES ENVIRONMENT "CORVALIS_ASSETS=${PROJECT_SOURCE_DIR}/assets")
 endif()
+
+# The pictures each screen asks for, learned from the whole autoplay, are what the screens
+# decode ahead of the next one: the committed list must be the one a run makes now. When this
+# fails, make it again with the command at the top of screens/ScreenPictures.inc.
+if(TARGET corvalis)
+  set(SCREEN_PICTURES_DIR ${PROJECT_BINARY_DIR}/qa-screen-pictures)
+  add_test(NAME qa.screen_pictures_are_current
+    COMMAND sh -c "rm -rf '${SCREEN_PICTURES_DIR}' && mkdir -p '${SCREEN_PICTURES_DIR}' &&
+      '$<TARGET_FILE:corvalis>' --autoplay --headless --seed 1 --data-dir '${SCREEN_PICTURES_DIR}/data' --picture-list '${SCREEN_PICTURES_DIR}/ScreenPictures.inc' 2>/dev/null &&
+      diff '${PROJECT_SOURCE_DIR}/screens/ScreenPictures.inc' '${SCREEN_PICTURES_DIR}/ScreenPictures.inc'")
+  set_tests_properties(qa.screen_pictures_are_current PROPERTIES ENVIRONMENT
+    "CORVALIS_ASSETS=${PROJECT_SOURCE_DIR}/assets;CORVALIS_QA=${PROJECT_SOURCE_DIR}/qa")
+endif()

@@ -105,6 +105,19 @@ uint32_t crcOf(std::string_view data) {
   }
   return c ^ 0xffffffffu;
 }
+
+// The same picture with its data scrambled under a matching checksum: sound to every check
+// made before decoding, and it still will not decode.
+std::string scrambled(std::string png) {
+  const size_t idat = png.find("IDAT");
+  if (idat == std::string::npos || idat < 4) return png;
+  const uint32_t length = (uint32_t(uint8_t(png[idat - 4])) << 24) |
+                          (uint32_t(uint8_t(png[idat - 3])) << 16) |
+                          (uint32_t(uint8_t(png[idat - 2])) << 8) | uint32_t(uint8_t(png[idat - 1]));
+  for (uint32_t i = 0; i < length; ++i) png[idat + 4 + i] = char(0xA5 ^ i);
+  putBigEndian(png, idat + 4 + length, crcOf(std::string_view(png).substr(idat, 4 + length)));
+  return png;
+}
 }  // namespace
 
 TEST_F(MediaTest, DamagedPicturesAreRefusedQuicklyWithAPlaceholder) {
@@ -150,16 +163,7 @@ TEST_F(MediaTest, DamagedPicturesAreRefusedQuicklyWithAPlaceholder) {
 // the end of the frame that asked for it, whether or not anything looked at its pixels yet.
 TEST_F(MediaTest, APictureThatWillNotDecodeIsReportedByTheEndOfItsFrame) {
   writePng("sound.png", 30, 20, SDL_Color{1, 2, 3, 255});
-  std::string png = readFile("sound.png");
-  // Scramble the picture data and give it a matching checksum.
-  const size_t idat = png.find("IDAT");
-  ASSERT_NE(idat, std::string::npos);
-  const uint32_t length = (uint32_t(uint8_t(png[idat - 4])) << 24) |
-                          (uint32_t(uint8_t(png[idat - 3])) << 16) |
-                          (uint32_t(uint8_t(png[idat - 2])) << 8) | uint32_t(uint8_t(png[idat - 1]));
-  for (uint32_t i = 0; i < length; ++i) png[idat + 4 + i] = char(0xA5 ^ i);
-  putBigEndian(png, idat + 4 + length, crcOf(std::string_view(png).substr(idat, 4 + length)));
-  writeFile("scrambled.png", png);
+  writeFile("scrambled.png", scrambled(readFile("sound.png")));
 
   auto good = TextureCache::get()->addImage("sound.png");
   auto bad = TextureCache::get()->addImage("scrambled.png");
@@ -176,4 +180,66 @@ TEST_F(MediaTest, APictureThatWillNotDecodeIsReportedByTheEndOfItsFrame) {
   TextureCache::get()->addImage("scrambled.png");
   Director::get()->runFrame();
   EXPECT_EQ(logLinesContaining("picture scrambled.png"), 1);  // reported once
+}
+
+TEST_F(MediaTest, PicturesDecodedAheadArriveOnlyWhenAskedFor) {
+  writePng("current.png", 2, 2);
+  writePng("next.png", 5, 3, SDL_Color{7, 8, 9, 255});
+  writePng("sound.png", 30, 20);
+  writeFile("scrambled.png", scrambled(readFile("sound.png")));
+  scene_->addChild(Sprite::create("current.png"));
+  const std::string_view ahead[] = {"next.png", "scrambled.png", "missing.png", "current.png",
+                                    "next.png"};
+  TextureCache::get()->decodeAhead(ahead);
+  EXPECT_EQ(TextureCache::get()->aheadCount(), 3u);  // the missing one is left to addImage
+  EXPECT_FALSE(TextureCache::get()->contains("next.png"));
+  frames(3);
+  EXPECT_EQ(logLinesContaining("picture "), 0);  // nothing is said before it is asked for
+
+  // The next screen: the current one's picture was held through the clean-up, as it is
+  // on the list; what it asks for is what it would have decoded itself.
+  director().replaceScene(Scene::create());
+  frames(1);
+  auto next = TextureCache::get()->addImage("next.png");
+  EXPECT_TRUE(TextureCache::get()->contains("current.png"));
+  EXPECT_EQ(next->size(), (Size{5, 3}));
+  EXPECT_EQ(next->pixel(4, 2), (Color4B{7, 8, 9, 255}));
+  EXPECT_EQ(TextureCache::get()->addImage("next.png"), next);
+  auto bad = TextureCache::get()->addImage("scrambled.png");
+  EXPECT_EQ(logLinesContaining("picture scrambled.png"), 0);
+  Director::get()->runFrame();  // reported by the end of the frame that asked, as always
+  EXPECT_EQ(logLinesContaining("picture scrambled.png"), 1);
+  EXPECT_TRUE(bad->isPlaceholder());
+  TextureCache::get()->addImage("missing.png");
+  EXPECT_EQ(logLinesContaining("picture missing.png"), 1);
+  // All taken but the old screen's own, which is held until the next list.
+  EXPECT_EQ(TextureCache::get()->aheadCount(), 1u);
+
+  // A new list lets go of the earlier one's pictures nobody asked for.
+  writePng("unasked.png", 4, 4);
+  const std::string_view first[] = {"unasked.png"};
+  TextureCache::get()->decodeAhead(first);
+  TextureCache::get()->decodeAhead({});
+  EXPECT_EQ(TextureCache::get()->aheadCount(), 0u);
+}
+
+TEST_F(MediaTest, PictureUsesAreWrittenDownOncePerScreenWhereTheyAreAsked) {
+  writePng("a.png", 2, 2);
+  writePng("b.png", 2, 2);
+  TextureCache::get()->recordUses(true);
+  TextureCache::get()->addImage("a.png");
+  TextureCache::get()->addImage("b.png");
+  frames(1);
+  TextureCache::get()->addImage("a.png");
+  // A screen built within a frame owns what its build asks for.
+  auto next = Scene::create();
+  next->addChild(std::make_unique<Layer>("Next_View"));
+  director().replaceScene(std::move(next));
+  TextureCache::get()->addImage("a.png");
+  frames(1);
+  const std::string here = "Scene";
+  using Use = std::pair<std::string, std::string>;
+  EXPECT_EQ(TextureCache::get()->recordedUses(),
+            (std::vector<Use>{{here, "a.png"}, {here, "b.png"}, {"Next_View", "a.png"}}));
+  TextureCache::get()->recordUses(false);
 }

@@ -87,6 +87,10 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
       if (!value(v)) return false;
       if (v.empty()) return error = "--screenshot needs a file", false;
       out.screenshotPath = v;
+    } else if (a == "--picture-list") {
+      if (!value(v)) return false;
+      if (v.empty()) return error = "--picture-list needs a file", false;
+      out.pictureListPath = v;
     } else if (a == "--at") {
       double t = 0;
       if (!value(v)) return false;
@@ -122,6 +126,8 @@ const char* usageText() {
                          the run goes on until T if the script ends earlier
   --show-names           draw each picture's file name small at its place, on top of every
                          frame (window and screenshots); changes nothing else, nor the trace
+  --picture-list FILE    write down the pictures each screen asked for, in order (headless;
+                         with --autoplay --seed 1 it makes screens/ScreenPictures.inc)
   --help                 this text
 
 Headless without --script, the run ends right after the launch (or at --at, for a

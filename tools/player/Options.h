@@ -18,6 +18,7 @@ struct Options {
   std::optional<std::string> recordPath;  // write the run down as a script here
   std::optional<std::string> screenshotPath;
   std::optional<double> screenshotAt;  // simulated seconds
+  std::optional<std::string> pictureListPath;  // the pictures each screen asked for
   SessionOptions session;
 };
 

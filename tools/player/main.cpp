@@ -13,6 +13,7 @@
 #include "engine/core/Director.h"
 #include "engine/media/Assets.h"
 #include "engine/render/PictureNames.h"
+#include "engine/media/TextureCache.h"
 #include "engine/render/Renderer.h"
 #include "tools/player/Autoplay.h"
 #include "tools/player/Options.h"
@@ -87,6 +88,17 @@ class Screenshot {
   bool taken_ = false, ok_ = false;
 };
 
+// The pictures each screen asked for, as lines of a C++ table: {"screen", "picture"},
+bool writePictureList(const std::string& path) {
+  std::ofstream out(path, std::ios::binary);
+  out << "// Made by: corvalis --headless --autoplay --seed 1 --picture-list "
+         "screens/ScreenPictures.inc\n"
+         "// The pictures each screen asks for, in the order it first does; do not edit.\n";
+  for (const auto& [screen, picture] : eng::TextureCache::get()->recordedUses())
+    out << "{\"" << screen << "\", \"" << picture << "\"},\n";
+  return static_cast<bool>(out.flush());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -133,6 +145,7 @@ int main(int argc, char** argv) {
     shot.emplace(*opts.screenshotPath, opts.screenshotAt);
     eng::Director::get()->setAfterFrame([&shot] { shot->afterFrame(); });
   }
+  if (opts.pictureListPath) eng::TextureCache::get()->recordUses(true);
   if (!session.launch()) return fail("the game did not launch");
   if (recorder.recording()) {
     recorder.start();
@@ -142,6 +155,8 @@ int main(int argc, char** argv) {
   if (opts.autoplay) {
     int status = play(session);
     if (shot && !shot->finish(session) && status == kOk) status = kBadInput;
+    if (opts.pictureListPath && !writePictureList(*opts.pictureListPath))
+      status = fail("cannot write the picture list " + *opts.pictureListPath);
     recorder.finish();
     eng::trace::setSink({});
     return status;
@@ -158,6 +173,8 @@ int main(int argc, char** argv) {
                  opts.screenshotPath->c_str());
     if (status == kOk) status = kBadInput;
   }
+  if (opts.pictureListPath && !writePictureList(*opts.pictureListPath))
+    status = fail("cannot write the picture list " + *opts.pictureListPath);
   recorder.finish();  // after the screenshot, which may run the game on to its time
   eng::trace::setSink({});
   return status;
