@@ -3,6 +3,11 @@
 #include "engine/media/ClippingNode.h"
 #include "engine/media/DrawNode.h"
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <random>
+
 using namespace eng;
 
 TEST(PaintCanvas, DotsAreRoundBlendOverEachOtherAndSpanTiles) {
@@ -45,6 +50,60 @@ class ClipTest : public MediaTest {
     for (float x = 250; x <= 550; x += 1) d->drawDot({x, 500}, 20, {1, 0, 0, 1});
   }
 };
+
+namespace {
+// Every pixel of the dot's box blended on its own, the plain way: the canvas must come to the
+// same bytes however it gets there.
+void referenceDot(std::map<std::pair<int, int>, Color4B>& px, Vec2 c, float radius, Color4F color) {
+  if (radius <= 0 || color.a <= 0) return;
+  const float sr = std::clamp(color.r, 0.0f, 1.0f) * 255, sg = std::clamp(color.g, 0.0f, 1.0f) * 255,
+              sb = std::clamp(color.b, 0.0f, 1.0f) * 255, alpha = std::clamp(color.a, 0.0f, 1.0f);
+  for (int y = int(std::floor(c.y - radius - 1)); y <= int(std::ceil(c.y + radius + 1)); ++y)
+    for (int x = int(std::floor(c.x - radius - 1)); x <= int(std::ceil(c.x + radius + 1)); ++x) {
+      const float dx = x + 0.5f - c.x, dy = y + 0.5f - c.y;
+      const float cover = std::clamp(radius + 0.5f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+      if (cover <= 0) continue;
+      Color4B& p = px.try_emplace({x, y}, Color4B{0, 0, 0, 0}).first->second;
+      const float sa = alpha * cover, da = p.a / 255.0f, oa = sa + da * (1 - sa);
+      if (oa <= 0) continue;
+      const float keep = da * (1 - sa);
+      p = {static_cast<uint8_t>((sr * sa + p.r * keep) / oa + 0.5f),
+           static_cast<uint8_t>((sg * sa + p.g * keep) / oa + 0.5f),
+           static_cast<uint8_t>((sb * sa + p.b * keep) / oa + 0.5f),
+           static_cast<uint8_t>(oa * 255 + 0.5f)};
+    }
+}
+}  // namespace
+
+TEST(PaintCanvas, ManyDotsComeToTheSameBytesAsBlendingEveryPixel) {
+  // Sizes from a pixel to the eraser's, opaque and see-through, across tile edges and below
+  // zero, over each other as a finger's stroke lays them.
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> pos(-150, 300), unit(0, 1);
+  PaintCanvas canvas;
+  std::map<std::pair<int, int>, Color4B> want;
+  const float radii[] = {0.4f, 1, 1.5f, 2.2f, 5, 30, 35, 47.3f};
+  for (int i = 0; i < 400; ++i) {
+    const Vec2 c{pos(random), pos(random)};
+    const float radius = radii[i % 8];
+    const Color4F colour{unit(random), unit(random), unit(random), i % 3 ? 1.0f : unit(random)};
+    for (int step = 0; step < 3; ++step) {
+      canvas.dot({c.x + step * 0.7f, c.y - step * 0.3f}, radius, colour);
+      referenceDot(want, {c.x + step * 0.7f, c.y - step * 0.3f}, radius, colour);
+    }
+  }
+  int differing = 0;
+  for (const auto& [at, colour] : want)
+    if (canvas.at({at.first + 0.5f, at.second + 0.5f}) != colour) ++differing;
+  EXPECT_EQ(differing, 0);
+  size_t painted = 0;  // and nothing outside the dots
+  for (const auto& t : canvas.tiles())
+    for (int y = 0; y < PaintCanvas::kTile; ++y)
+      for (int x = 0; x < PaintCanvas::kTile; ++x) painted += t.pixels->pixel(x, y).a > 0;
+  size_t wanted = 0;
+  for (const auto& [at, colour] : want) wanted += colour.a > 0;
+  EXPECT_EQ(painted, wanted);
+}
 
 TEST_F(ClipTest, PaintLandsOnlyWhereTheStencilIsOpaqueEnough) {
   // The painting level's way: the stencil is a child, so it is drawn as content too.
