@@ -123,15 +123,26 @@ void TextureCache::hookFrameEnd() {
   Director::setFrameEndWork([] {
     TextureCache::get()->settleDecodes();
     TextureCache::get()->collectUses();
+    TextureCache::get()->startDecodingAhead();
   });
   frameEndHooked_ = true;
 }
 
 void TextureCache::decodeAhead(std::span<const std::string_view> names) {
   hookFrameEnd();
+  wanted_.assign(names.begin(), names.end());
+  wantedNew_ = true;
+}
+
+// At the end of the frame that asked: a screen asks while it is built, and by the frame's end
+// the screen it replaces is gone, so its pictures are let go first and the ones ahead take
+// their place rather than adding to them.
+void TextureCache::startDecodingAhead() {
+  if (!wantedNew_) return;
+  wantedNew_ = false;
+  removeUnusedTextures();
   std::unordered_map<std::string, TexturePtr> ahead;
-  for (std::string_view view : names) {
-    std::string name(view);
+  for (const std::string& name : wanted_) {
     if (ahead.contains(name)) continue;
     if (auto it = cache_.find(name); it != cache_.end()) {
       ahead[name] = it->second;
@@ -153,6 +164,7 @@ void TextureCache::decodeAhead(std::span<const std::string_view> names) {
                                         });
   }
   ahead_ = std::move(ahead);
+  wanted_.clear();
 }
 
 void TextureCache::recordUses(bool on) {
@@ -187,6 +199,8 @@ void TextureCache::removeAll() {
   settleDecodes();
   cache_.clear();
   ahead_.clear();
+  wanted_.clear();
+  wantedNew_ = false;
   reported_.clear();
 }
 

@@ -38,7 +38,9 @@ class TextureCache {
   void settleDecodes();
 
   // Starts decoding, in the background, the pictures a screen about to come will ask for, so
-  // that the frame that builds it finds their pixels ready. Nothing else changes: a picture is
+  // that the frame that builds it finds their pixels ready. They are started at the end of
+  // the frame that asks, once the pictures nothing holds any more are let go (a screen asks
+  // while it is built, and by then the screen it replaces is gone). Nothing else changes: a picture is
   // taken into the cache only when addImage asks for it, and one that will not decode is
   // reported then, at the same point of the game as without this. Only the latest list is
   // kept (an earlier one's pictures not asked for yet are let go), and pictures already
@@ -61,11 +63,14 @@ class TextureCache {
   TexturePtr decodeLater(const std::string& name, int w, int h, std::string bytes);
 
   void hookFrameEnd();
+  void startDecodingAhead();
   void noteUse(const std::string& name);
   void collectUses();
 
   std::unordered_map<std::string, TexturePtr> cache_;
   std::unordered_map<std::string, TexturePtr> ahead_;
+  std::vector<std::string> wanted_;
+  bool wantedNew_ = false;
   bool recording_ = false;
   std::vector<std::string> frameUses_;
   std::vector<std::pair<std::string, std::string>> uses_;

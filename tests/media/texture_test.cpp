@@ -191,9 +191,10 @@ TEST_F(MediaTest, PicturesDecodedAheadArriveOnlyWhenAskedFor) {
   const std::string_view ahead[] = {"next.png", "scrambled.png", "missing.png", "current.png",
                                     "next.png"};
   TextureCache::get()->decodeAhead(ahead);
+  frames(1);  // started at the frame's end
   EXPECT_EQ(TextureCache::get()->aheadCount(), 3u);  // the missing one is left to addImage
   EXPECT_FALSE(TextureCache::get()->contains("next.png"));
-  frames(3);
+  frames(2);
   EXPECT_EQ(logLinesContaining("picture "), 0);  // nothing is said before it is asked for
 
   // The next screen: the current one's picture was held through the clean-up, as it is
@@ -219,7 +220,10 @@ TEST_F(MediaTest, PicturesDecodedAheadArriveOnlyWhenAskedFor) {
   writePng("unasked.png", 4, 4);
   const std::string_view first[] = {"unasked.png"};
   TextureCache::get()->decodeAhead(first);
+  frames(1);
+  EXPECT_EQ(TextureCache::get()->aheadCount(), 1u);
   TextureCache::get()->decodeAhead({});
+  frames(1);
   EXPECT_EQ(TextureCache::get()->aheadCount(), 0u);
 }
 
