@@ -63,15 +63,23 @@ void PictureDecoding::run() {
     if (state_ != State::Queued) return;
     state_ = State::Running;
   }
-  SDL_Surface* s = IMG_Load_RW(SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())), 1);
+  // One decode at a time: two at once, in the decoder or in SDL's conversion, have been seen
+  // to give a picture a few levels off now and then, and frames must be the same on every run.
+  // The decodes still happen off the frame thread, ahead of the screen that needs them.
+  static std::mutex oneAtATime;
+  SDL_Surface* s = nullptr;
   std::string why;
-  if (!s) {
-    why = IMG_GetError();
-  } else if (s->format->format != SDL_PIXELFORMAT_RGBA32) {
-    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(s);
-    s = c;
-    if (!s) why = "unconvertible picture";
+  {
+    std::lock_guard<std::mutex> serial(oneAtATime);
+    s = IMG_Load_RW(SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())), 1);
+    if (!s) {
+      why = IMG_GetError();
+    } else if (s->format->format != SDL_PIXELFORMAT_RGBA32) {
+      SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+      SDL_FreeSurface(s);
+      s = c;
+      if (!s) why = "unconvertible picture";
+    }
   }
   Texture::PixelBox box;
   if (s) box = Texture::opaqueBoxOf(s);
