@@ -64,6 +64,11 @@ struct KitStyle {
   bool touchLock = false;
   float unlockAfterBringTool = 0;
   float unlockAfterRelease = 0.6f;
+  // A touch-lock level: unlocked `afterBringTool` after each bringTool and 0.6 s after a miss.
+  void lockTouches(float afterBringTool) {
+    touchLock = true;
+    unlockAfterBringTool = afterBringTool;
+  }
 };
 
 // A hint to start: a hint-hand path or an arrow, by the level's type number.

@@ -33,11 +33,8 @@ KitStyle checkUpStyle() {
               {3, {645, 474}}};  // tap anywhere to open the curtain
   s.largeBurst = "All_tool_final_pa.plist";
   s.levelNumber = 4;
-  // One lock instead of parking values: a pick-up sets it and it stays set through a step's
-  // ending and the next bringTool, until the new tool has settled in the tray.
-  s.touchLock = true;
-  s.unlockAfterBringTool = 1.1f;
-  s.unlockAfterRelease = 0.6f;
+  // One lock instead of parking values, until each new tool has settled in the tray.
+  s.lockTouches(1.1f);
   return s;
 }
 

@@ -27,11 +27,8 @@ KitStyle motherCareStyle() {
   s.arrows = {{1, {683, 51}}};               // beside the tray slot: touch the plate
   s.largeBurst = "All_tool_final_pa.plist";
   s.levelNumber = 3;
-  // One lock instead of parking values: a pick-up sets it and it stays set through a treat
-  // and the next bringTool, until the new tool has settled in the tray.
-  s.touchLock = true;
-  s.unlockAfterBringTool = 0.6f;
-  s.unlockAfterRelease = 0.6f;
+  // One lock instead of parking values, until each new tool has settled in the tray.
+  s.lockTouches(0.6f);
   return s;
 }
 

@@ -27,11 +27,8 @@ KitStyle spaStyle() {
   s.largeBurst = "All_tool_final_pa.plist";
   s.plateComeDelay = 0.5f;
   s.levelNumber = 1;
-  // One lock instead of parking values: a pick-up sets it and it stays set through a step's
-  // ending and the next bringTool, until the new tool has settled in the tray.
-  s.touchLock = true;
-  s.unlockAfterBringTool = 1.1f;
-  s.unlockAfterRelease = 0.6f;
+  // One lock instead of parking values, until each new tool has settled in the tray.
+  s.lockTouches(1.1f);
   return s;
 }
 

@@ -6,6 +6,7 @@
 // checks the level still ends. --until-minutes goes on with more runs until every screen has
 // had M simulated minutes of input.
 // Prints every finding and a summary; exits 1 when anything was found, 2 for a bad command line.
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -101,7 +102,9 @@ int main(int argc, char** argv) {
   if (solutions) {
     const std::string qa = player::findQaDir();
     for (const auto& level : player::autoplayLevels()) {
-      const auto& target = monkey::allTargets()[size_t(3 + level.chain)];
+      const auto& targets = monkey::allTargets();
+      const auto& target = *std::find_if(targets.begin(), targets.end(),
+                                         [&](const monkey::Target& t) { return t.chain == level.chain; });
       if (!only.empty() && target.name != only) continue;
       const std::string solution = player::levelPart(readAll(qa + "/" + level.script));
       for (long long r = 0; r < runs; ++r) {
