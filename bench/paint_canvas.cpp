@@ -42,7 +42,7 @@ TexturePtr stencilPicture() {
 
 void BM_PaintFrame(benchmark::State& state) {
   seedRandom(1);
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 768, 1024, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface = eng::render::newFrameSurface(768, 1024);
   SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
   {
     render::Renderer renderer(sdl);

@@ -54,7 +54,7 @@ void BM_PaintingViewFrame(benchmark::State& state) {
   }
   for (int64_t i = 0; i < state.range(0); ++i) stroke(r);
 
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 768, 1024, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface = eng::render::newFrameSurface(768, 1024);
   SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
   {
     render::Renderer renderer(sdl);

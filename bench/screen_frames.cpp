@@ -74,7 +74,7 @@ class FrameTimer {
   explicit FrameTimer(player::Session& session, bool drawFrames)
       : session_(session), drawFrames_(drawFrames) {
     if (drawFrames_) {
-      surface_ = SDL_CreateRGBSurfaceWithFormat(0, 768, 1024, 32, SDL_PIXELFORMAT_RGBA32);
+      surface_ = eng::render::newFrameSurface(768, 1024);
       sdl_ = SDL_CreateSoftwareRenderer(surface_);
       renderer_ = std::make_unique<eng::render::Renderer>(sdl_);
     }

@@ -57,8 +57,7 @@ void drawFrames(benchmark::State& state) {
   service.tell(top, {});
   overlay.sync();
 
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, int(output.width), int(output.height),
-                                                        32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface = eng::render::newFrameSurface(int(output.width), int(output.height));
   SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
   {
     eng::render::Renderer r(sdl);

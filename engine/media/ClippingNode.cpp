@@ -176,7 +176,10 @@ void ClippingNode::drawMaskedOnCpu(DrawContext& ctx, SDL_Texture* previous, int 
                                    int h, const std::vector<uint8_t>& pass) {
   // Read the scratch target back (it is still the render target) and mask it here.
   std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
-  bool read = SDL_RenderReadPixels(ctx.sdl, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4) == 0;
+  // In the target's own format: alpha is the fourth byte of a pixel in either of ours, and
+  // the copy below then blends like every other picture of the frame.
+  const uint32_t format = ctx.renderer->textureFormat();
+  bool read = SDL_RenderReadPixels(ctx.sdl, nullptr, format, px.data(), w * 4) == 0;
   SDL_SetRenderTarget(ctx.sdl, previous);
   if (!read) return;
   for (size_t i = 0, n = static_cast<size_t>(w) * h; i < n; ++i) {
@@ -190,7 +193,7 @@ void ClippingNode::drawMaskedOnCpu(DrawContext& ctx, SDL_Texture* previous, int 
     }
   }
   SDL_Texture* masked =
-      SDL_CreateTexture(ctx.sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+      SDL_CreateTexture(ctx.sdl, format, SDL_TEXTUREACCESS_STATIC, w, h);
   if (!masked) return;
   SDL_UpdateTexture(masked, nullptr, px.data(), w * 4);
   SDL_SetTextureBlendMode(masked, SDL_BLENDMODE_BLEND);

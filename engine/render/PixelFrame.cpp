@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
 #include "engine/base/Log.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Renderer.h"
@@ -26,10 +28,9 @@ bool PixelFrame::draw(Node* scene, Size pixels, Node* overlay, Size device) {
   if (w <= 0 || h <= 0) return false;
   if (!surface_ || surface_->w != w || surface_->h != h) {
     release();
-    // Drawn in the format the headless screenshots are drawn in, so that the phone shows the
-    // very pixels a screenshot of the same moment holds (SDL's blitters round differently
-    // for other formats), then packed for Java below.
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    // The format screenshots are drawn in too, so that the phone shows the very pixels a
+    // screenshot of the same moment holds; it is also the 0xAARRGGBB a Java int[] holds.
+    surface_ = newFrameSurface(w, h);
     if (surface_) sdl_ = SDL_CreateSoftwareRenderer(surface_);
     if (!surface_ || !sdl_) {
       if (!reported_) log("frame buffer %dx%d: %s", w, h, SDL_GetError());
@@ -49,14 +50,12 @@ bool PixelFrame::draw(Node* scene, Size pixels, Node* overlay, Size device) {
     renderer_->drawTree(ctx, overlay, false);
   }
   SDL_RenderFlush(sdl_);
-  // One 32-bit 0xAARRGGBB a pixel, what a Java int[] (and an Android bitmap's setPixels) holds.
+  // Rows without padding, as Java takes them (a 32-bit surface has none, but say so).
   argb_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
-  for (int y = 0; y < h; ++y) {
-    const auto* row = static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch;
-    uint32_t* out = argb_.data() + static_cast<size_t>(y) * w;
-    for (int x = 0; x < w; ++x, row += 4)
-      out[x] = uint32_t(row[3]) << 24 | uint32_t(row[0]) << 16 | uint32_t(row[1]) << 8 | row[2];
-  }
+  for (int y = 0; y < h; ++y)
+    std::memcpy(argb_.data() + static_cast<size_t>(y) * w,
+                static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch,
+                static_cast<size_t>(w) * 4);
   return true;
 }
 

@@ -23,6 +23,21 @@ uint8_t opacityShown(const Node* n) {
   return static_cast<uint8_t>(op);
 }
 
+// RGBA32 (bytes R, G, B, A) into the texture's ARGB8888 (one native-endian 0xAARRGGBB).
+void copySwizzled(SDL_Texture* to, const Texture& from) {
+  void* out = nullptr;
+  int outPitch = 0;
+  if (SDL_LockTexture(to, nullptr, &out, &outPitch) != 0) return;
+  const int w = from.width(), h = from.height();
+  for (int y = 0; y < h; ++y) {
+    const auto* in = from.pixels() + static_cast<size_t>(y) * from.pitch();
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out) + static_cast<size_t>(y) * outPitch);
+    for (int x = 0; x < w; ++x, in += 4)
+      row[x] = uint32_t(in[3]) << 24 | uint32_t(in[0]) << 16 | uint32_t(in[1]) << 8 | in[2];
+  }
+  SDL_UnlockTexture(to);
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {
@@ -38,6 +53,16 @@ Renderer::~Renderer() {
     if (s.texture) SDL_DestroyTexture(s.texture);
 }
 
+uint32_t framePixelFormat() { return SDL_PIXELFORMAT_ARGB8888; }
+
+SDL_Surface* newFrameSurface(int w, int h) {
+  return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, framePixelFormat());
+}
+
+uint32_t Renderer::textureFormat() const {
+  return software_ ? framePixelFormat() : uint32_t(SDL_PIXELFORMAT_RGBA32);
+}
+
 SDL_Texture* Renderer::acquireScratch(int w, int h) {
   for (auto& s : scratch_)
     if (!s.inUse && s.w == w && s.h == h) {
@@ -45,7 +70,7 @@ SDL_Texture* Renderer::acquireScratch(int w, int h) {
       s.lastFrame = frame_;
       return s.texture;
     }
-  SDL_Texture* t = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+  SDL_Texture* t = SDL_CreateTexture(sdl_, textureFormat(), SDL_TEXTUREACCESS_TARGET, w, h);
   if (!t) return nullptr;
   scratch_.push_back({t, w, h, true, frame_});
   return t;
@@ -115,7 +140,9 @@ SDL_Texture* Renderer::upload(Texture* texture) {
     u.texture = nullptr;
   }
   if (!u.texture) {
-    u.texture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+    // A software texture is written through a lock, swizzled straight into its surface.
+    u.texture = SDL_CreateTexture(sdl_, textureFormat(),
+                                  software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
                                   texture->width(), texture->height());
     if (!u.texture) {
       uploads_.erase(texture->id());
@@ -128,7 +155,10 @@ SDL_Texture* Renderer::upload(Texture* texture) {
     u.version = 0;
   }
   if (u.version != texture->version()) {
-    SDL_UpdateTexture(u.texture, nullptr, texture->pixels(), texture->pitch());
+    if (software_)
+      copySwizzled(u.texture, *texture);
+    else
+      SDL_UpdateTexture(u.texture, nullptr, texture->pixels(), texture->pitch());
     u.version = texture->version();
   }
   u.lastFrame = frame_;
@@ -175,7 +205,7 @@ bool renderToPNG(Scene* scene, const std::string& path, Size pixels) {
     log("screenshot %s: empty size %dx%d", path.c_str(), w, h);
     return false;
   }
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface = newFrameSurface(w, h);
   if (!surface) {
     log("screenshot %s: %s", path.c_str(), SDL_GetError());
     return false;

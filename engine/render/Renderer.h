@@ -12,6 +12,7 @@
 #include "engine/render/DrawContext.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace eng {
@@ -34,6 +35,9 @@ class Renderer {
   // SDL's software renderer (headless frames, machines without a GPU), which copies straight
   // quads texel by texel.
   bool isSoftware() const { return software_; }
+  // The pixel format of the textures and off-screen targets this renderer makes: the frame
+  // format for software rendering, RGBA32 on a GPU.
+  uint32_t textureFormat() const;
 
   // Clears the target to `clear` and draws the scene with the world-to-pixel transform `view`.
   void drawScene(Node* scene, const AffineTransform& view, Color4B clear = {0, 0, 0, 255});
@@ -80,6 +84,14 @@ class Renderer {
   uint64_t frame_ = 0;
   std::unique_ptr<PictureNames> names_;  // made when the names are first shown
 };
+
+// The format software frames are drawn in (headless, phone, browser): ARGB8888, because SDL
+// has generated blitters for ARGB8888 onto ARGB8888 with tint, fading and scaling, while for
+// RGBA32 every such copy goes through its generic per-pixel path, several times slower, with
+// the same arithmetic. Pictures keep RGBA32 in memory and are swizzled as they are uploaded.
+uint32_t framePixelFormat();
+// A surface of w x h in that format, for a software renderer to draw into (null on failure).
+SDL_Surface* newFrameSurface(int w, int h);
 
 // World (design points, y up) to pixels (y down) of an output of the given size, following
 // the director's design resolution and policy.

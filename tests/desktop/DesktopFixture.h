@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -24,8 +25,7 @@
 class OffscreenTarget {
  public:
   explicit OffscreenTarget(eng::Size size)
-      : surface_(SDL_CreateRGBSurfaceWithFormat(0, int(size.width), int(size.height), 32,
-                                                SDL_PIXELFORMAT_RGBA32)),
+      : surface_(eng::render::newFrameSurface(int(size.width), int(size.height))),
         sdl_(SDL_CreateSoftwareRenderer(surface_)),
         renderer_(std::make_unique<eng::render::Renderer>(sdl_)),
         size_(size) {}
@@ -47,8 +47,11 @@ class OffscreenTarget {
   // The colour of a window pixel (top-left origin).
   SDL_Color at(int x, int y) const {
     if (x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {0, 0, 0, 0};
-    auto* p = static_cast<uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4;
-    return {p[0], p[1], p[2], p[3]};
+    Uint32 v;
+    std::memcpy(&v, static_cast<uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4, 4);
+    SDL_Color c;
+    SDL_GetRGBA(v, surface_->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
   }
   bool near(int x, int y, eng::Color4B c, int slack = 12) const {
     SDL_Color p = at(x, y);

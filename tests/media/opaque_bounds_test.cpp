@@ -18,7 +18,7 @@ SDL_Color marginPicture(int x, int y) {
 }
 
 std::vector<uint8_t> drawn(Scene* scene) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 768, 1024, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* s = eng::render::newFrameSurface(768, 1024);
   SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(s);
   {
     render::Renderer r(sdl);
