@@ -10,6 +10,7 @@
 // reports how many times faster than real time the game plays itself.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -99,6 +100,12 @@ class FrameTimer {
       renderer_->drawScene(eng::Director::get()->runningScene(), eng::render::designToPixels({768, 1024}));
       SDL_RenderFlush(sdl_);
       draw = micros(Clock::now() - logicEnd);
+      if (hashes_) {
+        uint64_t h = 1469598103934665603ull;
+        const auto* px = static_cast<const uint8_t*>(surface_->pixels);
+        for (size_t i = 0, n = size_t(surface_->pitch) * surface_->h; i < n; ++i) h = (h ^ px[i]) * 1099511628211ull;
+        std::fprintf(stderr, "frame %ld %016llx\n", frames_, static_cast<unsigned long long>(h));
+      }
     }
     ScreenFigures& f = figuresOf(name.empty() ? "(none)" : name);
     f.logicUs.push_back(logic);
@@ -127,12 +134,17 @@ class FrameTimer {
   double worstLogic_ = 0;
   // CORVALIS_BENCH_SLOW=US names every frame over US microseconds on stderr, to find them.
   double slowUs_ = std::getenv("CORVALIS_BENCH_SLOW") ? std::atof(std::getenv("CORVALIS_BENCH_SLOW")) : 0;
+  // CORVALIS_BENCH_FRAME_HASHES=1 prints a hash of every drawn frame on stderr: two runs must
+  // print the same lines, whatever else the machine is doing.
+  bool hashes_ = std::getenv("CORVALIS_BENCH_FRAME_HASHES") != nullptr;
 };
 
 player::SessionOptions sessionOptions() {
   player::SessionOptions o;
   o.seed = 1;
-  o.dataDir = (std::filesystem::temp_directory_path() / "corvalis-bench-store").string();
+  // One store a process: runs side by side must not empty each other's.
+  o.dataDir = (std::filesystem::temp_directory_path() /
+               ("corvalis-bench-store-" + std::to_string(::getpid()))).string();
   std::filesystem::remove_all(o.dataDir);
   std::filesystem::create_directories(o.dataDir);
   return o;

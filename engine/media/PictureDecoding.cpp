@@ -29,8 +29,14 @@ class DecodeThreads {
 
  private:
   DecodeThreads() {
-    // The decoder's own set-up is not safe to race: do it here, on the thread that asks.
+    // Set-ups that are not safe to race, done here on the thread that asks, before any decode
+    // runs: the decoder's, and SDL's look at what the CPU can do, which it makes on first use
+    // without a lock. A thread that catches it half-made sees no MMX, and the frame thread
+    // would then choose a slower blitter of other rounding for a picture, for good: a frame
+    // now and then a few levels off.
     IMG_Init(IMG_INIT_PNG);
+    SDL_HasMMX();
+    SDL_SIMDGetAlignment();
     const unsigned n = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
     for (unsigned i = 0; i < n; ++i) std::thread([this] { work(); }).detach();
   }
@@ -63,23 +69,15 @@ void PictureDecoding::run() {
     if (state_ != State::Queued) return;
     state_ = State::Running;
   }
-  // One decode at a time: two at once, in the decoder or in SDL's conversion, have been seen
-  // to give a picture a few levels off now and then, and frames must be the same on every run.
-  // The decodes still happen off the frame thread, ahead of the screen that needs them.
-  static std::mutex oneAtATime;
-  SDL_Surface* s = nullptr;
+  SDL_Surface* s = IMG_Load_RW(SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())), 1);
   std::string why;
-  {
-    std::lock_guard<std::mutex> serial(oneAtATime);
-    s = IMG_Load_RW(SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())), 1);
-    if (!s) {
-      why = IMG_GetError();
-    } else if (s->format->format != SDL_PIXELFORMAT_RGBA32) {
-      SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-      SDL_FreeSurface(s);
-      s = c;
-      if (!s) why = "unconvertible picture";
-    }
+  if (!s) {
+    why = IMG_GetError();
+  } else if (s->format->format != SDL_PIXELFORMAT_RGBA32) {
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    s = c;
+    if (!s) why = "unconvertible picture";
   }
   Texture::PixelBox box;
   if (s) box = Texture::opaqueBoxOf(s);

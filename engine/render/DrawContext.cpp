@@ -107,6 +107,35 @@ std::optional<AxisCut> cutAxis(float a, float b, float pa, float pb, float ua, f
   return cut;
 }
 
+bool drawOpaquePart(DrawContext& ctx, Texture* texture, Rect src, Quad& q, BlendMode blend) {
+  // A texel-for-pixel copy (never mirrored): the texels of src inside the opaque box land
+  // where they did, taken from an upload of the box alone.
+  if (!ctx.renderer) return false;
+  const Texture::PixelBox& box = texture->opaqueBounds();
+  const float left = std::max(src.minX(), float(box.x)), right = std::min(src.maxX(), float(box.x + box.w));
+  const float top = std::max(src.minY(), float(box.y)), bottom = std::min(src.maxY(), float(box.y + box.h));
+  if (left >= right || top >= bottom) return true;  // nothing opaque in src
+  auto u0 = exactCoordinate(left - box.x, box.w), u1 = exactCoordinate(right - box.x, box.w);
+  auto v0 = exactCoordinate(top - box.y, box.h), v1 = exactCoordinate(bottom - box.y, box.h);
+  if (!u0 || !u1 || !v0 || !v1) return false;
+  SDL_Vertex* v = q.v;  // 0 top-left, 1 top-right, 2 bottom-right, 3 bottom-left
+  const float x0 = v[0].position.x + (left - src.minX()), x1 = v[1].position.x - (src.maxX() - right);
+  const float y0 = v[0].position.y + (top - src.minY()), y1 = v[3].position.y - (src.maxY() - bottom);
+  v[0].position = {x0, y0};
+  v[1].position = {x1, y0};
+  v[2].position = {x1, y1};
+  v[3].position = {x0, y1};
+  v[0].tex_coord = {*u0, *v0};
+  v[1].tex_coord = {*u1, *v0};
+  v[2].tex_coord = {*u1, *v1};
+  v[3].tex_coord = {*u0, *v1};
+  SDL_Texture* t = ctx.renderer->uploadOpaquePart(texture);
+  if (!t) return true;
+  SDL_SetTextureBlendMode(t, sdlBlend(blend));
+  drawQuad(ctx.sdl, t, q);
+  return true;
+}
+
 }  // namespace
 
 void DrawContext::drawTexture(Texture* texture, Rect src, Rect dest,
@@ -132,6 +161,7 @@ void DrawContext::drawTexture(Texture* texture, Rect src, Rect dest,
   const bool gpu = renderer && !renderer->isSoftware();
   if (trimmed && blend != BlendMode::None && m.b == 0 && m.c == 0 && (exact || gpu)) {
     if (box.w <= 0 || box.h <= 0) return;
+    if (exact && !gpu && drawOpaquePart(*this, texture, src, q, blend)) return;
     SDL_Vertex* v = q.v;  // 0 top-left, 1 top-right, 2 bottom-right, 3 bottom-left
     const float left = flipX ? src.maxX() : src.minX(), right = flipX ? src.minX() : src.maxX();
     const float top = flipY ? src.maxY() : src.minY(), bottom = flipY ? src.minY() : src.maxY();

@@ -23,14 +23,14 @@ uint8_t opacityShown(const Node* n) {
   return static_cast<uint8_t>(op);
 }
 
-// RGBA32 (bytes R, G, B, A) into the texture's ARGB8888 (one native-endian 0xAARRGGBB).
-void copySwizzled(SDL_Texture* to, const Texture& from) {
+// w x h RGBA32 pixels (bytes R, G, B, A) into the texture's ARGB8888 (a native-endian
+// 0xAARRGGBB).
+void copySwizzled(SDL_Texture* to, const uint8_t* from, int fromPitch, int w, int h) {
   void* out = nullptr;
   int outPitch = 0;
   if (SDL_LockTexture(to, nullptr, &out, &outPitch) != 0) return;
-  const int w = from.width(), h = from.height();
   for (int y = 0; y < h; ++y) {
-    const auto* in = from.pixels() + static_cast<size_t>(y) * from.pitch();
+    const uint8_t* in = from + static_cast<size_t>(y) * fromPitch;
     auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out) + static_cast<size_t>(y) * outPitch);
     for (int x = 0; x < w; ++x, in += 4)
       row[x] = uint32_t(in[3]) << 24 | uint32_t(in[0]) << 16 | uint32_t(in[1]) << 8 | in[2];
@@ -133,9 +133,19 @@ std::vector<Node*> Renderer::drawnInOrder(Node* root, bool includeRoot) {
 }
 
 SDL_Texture* Renderer::upload(Texture* texture) {
-  if (!texture || !texture->surface()) return nullptr;
-  Upload& u = uploads_[texture->id()];
-  if (u.texture && (u.w != texture->width() || u.h != texture->height())) {
+  if (!texture) return nullptr;
+  return uploadPart(texture, {0, 0, texture->width(), texture->height()}, texture->id() * 2);
+}
+
+SDL_Texture* Renderer::uploadOpaquePart(Texture* texture) {
+  if (!texture) return nullptr;
+  return uploadPart(texture, texture->opaqueBounds(), texture->id() * 2 + 1);
+}
+
+SDL_Texture* Renderer::uploadPart(Texture* texture, const Texture::PixelBox& part, uint64_t key) {
+  if (!texture->surface() || part.w <= 0 || part.h <= 0) return nullptr;
+  Upload& u = uploads_[key];
+  if (u.texture && (u.w != part.w || u.h != part.h)) {
     SDL_DestroyTexture(u.texture);
     u.texture = nullptr;
   }
@@ -143,22 +153,24 @@ SDL_Texture* Renderer::upload(Texture* texture) {
     // A software texture is written through a lock, swizzled straight into its surface.
     u.texture = SDL_CreateTexture(sdl_, textureFormat(),
                                   software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
-                                  texture->width(), texture->height());
+                                  part.w, part.h);
     if (!u.texture) {
-      uploads_.erase(texture->id());
+      uploads_.erase(key);
       return nullptr;
     }
     // Pictures are scaled from the design size to the window: smooth them.
     SDL_SetTextureScaleMode(u.texture, SDL_ScaleModeLinear);
-    u.w = texture->width();
-    u.h = texture->height();
+    u.w = part.w;
+    u.h = part.h;
     u.version = 0;
   }
   if (u.version != texture->version()) {
+    const uint8_t* corner = texture->pixels() + static_cast<size_t>(part.y) * texture->pitch() +
+                            static_cast<size_t>(part.x) * 4;
     if (software_)
-      copySwizzled(u.texture, *texture);
+      copySwizzled(u.texture, corner, texture->pitch(), part.w, part.h);
     else
-      SDL_UpdateTexture(u.texture, nullptr, texture->pixels(), texture->pitch());
+      SDL_UpdateTexture(u.texture, nullptr, corner, texture->pitch());
     u.version = texture->version();
   }
   u.lastFrame = frame_;

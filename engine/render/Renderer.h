@@ -10,6 +10,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/render/DrawContext.h"
+#include "engine/media/Texture.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -55,6 +56,10 @@ class Renderer {
 
   // The SDL texture for a picture, uploaded on first use and again after its pixels changed.
   SDL_Texture* upload(Texture* texture);
+  // Only the picture's opaque bounds (its texel (0, 0) is the box's corner), for straight
+  // unscaled software copies that leave the margins out anyway: a mostly transparent
+  // full-screen layer then costs a fraction of the memory and of the upload.
+  SDL_Texture* uploadOpaquePart(Texture* texture);
   // Forgets uploads not used for a number of frames (called once a frame by drawScene).
   void endFrame();
   size_t uploadedCount() const { return uploads_.size(); }
@@ -71,6 +76,7 @@ class Renderer {
     uint64_t lastFrame = 0;
     int w = 0, h = 0;
   };
+  SDL_Texture* uploadPart(Texture* texture, const Texture::PixelBox& part, uint64_t key);
   SDL_Renderer* sdl_;
   bool software_ = false;
   std::unordered_map<uint64_t, Upload> uploads_;
