@@ -52,8 +52,10 @@ bool LoadingScreen::init() {
   touch.onMoved = [this](const Touch& t) { location_ = t.location; };
   touch.onEnded = [this](const Touch& t) { location_ = t.location; };
   Director::get()->input().addTouchListener(this, std::move(touch));
-  // The title comes after seven and a half seconds at the earliest: decode its pictures now.
-  decodeAheadFor(TitleScreen::kTraceName);
+  // Nothing ran before this screen to decode ahead the pictures it shows only later (the
+  // frames that first show them would wait for them); and the title comes after seven and a
+  // half seconds at the earliest: decode both now.
+  decodeAheadFor({kTraceName, TitleScreen::kTraceName});
   return true;
 }
 

@@ -36,3 +36,12 @@ std::span<const std::string_view> screenPictures(std::string_view traceName) {
 void decodeAheadFor(std::string_view traceName) {
   eng::TextureCache::get()->decodeAhead(screenPictures(traceName));
 }
+
+void decodeAheadFor(std::initializer_list<std::string_view> traceNames) {
+  std::vector<std::string_view> all;
+  for (std::string_view name : traceNames) {
+    auto pictures = screenPictures(name);
+    all.insert(all.end(), pictures.begin(), pictures.end());
+  }
+  eng::TextureCache::get()->decodeAhead(all);
+}

@@ -6,6 +6,7 @@
 // frame that builds the next one finds its pixels ready. A picture the list misses is simply
 // decoded where it is first asked for, as always; nothing a player sees or the trace shows
 // depends on the list.
+#include <initializer_list>
 #include <span>
 #include <string_view>
 
@@ -14,3 +15,5 @@
 std::span<const std::string_view> screenPictures(std::string_view traceName);
 // Starts decoding them in the background (in place of any earlier screen's list).
 void decodeAheadFor(std::string_view traceName);
+// The same for several screens at once, their lists one after the other.
+void decodeAheadFor(std::initializer_list<std::string_view> traceNames);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/backends/sdl/Window.h"
@@ -39,6 +40,7 @@ std::string overlayFontFile() {
 
 FrameLoop::FrameLoop(Window& window, LoopOptions options)
     : window_(window), options_(std::move(options)), overlay_(Node::create()) {
+  if (const char* ms = std::getenv("CORVALIS_SLOW_FRAMES")) slowMs_ = std::atof(ms);
   if (options_.showFps) {
     Size dev = window_.device();
     auto label = Label::createWithTTF(" ", overlayFontFile(), dev.height / 40);
@@ -112,6 +114,8 @@ void FrameLoop::afterFrame(bool live) {
     double shownAt = seconds();
     work += shownAt - presentStart;
     workMs_ = shown_ ? workMs_ * 0.95 + work * 1000 * 0.05 : work * 1000;
+    if (slowMs_ > 0 && work * 1000 > slowMs_)
+      std::fprintf(stderr, "slow frame %ld at %.3f s: %.1f ms\n", shown_, d->time(), work * 1000);
     if (shown_) frameMs_ = frameMs_ * 0.95 + (shownAt - lastShown_) * 1000 * 0.05;
     else frameMs_ = interval * 1000;
     lastShown_ = shownAt;

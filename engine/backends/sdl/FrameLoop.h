@@ -94,6 +94,9 @@ class FrameLoop {
   uint64_t frameNo_ = 0, shown_ = 0;
   int skipped_ = 0;
   double frameMs_ = 0, workMs_ = 0;
+  // CORVALIS_SLOW_FRAMES=MS names on stderr every shown frame whose work (update, drawing,
+  // present) took longer than MS milliseconds, the first one included: hitches to look for.
+  double slowMs_ = 0;
 };
 
 // A font for text the engine draws itself (the frame rate, the simulated advertisements): the
