@@ -43,6 +43,9 @@ double micros(Clock::duration d) { return std::chrono::duration<double, std::mic
 
 struct ScreenFigures {
   std::vector<double> logicUs, drawUs;
+  // Logic of every frame but a visit's first (the build, which the scene-change figure holds):
+  // a screen visited often for a few frames, like the title, would otherwise have builds for p99.
+  std::vector<double> runningLogicUs;
   double worstChangeUs = 0;  // logic and drawing of the frame the screen first ran in
   int changes = 0;
 };
@@ -114,6 +117,8 @@ class FrameTimer {
       f.worstChangeUs = std::max(f.worstChangeUs, logic + draw);
       ++f.changes;
       last_ = name;
+    } else {
+      f.runningLogicUs.push_back(logic);
     }
     worstLogic_ = std::max(worstLogic_, logic);
     if (slowUs_ > 0 && logic + draw > slowUs_)
@@ -196,15 +201,15 @@ void autoplaySpeed(benchmark::State& state) {
 }
 
 void printTable() {
-  std::printf("\n| screen | frames | logic p50 | logic p99 | logic worst | draw p50 | draw p99 | "
-              "draw worst | worst scene-change frame |\n");
-  std::printf("|---|---|---|---|---|---|---|---|---|\n");
+  std::printf("\n| screen | frames | logic p50 | logic p99 | logic p99 past builds | logic worst | "
+              "draw p50 | draw p99 | draw worst | worst scene-change frame |\n");
+  std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
   for (const std::string& name : g_order) {
     const ScreenFigures& f = g_screens[name];
-    std::printf("| %s | %zu | %.0f µs | %.0f µs | %.0f µs | %.2f ms | %.2f ms | %.2f ms | "
+    std::printf("| %s | %zu | %.0f µs | %.0f µs | %.0f µs | %.0f µs | %.2f ms | %.2f ms | %.2f ms | "
                 "%.2f ms (%d) |\n",
                 name.c_str(), f.logicUs.size(), percentile(f.logicUs, 0.5),
-                percentile(f.logicUs, 0.99),
+                percentile(f.logicUs, 0.99), percentile(f.runningLogicUs, 0.99),
                 f.logicUs.empty() ? 0 : *std::max_element(f.logicUs.begin(), f.logicUs.end()),
                 percentile(f.drawUs, 0.5) / 1000, percentile(f.drawUs, 0.99) / 1000,
                 f.drawUs.empty() ? 0 : *std::max_element(f.drawUs.begin(), f.drawUs.end()) / 1000,
