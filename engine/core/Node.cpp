@@ -12,6 +12,24 @@
 
 namespace eng {
 namespace {
+
+// The cosine and sine of a turn of `degrees`, exact for whole quarter turns: a node spun in by
+// two whole turns stands straight again (sin 720° in floats is not 0), so its picture is drawn
+// as a straight copy, not as two turned triangles, and lands on the pixels a straight one does.
+void turnOf(float degrees, float& cs, float& sn) {
+  const float quarters = degrees / 90.0f;
+  if (quarters == std::floor(quarters) && std::fabs(quarters) < 1e6f) {
+    static constexpr float kCos[4] = {1, 0, -1, 0}, kSin[4] = {0, 1, 0, -1};
+    const int q = ((static_cast<int>(quarters) % 4) + 4) % 4;
+    cs = kCos[q];
+    sn = kSin[q];
+    return;
+  }
+  const float rad = degrees * std::numbers::pi_v<float> / 180.0f;
+  cs = std::cos(rad);
+  sn = std::sin(rad);
+}
+
 uint64_t g_arrival = 0;
 }
 
@@ -123,8 +141,8 @@ void Node::collectInDrawingOrder(std::vector<Node*>& out) {
 AffineTransform Node::nodeToParentTransform() const {
   if (!dirty_) return cachedToParent_;
   const float ax = anchor_.x * contentSize_.width, ay = anchor_.y * contentSize_.height;
-  const float rad = rotation_ * std::numbers::pi_v<float> / 180.0f;
-  const float cs = std::cos(rad), sn = std::sin(rad);
+  float cs, sn;
+  turnOf(rotation_, cs, sn);
   // Clockwise on screen with y up: x' = x cos + y sin, y' = -x sin + y cos.
   AffineTransform t;
   t.a = cs * scaleX_;

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <numbers>
 
 #include "EngineFixture.h"
 
@@ -71,6 +72,33 @@ TEST_F(NodeSpace, RotationIsClockwiseOnScreen) {
   Vec2 p = n->convertToWorldSpace({1, 0});
   EXPECT_NEAR(p.x, 0, 1e-5);
   EXPECT_NEAR(p.y, -1, 1e-5);
+}
+
+// A node spun by whole quarter turns stands exactly straight (or exactly across): its picture
+// is then drawn as a straight copy, never as turned triangles. Other angles turn as ever.
+TEST_F(NodeSpace, WholeQuarterTurnsAreExact) {
+  struct Case {
+    float degrees;
+    float a, b, c, d;
+  };
+  const Case cases[] = {{0, 1, 0, 0, 1},     {360, 1, 0, 0, 1},   {720, 1, 0, 0, 1},
+                        {-1080, 1, 0, 0, 1}, {90, 0, -1, 1, 0},   {450, 0, -1, 1, 0},
+                        {180, -1, 0, 0, -1}, {-90, 0, 1, -1, 0},  {270, 0, 1, -1, 0}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.degrees);
+    auto* n = node(10, 10);
+    n->setScale(0.9f);
+    n->setRotation(k.degrees);
+    const eng::AffineTransform t = n->nodeToParentTransform();
+    EXPECT_EQ(t.a, 0.9f * k.a);
+    EXPECT_EQ(t.b, 0.9f * k.b);
+    EXPECT_EQ(t.c, 0.9f * k.c);
+    EXPECT_EQ(t.d, 0.9f * k.d);
+  }
+  auto* n = node(10, 10);
+  n->setRotation(30);
+  EXPECT_NEAR(n->nodeToParentTransform().a, std::cos(std::numbers::pi_v<float> / 6), 1e-6);
+  EXPECT_NEAR(n->nodeToParentTransform().c, 0.5f, 1e-6);
 }
 
 TEST_F(NodeSpace, NestedConversionsUseTheWholeChain) {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "MediaFixture.h"
+#include "engine/media/ProgressTimer.h"
 #include "engine/media/Sprite.h"
 #include "engine/render/Renderer.h"
 
@@ -98,5 +99,37 @@ TEST_F(MediaTest, ATrimmedPictureDrawsExactlyTheFrameTheWholeOneDoes) {
     s->setTexture(whole);
     EXPECT_TRUE(cut == drawn(scene_));
     s->removeFromParent();
+  }
+}
+
+// A bar shows part of its picture: the part cuts across the opaque box, and what is drawn of it
+// must still be the frame the whole picture gives.
+TEST_F(MediaTest, APartOfATrimmedPictureDrawsExactlyWhatTheWholeOneDoes) {
+  writePng("margins.png", 60, 40, marginPicture);
+  TexturePtr trimmed = TextureCache::get()->addImage("margins.png");
+  auto whole = std::make_shared<Texture>("whole", 60, 40);
+  for (int y = 0; y < 40; ++y)
+    std::memcpy(whole->pixels() + y * whole->pitch(), trimmed->pixels() + y * trimmed->pitch(),
+                60 * 4);
+  whole->touch();
+  struct Case {
+    Vec2 midpoint, rate;
+    float percent;
+  };
+  const Case cases[] = {{{0, 0}, {1, 0}, 35}, {{1, 0}, {1, 0}, 70},  {{0, 0}, {0, 1}, 40},
+                        {{0, 1}, {0, 1}, 55}, {{0, 0}, {1, 0}, 10},  {{0, 0}, {1, 0}, 100}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.percent << "% along " << c.rate.x << "," << c.rate.y);
+    auto bar = ProgressTimer::create(Sprite::createWithTexture(trimmed));
+    bar->setType(ProgressTimer::Type::Bar);
+    bar->setMidpoint(c.midpoint);
+    bar->setBarChangeRate(c.rate);
+    bar->setPercentage(c.percent);
+    bar->setPosition(300.5f, 400.25f);
+    auto* shown = scene_->addChild(std::move(bar));
+    const std::vector<uint8_t> cut = drawn(scene_);
+    shown->setSprite(Sprite::createWithTexture(whole));
+    EXPECT_TRUE(cut == drawn(scene_));
+    shown->removeFromParent();
   }
 }
