@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <bit>
+#include <cstring>
+
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
@@ -26,14 +29,18 @@ uint8_t opacityShown(const Node* n) {
 // w x h RGBA32 pixels (bytes R, G, B, A) into the texture's ARGB8888 (a native-endian
 // 0xAARRGGBB).
 void copySwizzled(SDL_Texture* to, const uint8_t* from, int fromPitch, int w, int h) {
+  static_assert(std::endian::native == std::endian::little, "pixels are read as little-endian words");
   void* out = nullptr;
   int outPitch = 0;
   if (SDL_LockTexture(to, nullptr, &out, &outPitch) != 0) return;
   for (int y = 0; y < h; ++y) {
     const uint8_t* in = from + static_cast<size_t>(y) * fromPitch;
     auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out) + static_cast<size_t>(y) * outPitch);
-    for (int x = 0; x < w; ++x, in += 4)
-      row[x] = uint32_t(in[3]) << 24 | uint32_t(in[0]) << 16 | uint32_t(in[1]) << 8 | in[2];
+    for (int x = 0; x < w; ++x) {
+      uint32_t p;  // bytes R, G, B, A: 0xAABBGGRR
+      std::memcpy(&p, in + x * 4, 4);
+      row[x] = (p & 0xFF00FF00u) | (p & 0xFFu) << 16 | (p >> 16 & 0xFFu);
+    }
   }
   SDL_UnlockTexture(to);
 }
