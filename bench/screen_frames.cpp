@@ -144,12 +144,16 @@ class FrameTimer {
   bool hashes_ = std::getenv("CORVALIS_BENCH_FRAME_HASHES") != nullptr;
 };
 
+// One store a process: runs side by side must not empty each other's.
+std::filesystem::path storeDir() {
+  return std::filesystem::temp_directory_path() /
+         ("corvalis-bench-store-" + std::to_string(::getpid()));
+}
+
 player::SessionOptions sessionOptions() {
   player::SessionOptions o;
   o.seed = 1;
-  // One store a process: runs side by side must not empty each other's.
-  o.dataDir = (std::filesystem::temp_directory_path() /
-               ("corvalis-bench-store-" + std::to_string(::getpid()))).string();
+  o.dataDir = storeDir().string();
   std::filesystem::remove_all(o.dataDir);
   std::filesystem::create_directories(o.dataDir);
   return o;
@@ -245,5 +249,7 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   printTable();
+  std::error_code ec;
+  std::filesystem::remove_all(storeDir(), ec);
   return 0;
 }
