@@ -8,11 +8,27 @@
 #include <thread>
 #include <vector>
 
+#ifdef __linux__
+#include <sched.h>
+#include <sys/resource.h>
+#endif
+
 namespace eng {
 namespace {
 
-// A few threads that take decodes in the order they were asked for. They live as long as the
-// program; a decode left in the queue at exit is simply dropped with its picture.
+// The cores this process may run on (a container or taskset may allow fewer than the machine
+// has, and hardware_concurrency counts the machine's).
+unsigned usableCores() {
+#ifdef __linux__
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<unsigned>(CPU_COUNT(&set));
+#endif
+  return std::thread::hardware_concurrency();
+}
+
+// One thread a core but the frame thread's (at most eight), taking decodes in the order they
+// were asked for. They live as long as the program; a decode left in the queue at exit is
+// simply dropped with its picture.
 class DecodeThreads {
  public:
   static DecodeThreads& get() {
@@ -37,10 +53,17 @@ class DecodeThreads {
     IMG_Init(IMG_INIT_PNG);
     SDL_HasMMX();
     SDL_SIMDGetAlignment();
-    const unsigned n = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
+    // All cores but the frame thread's: the first screen's pictures are decoded while its
+    // first frame waits for them, and nothing has been decoded ahead before it.
+    const unsigned n = std::clamp(usableCores(), 2u, 9u) - 1;
     for (unsigned i = 0; i < n; ++i) std::thread([this] { work(); }).detach();
   }
   void work() {
+#ifdef __linux__
+    // Below the frame thread: decoding ahead must never take its core from a running frame.
+    // (On Linux, and so on Android, a thread has a niceness of its own.)
+    setpriority(PRIO_PROCESS, 0, 5);
+#endif
     for (;;) {
       std::shared_ptr<PictureDecoding> job;
       {

@@ -40,6 +40,10 @@ Texture::Texture(std::string name, int width, int height)
   opaque_ = {0, 0, width_, height_};
 }
 
+void Texture::decodeHereIfQueued() const {
+  if (decoding_) decoding_->run();
+}
+
 void Texture::findOpaqueBounds() const {
   settle();
   if (surface_ && width_ > 0 && height_ > 0) opaque_ = opaqueBoxOf(surface_);

@@ -44,6 +44,8 @@ class Texture {
   void settle() const {
     if (decoding_) finishDecoding();
   }
+  // Decodes the pixels on this thread if no decoding thread has started on them yet.
+  void decodeHereIfQueued() const;
 
   // Pixel access; x from the left, y from the top. Out-of-range reads give transparent black.
   uint8_t* pixels();

@@ -114,6 +114,10 @@ TexturePtr TextureCache::decodeLater(const std::string& name, int w, int h, std:
 void TextureCache::settleDecodes() {
   auto started = std::move(decoding_);
   decoding_.clear();
+  // Lend a hand rather than wait idle: decode here, from the back, what no thread has taken
+  // yet (they take from the front), then wait for the rest in order.
+  for (auto it = started.rbegin(); it != started.rend(); ++it)
+    if (auto t = it->lock()) t->decodeHereIfQueued();
   for (const auto& weak : started)
     if (auto t = weak.lock()) t->settle();
 }
