@@ -50,7 +50,7 @@ bool PixelFrame::draw(Node* scene, Size pixels, Node* overlay, Size device) {
     renderer_->drawTree(ctx, overlay, false);
   }
   SDL_RenderFlush(sdl_);
-  // Rows without padding, as Java takes them (a 32-bit surface has none, but say so).
+  // Already 0xAARRGGBB; copied row by row because Java takes rows without padding.
   argb_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
   for (int y = 0; y < h; ++y)
     std::memcpy(argb_.data() + static_cast<size_t>(y) * w,

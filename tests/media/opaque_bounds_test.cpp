@@ -33,6 +33,17 @@ std::vector<uint8_t> drawn(Scene* scene) {
   return out;
 }
 
+// The same pixels in a picture made in memory, which knows no opaque bounds: drawn whole.
+TexturePtr withoutKnownBounds(const TexturePtr& picture) {
+  const int w = picture->width(), h = picture->height();
+  auto whole = std::make_shared<Texture>("whole", w, h);
+  for (int y = 0; y < h; ++y)
+    std::memcpy(whole->pixels() + y * whole->pitch(), picture->pixels() + y * picture->pitch(),
+                static_cast<size_t>(w) * 4);
+  whole->touch();
+  return whole;
+}
+
 }  // namespace
 
 TEST_F(MediaTest, PicturesFromFilesKnowTheirOpaqueBounds) {
@@ -66,12 +77,7 @@ TEST_F(MediaTest, ATrimmedPictureDrawsExactlyTheFrameTheWholeOneDoes) {
   writePng("margins.png", 60, 40, marginPicture);
   TexturePtr trimmed = TextureCache::get()->addImage("margins.png");
   ASSERT_NE(trimmed->opaqueBounds().w, 60);
-  // The same pixels without known bounds: drawn whole.
-  auto whole = std::make_shared<Texture>("whole", 60, 40);
-  for (int y = 0; y < 40; ++y)
-    std::memcpy(whole->pixels() + y * whole->pitch(), trimmed->pixels() + y * trimmed->pitch(),
-                60 * 4);
-  whole->touch();
+  TexturePtr whole = withoutKnownBounds(trimmed);
 
   struct Case {
     const char* what;
@@ -107,11 +113,7 @@ TEST_F(MediaTest, ATrimmedPictureDrawsExactlyTheFrameTheWholeOneDoes) {
 TEST_F(MediaTest, APartOfATrimmedPictureDrawsExactlyWhatTheWholeOneDoes) {
   writePng("margins.png", 60, 40, marginPicture);
   TexturePtr trimmed = TextureCache::get()->addImage("margins.png");
-  auto whole = std::make_shared<Texture>("whole", 60, 40);
-  for (int y = 0; y < 40; ++y)
-    std::memcpy(whole->pixels() + y * whole->pitch(), trimmed->pixels() + y * trimmed->pitch(),
-                60 * 4);
-  whole->touch();
+  TexturePtr whole = withoutKnownBounds(trimmed);
   struct Case {
     Vec2 midpoint, rate;
     float percent;

@@ -115,7 +115,8 @@ void FrameLoop::afterFrame(bool live) {
     work += shownAt - presentStart;
     workMs_ = shown_ ? workMs_ * 0.95 + work * 1000 * 0.05 : work * 1000;
     if (slowMs_ > 0 && work * 1000 > slowMs_)
-      std::fprintf(stderr, "slow frame %ld at %.3f s: %.1f ms\n", shown_, d->time(), work * 1000);
+      std::fprintf(stderr, "slow frame %llu at %.3f s: %.1f ms\n",
+                   static_cast<unsigned long long>(shown_), d->time(), work * 1000);
     if (shown_) frameMs_ = frameMs_ * 0.95 + (shownAt - lastShown_) * 1000 * 0.05;
     else frameMs_ = interval * 1000;
     lastShown_ = shownAt;
