@@ -34,6 +34,8 @@ struct HostSettings {
   Size device{768, 1024};  // the screen in pixels, as the game sees it at launch
   std::string dataFolder;  // where the key-value store lives ("": the user's data folder)
   std::string assetRoot;   // the folder assets are read from ("": the default search path)
+  std::string locale;      // the device's language, e.g. "fr-FR" or "de" ("": not known; the
+                           // game then asks the environment)
 };
 
 class Host {
