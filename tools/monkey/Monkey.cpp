@@ -18,6 +18,8 @@
 #include "engine/media/Sprite.h"
 #include "hud/CoinPanel.h"
 #include "levels/LevelTable.h"
+#include "screens/ParentalGate.h"
+#include "screens/ParentsCorner.h"
 #include "screens/BetweenLevels.h"
 #include "screens/LevelChain.h"
 #include "screens/LevelSelection.h"
@@ -161,7 +163,11 @@ class Checker {
   bool check(player::Session& s, LoopWatch& loops) {
     const double t = now();
     const bool paused = eng::Director::get()->isPaused();
-    if (paused && shared::exitPopUpOpen == 0) {
+    // The exit pop-up, the grown-ups' gate and the parents' corner each hold the screen
+    // under them still, with a way out of their own.
+    const bool heldStill = shared::exitPopUpOpen != 0 || ParentalGate::openGate() ||
+                           ParentsCorner::openCorner();
+    if (paused && !heldStill) {
       if (pausedSince_ < 0) pausedSince_ = t;
       if (t - pausedSince_ > kLongestPauseWithoutPopUp)
         return found(t, "engine paused with no exit pop-up on " + s.sceneName());

@@ -14,6 +14,7 @@
 namespace {
 std::unique_ptr<web::WebPage> g_page;
 std::string g_text;  // the last string handed to the page
+std::string g_locale;  // the browser's language, given before the start
 
 const char* keep(std::string s) {
   g_text = std::move(s);
@@ -23,6 +24,11 @@ const char* keep(std::string s) {
 
 extern "C" {
 
+// The browser's language (navigator.language), for the voices; before corvalis_start.
+EMSCRIPTEN_KEEPALIVE void corvalis_set_locale(const char* locale) {
+  g_locale = locale ? std::string(locale).substr(0, 35) : std::string();
+}
+
 // seed < 0: from the browser's random source.
 EMSCRIPTEN_KEEPALIVE int corvalis_start(int width, int height, int stepped, double seed) {
   if (g_page || width <= 0 || height <= 0) return 0;
@@ -31,6 +37,7 @@ EMSCRIPTEN_KEEPALIVE int corvalis_start(int width, int height, int stepped, doub
   o.stepped = stepped != 0;
   o.seeded = seed >= 0;
   o.seed = o.seeded ? static_cast<uint64_t>(seed) : 0;
+  o.locale = g_locale;
   g_page = std::make_unique<web::WebPage>(o);
   return g_page->launch() ? 1 : 0;
 }

@@ -25,6 +25,7 @@ var Module = window.Module = {};
   Module.onRuntimeInitialized = () => {
     const api = {
       start: call('corvalis_start', 'number', ['number', 'number', 'number', 'number']),
+      setLocale: call('corvalis_set_locale', null, ['string']),
       tick: call('corvalis_tick', null, ['number']),
       frames: call('corvalis_frames', 'number', ['number']),
       touch: call('corvalis_touch', null, ['number', 'number', 'number']),
@@ -75,6 +76,7 @@ var Module = window.Module = {};
       const w = 768, h = 1024;
       canvas.width = w;
       canvas.height = h;
+      api.setLocale(navigator.language || '');
       if (!api.start(w, h, stepped ? 1 : 0, seed)) {
         say('The game could not start.');
         return;
