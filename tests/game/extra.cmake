@@ -2,9 +2,10 @@
 if(TARGET corvalis)
   add_dependencies(game_tests corvalis)
   # The navigation a new player takes, as a regression script run by the program.
+  # A new player's: a fresh data folder every time, or the coin total of the last run is back.
   add_test(NAME qa.navigation
-    COMMAND corvalis --headless --seed 1 --data-dir ${PROJECT_BINARY_DIR}/qa-navigation-data
-            --script ${PROJECT_SOURCE_DIR}/qa/navigation.txt)
+    COMMAND sh -c "rm -rf '${PROJECT_BINARY_DIR}/qa-navigation-data' &&
+      '$<TARGET_FILE:corvalis>' --headless --seed 1 --data-dir '${PROJECT_BINARY_DIR}/qa-navigation-data' --script '${PROJECT_SOURCE_DIR}/qa/navigation.txt'")
   set_tests_properties(qa.navigation PROPERTIES ENVIRONMENT "CORVALIS_ASSETS=${PROJECT_SOURCE_DIR}/assets")
 endif()
 
@@ -19,4 +20,9 @@ if(TARGET corvalis)
       diff '${PROJECT_SOURCE_DIR}/screens/ScreenPictures.inc' '${SCREEN_PICTURES_DIR}/ScreenPictures.inc'")
   set_tests_properties(qa.screen_pictures_are_current PROPERTIES ENVIRONMENT
     "CORVALIS_ASSETS=${PROJECT_SOURCE_DIR}/assets;CORVALIS_QA=${PROJECT_SOURCE_DIR}/qa")
+endif()
+
+# The grown-ups' gate is mashed by the monkey's own input (tests/game/parental_gate_test.cpp).
+if(TARGET corvalis_monkey)
+  target_link_libraries(game_tests PRIVATE corvalis_monkey)
 endif()
