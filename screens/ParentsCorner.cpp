@@ -24,6 +24,7 @@ constexpr float kMusicY = 780, kSoundsY = 660, kVoicesY = 540, kStartAgainY = 42
 constexpr Color4B kInk{60, 50, 90, 255};
 
 ParentsCorner* g_open = nullptr;
+uint64_t g_backKeyFrame = ~0ull;
 
 // What the game keeps, said plainly for a parent.
 constexpr const char* kPrivacy[] = {
@@ -45,6 +46,10 @@ void ParentsCorner::open() {
 
 ParentsCorner* ParentsCorner::openCorner() { return g_open; }
 
+bool ParentsCorner::takesBackKey() {
+  return g_open || g_backKeyFrame == Director::get()->frames();
+}
+
 ParentsCorner::~ParentsCorner() {
   if (g_open == this) g_open = nullptr;
 }
@@ -63,7 +68,10 @@ bool ParentsCorner::init() {
   log("corner open");
 
   KeyListener keys;
-  keys.onReleased = [this](KeyCode) { close(); };
+  keys.onReleased = [this](KeyCode) {
+    g_backKeyFrame = Director::get()->frames();
+    close();
+  };
   Director::get()->input().addKeyListener(this, std::move(keys));
   return true;
 }

@@ -24,6 +24,9 @@ class ParentsCorner : public eng::Layer {
   // Opens the corner over the running scene (nothing while one is open).
   static void open();
   static ParentsCorner* openCorner();
+  // True while the corner is open, and for the rest of the frame in which the back key closed
+  // it: the title then leaves that key alone.
+  static bool takesBackKey();
 
   // What a test taps.
   // The switch as it shows now (on or off).

@@ -87,7 +87,8 @@ void TitleScreen::listen() {
   // Any key (on the device, the back key) closes the app without asking.
   KeyListener keys;
   keys.onReleased = [](KeyCode) {
-    if (!ParentalGate::takesBackKey()) Director::get()->end();
+    // Not the key that closed the gate or the parents' corner over the title.
+    if (!ParentalGate::takesBackKey() && !ParentsCorner::takesBackKey()) Director::get()->end();
   };
   Director::get()->input().addKeyListener(this, std::move(keys));
 }
