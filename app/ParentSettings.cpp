@@ -76,6 +76,8 @@ void setMusicOn(bool on) {
 void setSoundsOn(bool on) {
   g.sounds = on;
   eng::log("parents sounds %s", on ? "on" : "off");
+  // Nothing already sounding goes on (a loop would outlive the switch).
+  if (!on) eng::Audio::get()->stopAllEffects();
   eng::Audio::get()->setEffectsEnabled(on);
   write(kSoundsKey, on ? 1 : 0);
 }
