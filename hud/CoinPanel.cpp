@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Action.h"
 #include "screens/ParentalGate.h"
+#include "screens/PausingPopUp.h"
 #include "screens/ScreenTouch.h"
 #include "engine/core/Director.h"
 #include "engine/media/Audio.h"
@@ -152,7 +153,7 @@ void CoinPanel::enableBackKey() {
   keyBackEnabled_ = true;
   KeyListener keys;
   keys.onReleased = [this](KeyCode k) {
-    if (ParentalGate::takesBackKey()) return;  // the gate's, which it closes
+    if (PausingPopUp::takesBackKey()) return;  // the gate's, which it closes
     if (k == KeyCode::Back || k == KeyCode::Escape || k == KeyCode::Backspace) onBackKey();
   };
   Director::get()->input().addKeyListener(this, std::move(keys));

@@ -16,6 +16,7 @@
 #include "engine/media/Sprite.h"
 #include "screens/LevelChain.h"
 #include "screens/ParentalGate.h"
+#include "screens/PausingPopUp.h"
 #include "screens/TitleScreen.h"
 #include "screens/ScreenPictures.h"
 
@@ -166,7 +167,7 @@ void LevelSelection::listen() {
 
   KeyListener keys;
   keys.onReleased = [](KeyCode) {
-    if (!ParentalGate::takesBackKey()) Director::get()->replaceScene(TitleScreen::createScene());
+    if (!PausingPopUp::takesBackKey()) Director::get()->replaceScene(TitleScreen::createScene());
   };
   Director::get()->input().addKeyListener(this, std::move(keys));
 }

@@ -6,28 +6,27 @@
 // it by mashing (the odds are in the README); closing it (the cross, or the back key) needs
 // no reading.
 //
-// While it is open the screen under it is paused as under the exit pop-up: the engine, the
-// effects and the music. Traced as log lines: "gate open", "gate passed", "gate refused",
-// "gate closed". Off (every guard passes at once, untraced) when shared::parentalGate is.
+// While it is open the screen under it is held still (PausingPopUp). Traced as log lines:
+// "gate open", "gate passed", "gate refused", "gate closed". Off (every guard passes at once,
+// untraced) when shared::parentalGate is.
 #include <array>
 #include <functional>
 #include <memory>
-#include <vector>
 
-#include "engine/core/Node.h"
 #include "engine/media/Button.h"
+#include "screens/PausingPopUp.h"
 
 namespace eng {
 class Label;
 }
 
-class ParentalGate : public eng::Layer {
+class ParentalGate : public PausingPopUp {
  public:
   static constexpr const char* kTraceName = "ParentalGate";
   static constexpr int kDigits = 5;
   static constexpr double kLockSeconds = 15;
 
-  ParentalGate() : eng::Layer(kTraceName) {}
+  ParentalGate() : PausingPopUp(kTraceName) {}
   ~ParentalGate() override;
 
   // Runs `passed` once a grown-up has passed the gate (at once when the gate is off). Opens
@@ -35,9 +34,6 @@ class ParentalGate : public eng::Layer {
   static void guard(std::function<void()> passed);
   // The gate on screen now, or nullptr.
   static ParentalGate* openGate();
-  // True while a gate is open, and for the rest of the frame in which the back key closed one:
-  // screens then leave that key alone.
-  static bool takesBackKey();
 
   // What a test looks at: the digits asked for, the keys (1..9), the cross.
   const std::array<int, kDigits>& answer() const { return answer_; }
@@ -46,20 +42,18 @@ class ParentalGate : public eng::Layer {
   bool locked() const;
 
  private:
-  bool init(std::function<void()> passed);
-  void pauseUnder();
-  void resumeUnder();
+  void init(std::function<void()> passed);
   void addPictures();
   void ask();
   void press(int digit);
   void refuse();
   void pass();
   void close(const char* why);
+  void onBackKey() override { close("gate closed"); }
 
   std::function<void()> passed_;
   std::array<int, kDigits> answer_{};
   int entered_ = 0;
-  bool pausedHere_ = false;
   eng::Label* words_ = nullptr;
   std::array<eng::Button*, 9> keys_{};
   std::array<eng::Node*, kDigits> dots_{};

@@ -5,11 +5,8 @@
 #include "app/Languages.h"
 #include "app/ParentSettings.h"
 #include "engine/base/Log.h"
-#include "engine/core/Director.h"
-#include "engine/media/Audio.h"
 #include "engine/media/Label.h"
 #include "engine/media/Sprite.h"
-#include "screens/ParentalGate.h"
 
 using namespace eng;
 
@@ -24,7 +21,6 @@ constexpr float kMusicY = 780, kSoundsY = 660, kVoicesY = 540, kStartAgainY = 42
 constexpr Color4B kInk{60, 50, 90, 255};
 
 ParentsCorner* g_open = nullptr;
-uint64_t g_backKeyFrame = ~0ull;
 
 // What the game keeps, said plainly for a parent.
 constexpr const char* kPrivacy[] = {
@@ -36,77 +32,39 @@ constexpr const char* kPrivacy[] = {
 }  // namespace
 
 void ParentsCorner::open() {
-  Scene* scene = Director::get()->runningScene();
-  if (g_open || !scene) return;
+  if (g_open) return;
   auto corner = std::make_unique<ParentsCorner>();
   ParentsCorner* c = corner.get();
-  scene->addChild(std::move(corner), kZ);
-  c->init();
+  if (addOverRunningScene(std::move(corner), kZ)) c->init();
 }
 
 ParentsCorner* ParentsCorner::openCorner() { return g_open; }
-
-bool ParentsCorner::takesBackKey() {
-  return g_open || g_backKeyFrame == Director::get()->frames();
-}
 
 ParentsCorner::~ParentsCorner() {
   if (g_open == this) g_open = nullptr;
 }
 
-bool ParentsCorner::init() {
+void ParentsCorner::init() {
   g_open = this;
-  Director* d = Director::get();
-  pausedHere_ = !d->isPaused();
-  if (pausedHere_) {
-    Audio::get()->pauseAllEffects();
-    Audio::get()->pauseBackgroundMusic();
-    d->pause();
-  }
+  holdScreenUnder(kOnTop);
   addPictures();
   showState();
   log("corner open");
-
-  KeyListener keys;
-  keys.onReleased = [this](KeyCode) {
-    g_backKeyFrame = Director::get()->frames();
-    close();
-  };
-  Director::get()->input().addKeyListener(this, std::move(keys));
-  return true;
-}
-
-Button* ParentsCorner::addButton(const char* picture, Vec2 at, void (ParentsCorner::*onPress)()) {
-  Button* b = addChild(Button::create(picture), kZ);
-  b->setPosition(at);
-  b->setGlobalZOrder(kOnTop);
-  if (onPress)
-    b->addTouchEventListener([this, onPress](Button*, Button::TouchEvent type) {
-      if (type == Button::TouchEvent::Began) (this->*onPress)();
-    });
-  return b;
 }
 
 Label* ParentsCorner::addText(const std::string& text, Vec2 at, float size, bool left) {
   auto label = Label::createWithTTF(text, "arial.ttf", size);
   label->setTextColor(kInk);
   if (left) label->setAnchorPoint({0, 0.5f});
-  label->setPosition(at);
-  label->setGlobalZOrder(kOnTop + 1);
-  return addChild(std::move(label), kZ + 1);
+  return addOnTop(std::move(label), at, 1);
 }
 
 void ParentsCorner::addPictures() {
-  addButton("bgForPopUp.png", kCard, nullptr);
-  Node* card = addChild(Sprite::create("parents_card.png"), kZ);
-  card->setPosition(kCard);
-  card->setGlobalZOrder(kOnTop);
+  addOnTop(Sprite::create("parents_card.png"), kCard);
   addText("For parents", {384, 900}, 40, false);
 
   auto icon = [this](const char* picture, float y) {
-    Node* n = addChild(Sprite::create(picture), kZ);
-    n->setPosition(kIconX, y);
-    n->setGlobalZOrder(kOnTop);
+    addOnTop(Sprite::create(picture), {kIconX, y});
   };
   icon("parents_music.png", kMusicY);
   addText("Music", {kTextX, kMusicY}, 32);
@@ -116,12 +74,11 @@ void ParentsCorner::addPictures() {
   sounds_ = addSwitch(kSoundsY, &ParentsCorner::toggleSounds);
   icon("parents_voices.png", kVoicesY);
   addText("Language", {kTextX, kVoicesY}, 32);
-  voices_ = addButton("parents_choice.png", {kControlX, kVoicesY}, &ParentsCorner::nextLanguage);
+  voices_ = addButton("parents_choice.png", {kControlX, kVoicesY}, [this] { nextLanguage(); });
   voicesName_ = addText("", {kControlX, kVoicesY}, 26, false);
   icon("parents_restart.png", kStartAgainY);
   startAgainText_ = addText("", {kTextX, kStartAgainY}, 32);
-  startAgain_ =
-      addButton("parents_choice.png", {kControlX, kStartAgainY}, &ParentsCorner::startAgain);
+  startAgain_ = addButton("parents_choice.png", {kControlX, kStartAgainY}, [this] { startAgain(); });
   addText("Start again", {kControlX, kStartAgainY}, 26, false);
 
   float y = 300;
@@ -129,12 +86,12 @@ void ParentsCorner::addPictures() {
     addText(line, {kCard.x, y}, 24, false);
     y -= 34;
   }
-  close_ = addButton("gate_close.png", kClose, &ParentsCorner::close);
+  close_ = addButton("gate_close.png", kClose, [this] { close(); });
 }
 
 ParentsCorner::Switch ParentsCorner::addSwitch(float y, void (ParentsCorner::*onPress)()) {
-  return {addButton("switch_off.png", {kControlX, y}, onPress),
-          addButton("switch_on.png", {kControlX, y}, onPress)};
+  return {addButton("switch_off.png", {kControlX, y}, [this, onPress] { (this->*onPress)(); }),
+          addButton("switch_on.png", {kControlX, y}, [this, onPress] { (this->*onPress)(); })};
 }
 
 void ParentsCorner::showState() {
@@ -182,10 +139,5 @@ void ParentsCorner::close() {
   if (g_open != this) return;
   g_open = nullptr;
   log("corner closed");
-  if (pausedHere_) {
-    Audio::get()->resumeAllEffects();
-    Audio::get()->resumeBackgroundMusic();
-    Director::get()->resume();
-  }
-  removeFromParent();
+  letScreenGo();
 }

@@ -2,31 +2,28 @@
 // The parents' corner, behind the grown-ups' gate, from the small button in the title's
 // corner: music on or off, sound effects on or off, the voices' language, "start again"
 // (forget the finished levels; a second tap confirms), and what the game keeps. Every change
-// is applied, kept in the store and logged at once (app/ParentSettings.h). It pauses the title
-// under it as the gate does; the cross or the back key closes it.
+// is applied, kept in the store and logged at once (app/ParentSettings.h). It holds the title
+// under it still (PausingPopUp); the cross or the back key closes it.
 #include <array>
 #include <memory>
 #include <string>
 
-#include "engine/core/Node.h"
 #include "engine/media/Button.h"
+#include "screens/PausingPopUp.h"
 
 namespace eng {
 class Label;
 }
 
-class ParentsCorner : public eng::Layer {
+class ParentsCorner : public PausingPopUp {
  public:
   static constexpr const char* kTraceName = "ParentsCorner";
-  ParentsCorner() : eng::Layer(kTraceName) {}
+  ParentsCorner() : PausingPopUp(kTraceName) {}
   ~ParentsCorner() override;
 
   // Opens the corner over the running scene (nothing while one is open).
   static void open();
   static ParentsCorner* openCorner();
-  // True while the corner is open, and for the rest of the frame in which the back key closed
-  // it: the title then leaves that key alone.
-  static bool takesBackKey();
 
   // What a test taps.
   // The switch as it shows now (on or off).
@@ -37,18 +34,17 @@ class ParentsCorner : public eng::Layer {
   eng::Button* closeButton() const { return close_; }
 
  private:
-  bool init();
+  void init();
   void addPictures();
-  eng::Button* addButton(const char* picture, eng::Vec2 at, void (ParentsCorner::*onPress)());
   eng::Label* addText(const std::string& text, eng::Vec2 at, float size, bool left = true);
   void toggleMusic();
   void toggleSounds();
   void nextLanguage();
   void startAgain();
   void close();
+  void onBackKey() override { close(); }
   void showState();
 
-  bool pausedHere_ = false;
   bool confirmStartAgain_ = false;
   // A switch is two buttons, off and on, one of them shown.
   using Switch = std::array<eng::Button*, 2>;

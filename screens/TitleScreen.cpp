@@ -9,6 +9,7 @@
 #include "engine/media/Sprite.h"
 #include "screens/LevelSelection.h"
 #include "screens/ParentalGate.h"
+#include "screens/PausingPopUp.h"
 #include "screens/ParentsCorner.h"
 #include "screens/ScreenPictures.h"
 
@@ -88,7 +89,7 @@ void TitleScreen::listen() {
   KeyListener keys;
   keys.onReleased = [](KeyCode) {
     // Not the key that closed the gate or the parents' corner over the title.
-    if (!ParentalGate::takesBackKey() && !ParentsCorner::takesBackKey()) Director::get()->end();
+    if (!PausingPopUp::takesBackKey()) Director::get()->end();
   };
   Director::get()->input().addKeyListener(this, std::move(keys));
 }
