@@ -4,6 +4,7 @@
 
 #include "GameFixture.h"
 #include "engine/core/Director.h"
+#include "screens/BetweenLevels.h"
 #include "screens/ParentalGate.h"
 #include "screens/TitleScreen.h"
 #include "tools/monkey/Monkey.h"
@@ -118,28 +119,31 @@ TEST_F(ParentalGateTest, AWrongDigitLocksTheKeypadThenANewQuestionCanBePassed) {
 // Every more-games button opens the gate; closing it goes back to what was there, paused as
 // it was; only a pass opens the page.
 TEST_F(ParentalGateTest, StandsBeforeEveryMoreGamesButton) {
+  const std::string title = "wait 7.5\ntap 660 335\nwait 1\n";
+  const std::string spa = title + "tap 523 581\nwait 1\ntap 386 703\nwait 3\ntap 217 660\n";
   struct Place {
     const char* what;
-    std::string reach;  // from the title screen to the button, then the press
-    bool staysPaused;   // the exit pop-up keeps its level paused when the gate goes
+    std::string reach;  // from the launch to the button, then the press
+    bool betweenLevels = false;  // opened straight (after the spa), not through a script
+    bool staysPaused = false;    // the exit pop-up keeps its level paused when the gate goes
   };
   const Place places[] = {
-      {"title", "tap 77 71\n", false},
-      {"level selection", "tap 523 581\nwait 1\ntap 197 951\n", false},
-      {"coin panel", "tap 523 581\nwait 1\ntap 386 703\nwait 3\ntap 217 660\nwait 1\ntap 74 951\n",
-       false},
-      {"exit pop-up",
-       "tap 523 581\nwait 1\ntap 386 703\nwait 3\ntap 217 660\nwait 2\nkey back\nwait 1\ntap 387 80\n",
-       true},
+      {"loading screen", "wait 7.5\ntap 102 340\n"},
+      {"title", title + "tap 77 71\n"},
+      {"level selection", title + "tap 523 581\nwait 1\ntap 197 951\n"},
+      {"coin panel", spa + "wait 1\ntap 74 951\n"},
+      {"exit pop-up", spa + "wait 2\nkey back\nwait 1\ntap 387 80\n", false, true},
+      {"between levels", "wait 1\ntap 74 60\n", true},
   };
   for (const Place& p : places) {
     SCOPED_TRACE(p.what);
     bootWithGate();
-    show(TitleScreen::createScene());
-    const std::string scene = [&] {
-      playOk(p.reach, p.what);
-      return sceneName();
-    }();
+    if (p.betweenLevels) {
+      shared::levelNumber = 2;
+      show(BetweenLevels::createScene());
+    }
+    playOk(p.reach, p.what);
+    const std::string scene = sceneName();
     ASSERT_NE(gate(), nullptr);
     EXPECT_FALSE(traced("ad showMoreApps"));
     tapOn(gate()->closeButton());
