@@ -118,6 +118,20 @@ TEST_F(ParentsTest, AFinishedLevelsStickerIsThereAfterARelaunchAndGoneAfterStart
   EXPECT_FALSE(layerAs<LevelSelection>()->sticker(1)->isVisible());
 }
 
+// Dress-up is free play with no celebration: moving on with its next button finishes it.
+TEST_F(ParentsTest, AFreePlayLevelIsFinishedByMovingOn) {
+  openLevel(7);
+  wait(2);
+  tap(317, 951);
+  wait(1);
+  EXPECT_EQ(sceneName(), "loading_screen_complete");
+  EXPECT_TRUE(parents::levelFinished(7));
+  relaunch();
+  show(LevelSelection::createScene());
+  EXPECT_TRUE(layerAs<LevelSelection>()->sticker(7)->isVisible());
+  EXPECT_FALSE(layerAs<LevelSelection>()->sticker(8)->isVisible());
+}
+
 TEST_F(ParentsTest, TheCoinTotalComesBackAtLaunch) {
   openLevel(1);
   openLevel(5);
