@@ -130,8 +130,8 @@ const char* usageText() {
   --at T                 ... the frame at simulated time T seconds (default: the last frame);
                          the run goes on until T if the script ends earlier
   --parental-gate        the grown-ups' gate before the more-games page and the parents'
-                         corner, and the corner's button on the title: on for a person in
-                         the window, off for --script and --autoplay unless this is given
+                         corner: on for a person in the window, off for --script and
+                         --autoplay unless this is given
   --locale LANG          the device's language (fr-FR, de, pt_BR; default: LC_ALL,
                          LC_MESSAGES or LANG): the voices' and the gate's language
   --show-names           draw each picture's file name small at its place, on top of every
