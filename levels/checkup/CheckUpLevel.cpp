@@ -92,8 +92,8 @@ constexpr float kMedicineFlies[2] = {0.5f, 1.0f};  // after the box is touched
 // A medicine waiting beside the tray breathes in and out.
 ActionPtr medicinePulse() { return moves::pulse(0.8f, 0.9f); }
 constexpr double kSwallowing = 1.0;
-// Behind the curtain: the clock comes 1 s after it closes, the child may open it 6.1 s after.
-constexpr double kCurtainRest = 6.0;
+// Behind the curtain: the clock comes 1 s after it closes; the child may open it once the clock
+// has gone again (an opening under the clock would leave her crying under the final pop-up).
 constexpr double kClockComes = 1.0;
 constexpr double kEndingArrow = 8.0;
 constexpr double kMaskLeaves = 2.0;
@@ -484,8 +484,6 @@ void CheckUpLevel::putOnMask() {
 void CheckUpLevel::closeCurtain() {
   touchLock_ = 1;
   mask_.state = kCurtainClosed;
-  after(kCurtainRest, [this] { mask_.state = kCurtainTappable; });
-  unlockTouchesAfter(kCurtainRest + 0.1f);
   hideArrow(1);
   play(kCurtainSound);
   curtain_->close();
@@ -500,7 +498,11 @@ void CheckUpLevel::closeCurtain() {
 }
 
 void CheckUpLevel::runClock(float) {
-  clock_->run([this] { cryingSound_ = play("crying1.mp3", true); });
+  clock_->run([this] { cryingSound_ = play("crying1.mp3", true); },
+              [this] {
+                mask_.state = kCurtainTappable;
+                unlockTouches(0);
+              });
 }
 
 // The curtain opens onto the final pop-up; the crying stops when it closes.
