@@ -1,9 +1,11 @@
 // Full-screen layers make room for the top banner: squashed once, bottom edge fixed, touches
 // still landing on the squashed buttons; the icon advertisement lines up with the squash; the
-// music comes back if it stops.
+// music comes back if it stops; what waits parked above the layout takes no touch there.
 #include "GameFixture.h"
 #include "app/Globals.h"
 #include "engine/media/Audio.h"
+#include "levels/educational/PaintingView.h"
+#include "levels/educational/ShapesView.h"
 #include "screens/LevelSelection.h"
 #include "screens/TitleScreen.h"
 
@@ -89,4 +91,43 @@ TEST_F(BannerFitting, ABannerTallerThanHalfTheScreenSquashesOnlyToHalf) {
   EXPECT_FLOAT_EQ(layer()->scaleY(), 0.5f);
   tap(523, 581 * 0.5f);
   EXPECT_EQ(sceneName(), "levelScreen");
+}
+
+// A 150 px banner on a 1024 px screen squashes the layer enough to bring the pictures parked
+// above the layout (at y 1200) down into the banner's band. A tap there must reach none of them.
+TEST_F(BannerFitting, PicturesParkedAboveTheLayoutTakeNoTouchInTheBannersBand) {
+  struct Case {
+    const char* what;
+    int view;  // 0: level selection, 1 or 2: the educational level's view
+    std::function<eng::Node*(eng::Layer*)> parked;
+  };
+  const std::vector<Case> cases = {
+      {"level selection's back to the characters", 0,
+       [](eng::Layer* l) { return static_cast<LevelSelection*>(l)->backToCharactersButton(); }},
+      {"the shapes' next picture", 1,
+       [](eng::Layer* l) { return static_cast<EducationalLevel*>(l)->nextPicture(); }},
+      {"the painting's done picture", 2,
+       [](eng::Layer* l) { return static_cast<EducationalLevel*>(l)->donePicture(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    bootDevice(768, 1024, 150);
+    if (c.view == 0) {
+      show(LevelSelection::createScene());
+    } else {
+      shared::educationalView = c.view;
+      openLevel(10);
+    }
+    wait(1);
+    const eng::Node* parked = c.parked(layer());
+    const eng::Rect box = parked->worldBoundingBox();
+    ASSERT_LT(box.minY(), 1024) << "the squash no longer brings it on screen";
+    const eng::Layer* before = layer();
+    clearTrace();
+    tap(box.midX(), (box.minY() + 1024) / 2);
+    wait(1.5);
+    EXPECT_EQ(layer(), before);
+    EXPECT_EQ(traceWith("sound play"), std::vector<std::string>{});
+    EXPECT_EQ(shared::educationalView, c.view == 0 ? 1 : c.view);
+  }
 }
