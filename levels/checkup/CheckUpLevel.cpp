@@ -47,7 +47,10 @@ constexpr Vec2 kChest{411, 378};
 constexpr Vec2 kArm{235, 374};  // the chest ring moves here for the cuff
 constexpr Vec2 kMouthA{430, 601};
 constexpr Vec2 kMouthB{428, 624};
-constexpr Vec2 kDisplay{478, 491};
+// The reading lies on the stem of the thermometer in the mouth, along it (the stem leans 7
+// degrees off upright, from the bulb at the top left down to the right).
+constexpr Vec2 kDisplay{461, 491};
+constexpr float kDisplayTurn = 83;
 constexpr Vec2 kNeedle{79.89917f, 529.711243f};  // on the cuff, in its own space
 constexpr Vec2 kGel{479, 238};
 constexpr Vec2 kMonitorAway{1200, 475};
@@ -167,7 +170,7 @@ void CheckUpLevel::buildTools() {
   // White figures on a white thermometer: a dark rim keeps them readable.
   display->enableOutline({30, 40, 90, 255}, 2);
   display->setPosition(kDisplay);
-  display->setRotation(45);
+  display->setRotation(kDisplayTurn);
   display->setVisible(false);
   display_ = addChild(std::move(display));
 
