@@ -263,9 +263,9 @@ def mother_body(f):
     f.poly([(240, 495), (300, 515), (420, 515), (480, 495), (500, 440), (478, 250), (242, 250), (218, 440)], DRESS)
     f.poly([(322, 515), (398, 515), (360, 462)], SKIN)
     f.rect(195, 270, 250, 480, SKIN, r=25)
-    f.rect(190, 400, 255, 490, DRESS, r=25)
+    f.ell(222, 448, 36, 46, DRESS)                                      # soft puffed sleeves
     f.rect(462, 280, 510, 480, SKIN, r=22)
-    f.rect(458, 400, 512, 490, DRESS, r=22)
+    f.ell(485, 448, 32, 46, DRESS)
     f.ell(222, 265, 24, 22, SKIN)
     f.ell(486, 275, 22, 20, SKIN)
     f.ell(360, 380, 20, 20, col("white"), outline=col("pink"))         # a flower brooch on the chest

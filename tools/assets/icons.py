@@ -504,14 +504,18 @@ def earcloseup(b, a):
         t = math.radians(200 + i * 11)
         u, v = 0.5 + 0.43 * math.cos(t), 0.56 + 0.4 * math.sin(t)
         b.line([(u, v), (u + 0.03 * math.cos(t), v + 0.03 * math.sin(t))], darker(fur, 0.75), 0.012)
-    flap = [(0.16, 0.5), (0.12, 0.34), (0.16, 0.18), (0.26, 0.07), (0.4, 0.02), (0.55, 0.03),
-            (0.7, 0.08), (0.82, 0.18), (0.88, 0.32), (0.85, 0.46)]
-    b.poly(flap, dark)
-    inner = [(0.24, 0.44), (0.22, 0.32), (0.27, 0.2), (0.37, 0.12), (0.5, 0.09), (0.63, 0.12),
-             (0.73, 0.2), (0.78, 0.31), (0.76, 0.42)]
-    b.poly(inner, lighter(skin, 0.25), outline=darker(skin, 0.8))
-    for u0, u1 in ((0.38, 0.42), (0.6, 0.56)):              # veins of the flap
-        b.line([(u0, 0.16), (u1, 0.36)], col((230, 150, 140)), 0.01)
+    def leaf(cu, cv, rx, ry, narrow):
+        # round at the tip, narrowing towards the head where the flap grows from
+        pts = []
+        for i in range(72):
+            t = 2 * math.pi * i / 72
+            r = rx * (1 - narrow * max(0.0, math.sin(t)))
+            pts.append((cu + r * math.cos(t) + 0.02 * math.sin(2 * t), cv + ry * math.sin(t)))
+        return pts
+    b.poly(leaf(0.5, 0.28, 0.37, 0.26, 0.35), dark)
+    b.poly(leaf(0.5, 0.3, 0.29, 0.2, 0.3), lighter(skin, 0.25), outline=darker(skin, 0.8))
+    for u0, u1 in ((0.4, 0.44), (0.6, 0.56)):               # veins of the flap
+        b.line([(u0, 0.15), ((u0 + u1) / 2 - 0.01, 0.26), (u1, 0.36)], col((230, 150, 140)), 0.01)
     b.ell(0.5, 0.56, 0.27, 0.23, skin)                      # the ear opening
     b.arc(0.5, 0.56, 0.22, 0.18, 200, 340, darker(skin, 0.75), 0.018)   # its folds
     b.arc(0.5, 0.6, 0.18, 0.13, 20, 160, darker(skin, 0.8), 0.016)
