@@ -4,8 +4,10 @@
 #include "GameFixture.h"
 #include "app/Globals.h"
 #include "engine/media/Audio.h"
+#include "levels/bath/BathLevel.h"
 #include "levels/educational/PaintingView.h"
 #include "levels/educational/ShapesView.h"
+#include "levels/sleeping/SleepingLevel.h"
 #include "screens/LevelSelection.h"
 #include "screens/TitleScreen.h"
 
@@ -96,38 +98,53 @@ TEST_F(BannerFitting, ABannerTallerThanHalfTheScreenSquashesOnlyToHalf) {
 // A 150 px banner on a 1024 px screen squashes the layer enough to bring the pictures parked
 // above the layout (at y 1200) down into the banner's band. A tap there must reach none of them.
 TEST_F(BannerFitting, PicturesParkedAboveTheLayoutTakeNoTouchInTheBannersBand) {
+  using Open = std::function<void()>;
+  using Parked = std::function<const eng::Node*(eng::Layer*)>;
   struct Case {
     const char* what;
-    int view;  // 0: level selection, 1 or 2: the educational level's view
-    std::function<eng::Node*(eng::Layer*)> parked;
+    Open open;
+    Parked parked;
+    bool toolsComeMeanwhile = false;  // sounds of their own: the level's step tells instead
+  };
+  auto educational = [this](int view) {
+    return [this, view] {
+      shared::educationalView = view;
+      openLevel(10);
+    };
   };
   const std::vector<Case> cases = {
-      {"level selection's back to the characters", 0,
+      {"level selection's back to the characters", [this] { show(LevelSelection::createScene()); },
        [](eng::Layer* l) { return static_cast<LevelSelection*>(l)->backToCharactersButton(); }},
-      {"the shapes' next picture", 1,
+      {"the shapes' next picture", educational(1),
        [](eng::Layer* l) { return static_cast<EducationalLevel*>(l)->nextPicture(); }},
-      {"the painting's done picture", 2,
+      {"the painting's done picture", educational(2),
        [](eng::Layer* l) { return static_cast<EducationalLevel*>(l)->donePicture(); }},
+      {"bedtime's done badge", [this] { openLevel(9); },
+       [](eng::Layer* l) { return static_cast<SleepingLevel*>(l)->toys().doneBadge(); }, true},
+      {"the bath's done badge",
+       [this] {
+         shared::bathView = 2;
+         openLevel(5);
+       },
+       [](eng::Layer* l) { return static_cast<BathLevel*>(l)->doneButtonPicture(); }, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     bootDevice(768, 1024, 150);
-    if (c.view == 0) {
-      show(LevelSelection::createScene());
-    } else {
-      shared::educationalView = c.view;
-      openLevel(10);
-    }
+    c.open();
     wait(1);
-    const eng::Node* parked = c.parked(layer());
-    const eng::Rect box = parked->worldBoundingBox();
+    const eng::Rect box = c.parked(layer())->worldBoundingBox();
     ASSERT_LT(box.minY(), 1024) << "the squash no longer brings it on screen";
     const eng::Layer* before = layer();
+    const auto* level = dynamic_cast<const MiniGameLayer*>(layer());
+    const int step = level ? level->step() : 0;
+    const int view = shared::educationalView;
     clearTrace();
     tap(box.midX(), (box.minY() + 1024) / 2);
     wait(1.5);
     EXPECT_EQ(layer(), before);
-    EXPECT_EQ(traceWith("sound play"), std::vector<std::string>{});
-    EXPECT_EQ(shared::educationalView, c.view == 0 ? 1 : c.view);
+    EXPECT_EQ(shared::educationalView, view);
+    if (level) EXPECT_EQ(level->step(), step);
+    if (!c.toolsComeMeanwhile) EXPECT_EQ(traceWith("sound play"), std::vector<std::string>{});
   }
 }
