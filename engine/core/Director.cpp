@@ -21,6 +21,15 @@ std::string sceneName(Scene* scene) {
 
 Director::Director() = default;
 
+Director::~Director() {
+  // Members die in reverse order of declaration, the scheduler and input before the scenes;
+  // every node of a scene unschedules itself and drops its listeners as it goes, so the
+  // scenes are destroyed here, first. No onExit: a process that is ending runs no game code.
+  pending_.reset();
+  running_.reset();
+  emptyGraveyard();
+}
+
 Director* Director::get() {
   auto& d = instance();
   if (!d) {

@@ -19,6 +19,9 @@ class Director {
   static Director* get();
   // Tears everything down and starts afresh (tests and a new run of the program).
   static void reset();
+  // Also at process exit, when nobody reset it first: the scenes go before the scheduler and
+  // the input dispatcher their nodes unregister from.
+  ~Director();
 
   // --- scenes -------------------------------------------------------------------------------
   void runWithScene(std::unique_ptr<Scene> scene);

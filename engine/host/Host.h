@@ -13,7 +13,8 @@
 //   - draws the frame: into a renderer of its own, or into the host's pixel buffer (software
 //     rendering, 32-bit ARGB), which is how the phone library shows it;
 //   - tells it when the drawing surface changes size.
-// Nothing here is thread-safe: every call comes from the thread that created the host.
+// Nothing here is thread-safe: one thread at a time calls it. A shell whose input arrives on
+// other threads than its frames puts that input through a HostQueue (HostQueue.h).
 #include <cstdint>
 #include <memory>
 #include <span>

@@ -50,20 +50,21 @@ add_custom_target(phone_test_classes ALL DEPENDS ${PHONE_TEST_CLASSES}/compiled.
 
 get_filename_component(CORVALIS_JDK_HOME ${JAVA_INCLUDE_PATH} DIRECTORY)
 find_program(CORVALIS_JAVA java HINTS ${CORVALIS_JDK_HOME}/bin NO_DEFAULT_PATH)
-# name script device at(-1: no frame)
+# name script device at(-1: no frame) assets(folder, or package: a zip read through Java)
 set(PHONE_RUNS
-  "navigation ${PROJECT_SOURCE_DIR}/qa/navigation.txt 768x1024 9.0"
-  "lifecycle ${CMAKE_CURRENT_LIST_DIR}/lifecycle.txt 1080x1920 12.0")
+  "navigation ${PROJECT_SOURCE_DIR}/qa/navigation.txt 768x1024 9.0 folder"
+  "lifecycle ${CMAKE_CURRENT_LIST_DIR}/lifecycle.txt 1080x1920 12.0 package")
 foreach(run ${PHONE_RUNS})
   separate_arguments(run)
   list(GET run 0 name)
   list(GET run 1 script)
   list(GET run 2 device)
   list(GET run 3 at)
+  list(GET run 4 assets)
   add_test(NAME phone.${name}_played_from_java_matches_the_headless_run
     COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/play_from_java.sh ${CORVALIS_JAVA}
       ${PROJECT_BINARY_DIR} ${CORVALIS_PHONE_JAR} ${PHONE_TEST_CLASSES} ${script} ${device} ${at}
-      ${CMAKE_CURRENT_BINARY_DIR}/phone_${name} ${PROJECT_SOURCE_DIR}/assets)
+      ${CMAKE_CURRENT_BINARY_DIR}/phone_${name} ${PROJECT_SOURCE_DIR}/assets ${assets})
   if(PHONE_TEST_ENVIRONMENT)
     set_tests_properties(phone.${name}_played_from_java_matches_the_headless_run
       PROPERTIES ENVIRONMENT "${PHONE_TEST_ENVIRONMENT}")

@@ -17,10 +17,14 @@ import javax.imageio.ImageIO;
 /**
  * Plays an input script on the phone library the way a phone app drives it: one native call a
  * touch, a key, a lifecycle change and a frame, touches in device pixels. Checks what only Java
- * can see (the init hook replacing its game, the ad calls reaching the bridge class, the frame
- * drawn through the phone path against a headless screenshot); the caller compares the trace.
+ * can see (the init hook replacing its game, the ad calls reaching the bridge class, the sound
+ * calls reaching the app's GameSound, the assets read through its AssetReader, the locale it
+ * handed over, the frame drawn through the phone path against a headless screenshot, an init
+ * without assets refused); the caller compares the trace.
  *
- * Arguments: SCRIPT TRACE_OUT WIDTH HEIGHT ASSET_ROOT DATA_FOLDER [AT REFERENCE_PNG FRAME_PNG]
+ * Arguments: SCRIPT TRACE_OUT WIDTH HEIGHT ASSET_FOLDER DATA_FOLDER ASSETS [AT REFERENCE_PNG FRAME_PNG]
+ * ASSETS: "folder" reads them from ASSET_FOLDER, "package" packs that folder into a zip and
+ * serves it through an AssetReader with no asset root, as an app package would.
  * Exit status 0 when everything held, 1 with the reasons on stderr otherwise.
  */
 public final class PlayScript {
@@ -45,10 +49,23 @@ public final class PlayScript {
         String traceOut = args[1];
         int width = Integer.parseInt(args[2]), height = Integer.parseInt(args[3]);
         String assets = args[4], data = args[5];
-        double at = args.length > 6 ? Double.parseDouble(args[6]) : -1;
+        boolean packaged = args[6].equals("package");
+        double at = args.length > 7 ? Double.parseDouble(args[7]) : -1;
+
+        // What an app hands over before its first init.
+        PackagedAssets pack = null;
+        if (packaged) {
+            pack = PackagedAssets.pack(Path.of(assets), Path.of(traceOut).resolveSibling("pack.zip"));
+            NativeGame.nativeSetAssetReader(pack);
+            assets = null;
+        }
+        SoundRecorder sound = new SoundRecorder();
+        NativeGame.nativeSetSound(sound);
+        NativeGame.nativeSetLocale("fr-FR");
 
         // A first game, played a little, which the second init must replace.
         check(NativeGame.nativeInit(width, height, data, assets), "the first init launches");
+        check("fr-FR".equals(NativeQa.nativeLocale()), "the game has the app's locale");
         for (int i = 0; i < 90; ++i) NativeGame.nativeStep();
         NativeGame.nativeTouchBegan(width / 2f, height / 2f);
         check(NativeQa.nativeLiveGames() == 1, "one game after the first init");
@@ -57,6 +74,7 @@ public final class PlayScript {
         NativeQa.nativeSeedRandom(1);
         check(NativeQa.nativeTraceTo(traceOut), "the trace file opens");
         PexoraBridge.reset();
+        sound.take();
         check(NativeGame.nativeInit(width, height, data, assets), "the second init launches");
         check(NativeQa.nativeLiveGames() == 1, "the second init leaves one game, not two");
 
@@ -65,8 +83,11 @@ public final class PlayScript {
         NativeQa.nativeTraceTo(null);
 
         checkAdCalls(Path.of(traceOut), PexoraBridge.takeCalls());
-        if (at >= 0) checkFrame(player, args[7], args[8]);
+        checkSound(Path.of(traceOut), sound.take());
+        if (pack != null) check(pack.reads() > 100, "the pictures and sounds came from the package");
+        if (at >= 0) checkFrame(player, args[8], args[9]);
         checkMisuseIsHarmless(width, height);
+        checkNoAssetsIsRefused(width, height, data, Path.of(traceOut).resolveSibling("empty"));
 
         for (String f : failures) System.err.println("phone: " + f);
         System.exit(failures.isEmpty() ? 0 : 1);
@@ -183,6 +204,23 @@ public final class PlayScript {
             failures.add("the bridge heard " + heard + " but the trace shows " + expected);
     }
 
+    // The app's sound heard every "sound" and "music" line of the trace, in order.
+    private static void checkSound(Path trace, List<String> heard) throws Exception {
+        List<String> expected = new ArrayList<>();
+        for (String line : Files.readAllLines(trace, StandardCharsets.UTF_8)) {
+            String[] w = line.split(" ", 2);
+            if (w.length == 2 && (w[1].startsWith("sound ") || w[1].startsWith("music "))) expected.add(w[1]);
+        }
+        check(expected.size() > 40, "the game made sound calls");
+        if (expected.equals(heard)) return;
+        int i = 0;
+        while (i < expected.size() && i < heard.size() && expected.get(i).equals(heard.get(i))) ++i;
+        failures.add("the app's sound heard " + heard.size() + " calls, the trace shows " + expected.size()
+                + "; first difference at " + i + ": heard "
+                + (i < heard.size() ? heard.get(i) : "nothing") + ", the trace shows "
+                + (i < expected.size() ? expected.get(i) : "nothing"));
+    }
+
     private static void checkFrame(PlayScript player, String referencePng, String framePng) throws Exception {
         if (player.shot == null) {
             failures.add("no frame was drawn at " + player.shotAt + " s");
@@ -222,5 +260,19 @@ public final class PlayScript {
         check(NativeQa.nativeLiveGames() == 0, "the refused init left no game");
         NativeGame.nativeTouchBegan(1, 1);
         check(!NativeGame.nativeStep(), "no game, no frame");
+    }
+
+    // An app that forgot its assets is told so at init, once, and gets no game. The log
+    // lines are counted by the caller.
+    private static void checkNoAssetsIsRefused(int width, int height, String data, Path emptyFolder)
+            throws Exception {
+        Files.createDirectories(emptyFolder);
+        NativeGame.nativeSetAssetReader(null);
+        check(!NativeGame.nativeInit(width, height, data, null), "no game without a reader or a folder");
+        check(!NativeGame.nativeInit(width, height, data, emptyFolder.toString()), "no game from an empty folder");
+        NativeGame.nativeSetAssetReader(name -> null);
+        check(!NativeGame.nativeInit(width, height, data, null), "no game from a reader that has nothing");
+        NativeGame.nativeSetAssetReader(null);
+        check(NativeQa.nativeLiveGames() == 0, "the refused inits left no game");
     }
 }
