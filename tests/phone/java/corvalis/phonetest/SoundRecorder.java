@@ -10,7 +10,7 @@ import java.util.List;
  * the same call ("sound play \"x.mp3\" id=3 loop", "music pause"), so the two can be held
  * against each other line for line.
  */
-final class SoundRecorder implements GameSound {
+class SoundRecorder implements GameSound {
     private final List<String> calls = new ArrayList<>();
 
     synchronized List<String> take() {
