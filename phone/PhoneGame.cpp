@@ -76,6 +76,14 @@ bool useAssets(JNIEnv* env, const std::string& assetRoot) {
 
 void closeAtExit() { close(); }
 
+// An ad's answer from the ad service's own thread waits for the next frame like a touch; one
+// given inside the game's call to the service (on the frame's thread) arrives at once, as it
+// does on every other platform.
+void queueAdCallback(void (*callback)()) {
+  if (t_insideGame) callback();
+  else if (!g_closing) phone().inbox.post([callback](eng::Host&) { callback(); });
+}
+
 }  // namespace
 
 GameLock::GameLock() {
@@ -111,6 +119,7 @@ void setLocale(std::string locale) { phone().locale = std::move(locale); }
 
 bool startGame(JNIEnv* env, eng::HostSettings settings) {
   Phone& p = phone();
+  ads::setCallbackDelivery(&queueAdCallback);
   // What was said to the old game is not for the new one.
   p.inbox.clear();
   // The engine's services are one of each: the old game must be gone before the new one

@@ -2,14 +2,15 @@ package corvalis.phonetest;
 
 import com.corvalis.phone.NativeGame;
 import com.corvalis.phone.NativeQa;
+import com.sdk.pexora.PexoraRewardedAdmob;
 
 import java.util.concurrent.atomic.AtomicBoolean;
 import java.util.concurrent.atomic.AtomicInteger;
 
 /**
- * A phone app's threads all at once: a UI thread hammering touches and lifecycle calls, a
- * render thread stepping and drawing frames, and a third starting the game again in the middle,
- * for SECONDS seconds; the app's sound calls back into the library from inside the game. The
+ * A phone app's threads all at once: a UI thread hammering touches, lifecycle calls and ad
+ * answers, a render thread stepping and drawing frames, and a third starting the game again in
+ * the middle, for SECONDS seconds; the app's sound calls back into the library from inside the game. The
  * caller runs it under -Xcheck:jni (and the sanitizers); here the game must have kept running.
  *
  * Arguments: ASSET_FOLDER DATA_FOLDER SECONDS. Exit status 0 when everything held.
@@ -57,6 +58,8 @@ public final class AnyThread {
                     NativeGame.nativeEnterForeground();
                 }
                 if (i % 1009 == 0) NativeGame.nativeSurfaceChanged(W, H);
+                // The ad service answers on a thread of its own too.
+                if (i % 211 == 0) PexoraRewardedAdmob.deliver(i % 3 == 0 ? "loaded" : i % 3 == 1 ? "failed" : "earned");
                 // A UI thread hands over touches as they come; this one pauses a little so the
                 // queue is not always full.
                 if (i % 64 == 0) Thread.onSpinWait();
