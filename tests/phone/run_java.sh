@@ -16,6 +16,6 @@ if grep -q "WARNING in native method\|FATAL ERROR in native method\|AddressSanit
     "$out/java.out" "$out/java.err"; then
   echo "the JVM, a sanitizer or the C library complained"; fail=1
 fi
-[ $fail -eq 0 ] || { tail -40 "$out/java.out" "$out/java.err"; [ -f "$out/hs_err.log" ] && head -40 "$out/hs_err.log"; }
+[ $fail -eq 0 ] || { tail -n 40 "$out/java.out" "$out/java.err"; [ -f "$out/hs_err.log" ] && head -n 40 "$out/hs_err.log"; }
 grep -h "any thread:" "$out/java.out" 2>/dev/null
 exit $fail
