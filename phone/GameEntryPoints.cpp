@@ -55,6 +55,17 @@ void tellGame(const char* what, Fn fn) {
 
 eng::Vec2 pixels(jfloat x, jfloat y) { return {x, y}; }
 
+// The app going to the background or coming back is applied at once, between two frames,
+// with whatever waited before it: an app stops its render thread in the background, and the
+// game's sound must pause without another frame. Between frames nothing else runs, so the game
+// sees it at the same point as it would at the start of the next one.
+void applyNow(const char* what) {
+  askGame(what, 0, [](eng::Host& g) {
+    phone::inbox().applyTo(g);
+    return 0;
+  });
+}
+
 // What the app hands over for the next game: held like the game, so that a frame never sees
 // it half made.
 template <class Fn>
@@ -121,10 +132,12 @@ JNIEXPORT void JNICALL Java_com_corvalis_phone_NativeGame_nativeBackKey(JNIEnv*,
 
 JNIEXPORT void JNICALL Java_com_corvalis_phone_NativeGame_nativeEnterBackground(JNIEnv*, jclass) {
   tellGame("background", [](eng::HostQueue& q) { q.enterBackground(); });
+  applyNow("background");
 }
 
 JNIEXPORT void JNICALL Java_com_corvalis_phone_NativeGame_nativeEnterForeground(JNIEnv*, jclass) {
   tellGame("foreground", [](eng::HostQueue& q) { q.enterForeground(); });
+  applyNow("foreground");
 }
 
 JNIEXPORT jboolean JNICALL Java_com_corvalis_phone_NativeGame_nativeStep(JNIEnv*, jclass) {

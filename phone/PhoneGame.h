@@ -1,8 +1,9 @@
 #pragma once
 // The game inside the phone library: the one host the Java side drives, made by the native
 // init hook. The app may call in from any thread: input and lifecycle calls wait in a queue
-// (HostQueue) and the frame's thread applies them; the game itself (init, frames, drawing)
-// runs under one lock, so only one thread at a time is ever inside it.
+// (HostQueue) and the next frame applies them (the background and foreground are applied at
+// once, between frames); the game itself (init, frames, drawing) runs under one lock, so only
+// one thread at a time is ever inside it.
 #include <jni.h>
 
 #include <mutex>

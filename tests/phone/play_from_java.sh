@@ -27,9 +27,9 @@ fail=0
 if grep -q "WARNING in native method\|FATAL ERROR in native method" "$out/java.out" "$out/java.err"; then
   echo "the JVM warned about JNI use"; fail=1
 fi
-# The init hook's line, once for each game it started.
+# The init hook's line, once for each game it started (two plays, and one sent to the background).
 n=$(grep -c "native init: the game starts" "$out/java.err")
-[ "$n" -eq 2 ] || { echo "the init hook logged $n times, not 2"; fail=1; }
+[ "$n" -eq 3 ] || { echo "the init hook logged $n times, not 3"; fail=1; }
 # Each of the three inits without assets says so once, and nothing is looked for in vain.
 n=$(grep -c "native init: found no assets" "$out/java.err")
 [ "$n" -eq 3 ] || { echo "an init without assets was reported $n times, not 3"; fail=1; }

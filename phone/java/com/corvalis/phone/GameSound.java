@@ -5,10 +5,11 @@ package com.corvalis.phone;
  * MediaPlayer for the music, the files read by name from the app's assets ("plate_Come.mp3").
  * Hand one to {@link NativeGame#nativeSetSound} before {@link NativeGame#nativeInit}.
  *
- * <p>The library calls these on the thread running {@link NativeGame#nativeInit} and
- * {@link NativeGame#nativeStep}, in the order the game makes them (the same as the trace's
- * "sound" and "music" lines). Return quickly; do not call back into {@link NativeGame} from
- * here (such calls are ignored). An exception is logged once a method and otherwise ignored.
+ * <p>The library calls these on the thread running {@link NativeGame#nativeInit},
+ * {@link NativeGame#nativeStep} or the background and foreground calls, in the order the game
+ * makes them (the same as the trace's "sound" and "music" lines). Return quickly and never
+ * wait for another thread of the app (it may be waiting for the game); do not call back into
+ * {@link NativeGame} from here (such calls are ignored). An exception is logged once a method and otherwise ignored.
  * When the app goes to the background the game pauses its effects and music through these
  * calls and resumes them when it comes back.
  */

@@ -6,10 +6,12 @@ package com.corvalis.phone;
  * the touches, the back key and the app's background and foreground passed on as they happen.
  *
  * <p>Every method may be called from any thread (touches from the UI thread, frames from a
- * render thread). Touches, the back key, the surface's size and the background and foreground
- * wait in order and take effect at the start of the next {@link #nativeStep}, on its thread;
- * init, steps and drawing take turns. The game thread's order decides what the game sees, so
- * a game run the same way plays the same way.
+ * render thread). Touches, the back key and the surface's size wait in order and take effect
+ * at the start of the next {@link #nativeStep}, on its thread; the background and the
+ * foreground take effect before their call returns (with what waited before them), so that
+ * the sound pauses even when the app stops its frames. Init, steps, drawing and those two take
+ * turns, never running at once. The order of the calls decides what the game sees, so a game
+ * run the same way plays the same way.
  *
  * <p>The app's sound ({@link #nativeSetSound}), asset reader ({@link #nativeSetAssetReader})
  * and locale ({@link #nativeSetLocale}) are handed over before {@link #nativeInit}; each is
@@ -64,7 +66,10 @@ public final class NativeGame {
 
     /** The device back key, pressed and released. */
     public static native void nativeBackKey();
-    /** The app went to the background: the game stops, and its effects and music pause. */
+    /**
+     * The app went to the background (onPause): the game stops, and its effects and music
+     * pause, before this returns. The app may then stop calling nativeStep.
+     */
     public static native void nativeEnterBackground();
     /** The app is back: the game goes on, and its sound with it. */
     public static native void nativeEnterForeground();
