@@ -9,9 +9,10 @@ package com.corvalis.phone;
  * {@link NativeGame#nativeStep} or the background and foreground calls, in the order the game
  * makes them (the same as the trace's "sound" and "music" lines). Return quickly and never
  * wait for another thread of the app (it may be waiting for the game); do not call back into
- * {@link NativeGame} from here (such calls are ignored). An exception is logged once a method and otherwise ignored.
- * When the app goes to the background the game pauses its effects and music through these
- * calls and resumes them when it comes back.
+ * {@link NativeGame} from here (such calls are ignored). An exception is logged once a
+ * method and otherwise ignored. A sound the game's assets do not hold is logged once and not
+ * passed on. When the app goes to the background the game pauses its effects and music
+ * through these calls and resumes them when it comes back.
  */
 public interface GameSound {
     /** Load the effect now so that its first play starts at once. */
