@@ -3,8 +3,8 @@
 // the phone library all go through a Host, so that what a touch, a back key or a frame does
 // cannot differ between them.
 //
-// A shell creates one Host (which starts the engine's services afresh), launches it, then on
-// its one game thread:
+// A shell creates one Host (which starts the engine's services afresh), launches it, then,
+// one call at a time:
 //   - feeds the finger in device pixels (top-left origin, y down): began, moved, ended, or
 //     cancelled when the system takes the touch away;
 //   - passes on the device back key, and the app going to the background and coming back;
