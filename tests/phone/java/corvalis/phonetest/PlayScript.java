@@ -12,11 +12,14 @@ import java.nio.file.Path;
 import java.util.ArrayList;
 import java.util.List;
 import java.util.Map;
+import java.util.concurrent.ExecutorService;
+import java.util.concurrent.Executors;
 import javax.imageio.ImageIO;
 
 /**
  * Plays an input script on the phone library the way a phone app drives it: one native call a
- * touch, a key, a lifecycle change and a frame, touches in device pixels. Checks what only Java
+ * touch, a key, a lifecycle change (from a UI thread) and a frame (from the main thread),
+ * touches in device pixels. Checks what only Java
  * can see (the init hook replacing its game, the ad calls reaching the bridge class, the sound
  * calls reaching the app's GameSound, the assets read through its AssetReader, the locale it
  * handed over, the frame drawn through the phone path against a headless screenshot, an init
@@ -113,11 +116,11 @@ public final class PlayScript {
                 case "tap":
                     down(num(w[1]), num(w[2]));
                     frames(1);
-                    NativeGame.nativeTouchEnded(lastX, lastY);
+                    onUi(() -> NativeGame.nativeTouchEnded(lastX, lastY));
                     break;
                 case "down": down(num(w[1]), num(w[2])); break;
                 case "move": move(num(w[1]), num(w[2])); break;
-                case "up": NativeGame.nativeTouchEnded(lastX, lastY); break;
+                case "up": onUi(() -> NativeGame.nativeTouchEnded(lastX, lastY)); break;
                 case "drag": {
                     double seconds = w.length > 5 ? num(w[5]) : 0.5;
                     long steps = Math.max(1, Math.round(seconds / FRAME));
@@ -128,12 +131,12 @@ public final class PlayScript {
                         double k = (double) i / steps;
                         move(i == steps ? x2 : x1 + (x2 - x1) * k, i == steps ? y2 : y1 + (y2 - y1) * k);
                     }
-                    NativeGame.nativeTouchEnded(lastX, lastY);
+                    onUi(() -> NativeGame.nativeTouchEnded(lastX, lastY));
                     break;
                 }
-                case "key": NativeGame.nativeBackKey(); break;
-                case "background": NativeGame.nativeEnterBackground(); break;
-                case "foreground": NativeGame.nativeEnterForeground(); break;
+                case "key": onUi(NativeGame::nativeBackKey); break;
+                case "background": onUi(NativeGame::nativeEnterBackground); break;
+                case "foreground": onUi(NativeGame::nativeEnterForeground); break;
                 // The ad service is the Java bridge: its answers change as the script says.
                 case "banner": PexoraBridge.bannerHeight = w[1]; break;
                 case "icon": PexoraBridge.iconLoaded = w[1].equals("on") ? "YES" : "NO"; break;
@@ -146,6 +149,23 @@ public final class PlayScript {
 
     private static double num(String s) { return Double.parseDouble(s); }
 
+    // As on a phone, the input comes from a UI thread and the frames from this one; each call
+    // is made before the next frame, as the script orders it, so the trace must still be the
+    // headless one.
+    private final ExecutorService ui = Executors.newSingleThreadExecutor(r -> {
+        Thread t = new Thread(r, "ui");
+        t.setDaemon(true);
+        return t;
+    });
+
+    private void onUi(Runnable call) {
+        try {
+            ui.submit(call).get();
+        } catch (Exception e) {
+            throw new IllegalStateException(e);
+        }
+    }
+
     // Design points (768 x 1024, y up) to device pixels, in float as the engine converts them.
     private float deviceX(double x) { return (float) x * ((float) width / 768f); }
     private float deviceY(double y) { return (1024f - (float) y) * ((float) height / 1024f); }
@@ -153,13 +173,13 @@ public final class PlayScript {
     private void down(double x, double y) {
         lastX = deviceX(x);
         lastY = deviceY(y);
-        NativeGame.nativeTouchBegan(lastX, lastY);
+        onUi(() -> NativeGame.nativeTouchBegan(lastX, lastY));
     }
 
     private void move(double x, double y) {
         lastX = deviceX(x);
         lastY = deviceY(y);
-        NativeGame.nativeTouchMoved(lastX, lastY);
+        onUi(() -> NativeGame.nativeTouchMoved(lastX, lastY));
     }
 
     private void frames(long n) {
