@@ -12,7 +12,8 @@ package com.corvalis.phone;
  * {@link NativeGame} from here (such calls are ignored). An exception is logged once a
  * method and otherwise ignored. A sound the game's assets do not hold is logged once and not
  * passed on. When the app goes to the background the game pauses its effects and music
- * through these calls and resumes them when it comes back.
+ * through these calls (before nativeEnterBackground returns) and resumes them when it comes
+ * back; an effect started while the app is away is paused at once and sounds on its return.
  */
 public interface GameSound {
     /** Load the effect now so that its first play starts at once. */

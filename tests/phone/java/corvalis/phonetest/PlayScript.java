@@ -89,7 +89,8 @@ public final class PlayScript {
         checkSound(Path.of(traceOut), sound.take());
         if (pack != null) check(pack.reads() > 100, "the pictures and sounds came from the package");
         if (at >= 0) checkFrame(player, args[8], args[9]);
-        checkBackgroundNeedsNoFrame(width, height, data, assets, Path.of(traceOut).resolveSibling("background.trace"));
+        checkBackgroundNeedsNoFrame(width, height, data, assets, sound,
+                Path.of(traceOut).resolveSibling("background.trace"));
         checkMisuseIsHarmless(width, height);
         checkNoAssetsIsRefused(width, height, data, Path.of(traceOut).resolveSibling("empty"));
 
@@ -273,17 +274,21 @@ public final class PlayScript {
 
     // An app stops its frames in the background: the game must have stopped (and its sound
     // paused) by the time the call returns, without another frame.
-    private static void checkBackgroundNeedsNoFrame(int width, int height, String data, String assets, Path trace)
-            throws Exception {
+    private static void checkBackgroundNeedsNoFrame(int width, int height, String data, String assets,
+            SoundRecorder sound, Path trace) throws Exception {
         check(NativeGame.nativeInit(width, height, data, assets), "the game for the background starts");
         for (int i = 0; i < 30; ++i) NativeGame.nativeStep();
         check(NativeQa.nativeTraceTo(trace.toString()), "the background's trace opens");
+        sound.take();
         NativeGame.nativeEnterBackground();
+        List<String> heard = sound.take();
         NativeQa.nativeTraceTo(null);
         List<String> lines = Files.readAllLines(trace, StandardCharsets.UTF_8);
         check(lines.stream().anyMatch(l -> l.endsWith(" engine stop")),
                 "the game stopped before the background call returned, without a frame");
+        check(heard.contains("sound pauseall"), "the app's sound paused before the background call returned");
         NativeGame.nativeEnterForeground();
+        check(sound.take().contains("sound resumeall"), "the app's sound resumed with the foreground");
     }
 
     // What a careless app might do must not crash the library.
