@@ -52,6 +52,9 @@ void ShapesView::buildView() {
 }
 
 void ShapesView::startView() {
+  // The arrow to the painting waits hidden: a tall banner's squash brings its parked place
+  // into sight, and a press there would skip the shapes (or, under the exit pop-up, leave it).
+  next_->setVisible(false);
   scheduleOnce([this](float f) { showNextOutline(f); }, kFirstOutline, kOutlineKey);
 }
 
@@ -157,10 +160,11 @@ void ShapesView::finishShapes() {
 void ShapesView::handOver() {
   log("Quor 16");
   next_->setPosition(kNextShown);
+  next_->setVisible(true);
 }
 
 bool ShapesView::openPainting() {
-  if (next_->opacity() != 255 || !touchIsOn(next_)) return false;
+  if (!next_->isVisible() || next_->opacity() != 255 || !touchIsOn(next_)) return false;
   next_->setOpacity(254);  // one press only
   play("toolPickUp.mp3");
   shared::educationalView = 2;
