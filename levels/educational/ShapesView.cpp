@@ -52,9 +52,6 @@ void ShapesView::buildView() {
 }
 
 void ShapesView::startView() {
-  // The arrow to the painting waits hidden: a tall banner's squash brings its parked place
-  // into sight, and a press there would skip the shapes (or, under the exit pop-up, leave it).
-  next_->setVisible(false);
   scheduleOnce([this](float f) { showNextOutline(f); }, kFirstOutline, kOutlineKey);
 }
 
