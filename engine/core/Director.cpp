@@ -80,6 +80,9 @@ void Director::applyPendingScene() {
     running_ = std::move(pending_);
     input_.setRoot(running_.get());
   }
+  // A pause belongs to the scene that asked for it (its pop-up is gone with it): the new
+  // scene starts running, or nothing could ever resume it.
+  resume();
   trace::eventText("scene " + sceneName(running_.get()));
   running_->onEnter();
 }

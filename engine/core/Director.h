@@ -25,7 +25,8 @@ class Director {
 
   // --- scenes -------------------------------------------------------------------------------
   void runWithScene(std::unique_ptr<Scene> scene);
-  // Takes effect between frames; the old scene is destroyed then, with all it runs.
+  // Takes effect between frames; the old scene is destroyed then, with all it runs. A pause
+  // ends with the scene it paused: the new scene always starts running.
   void replaceScene(std::unique_ptr<Scene> scene);
   Scene* runningScene() const { return running_.get(); }
   // What the trace calls the running scene (its layer's trace name); empty when none runs.
@@ -33,7 +34,7 @@ class Director {
   bool hasPendingScene() const { return pending_ != nullptr; }
 
   // --- frame loop ---------------------------------------------------------------------------
-  // Pause: actions and timers stop; input still arrives.
+  // Pause: actions and timers stop; input still arrives. Until resume() or the next scene.
   void pause();
   void resume();
   bool isPaused() const { return paused_; }
