@@ -17,6 +17,8 @@ class PausingPopUp : public eng::Layer {
   // True while a pop-up of this kind is open, and for the rest of the frame in which the back
   // key closed one: the screens under it then leave that key alone.
   static bool takesBackKey();
+  // Between holding the screen under it and letting it go.
+  bool isOpen() const { return holding_; }
 
  protected:
   // Puts the pop-up over the running scene (false when none runs).
@@ -26,7 +28,6 @@ class PausingPopUp : public eng::Layer {
   void holdScreenUnder(float onTop);
   // Lets the screen under it go on and takes the pop-up away (it is freed after the frame).
   void letScreenGo();
-  bool holding() const { return holding_; }
 
   eng::Button* addButton(const char* picture, eng::Vec2 at, std::function<void()> onPress);
   // Sprites and labels the pop-up adds go through here, for the drawing order.

@@ -22,7 +22,8 @@ if(TARGET corvalis)
     "CORVALIS_ASSETS=${PROJECT_SOURCE_DIR}/assets;CORVALIS_QA=${PROJECT_SOURCE_DIR}/qa")
 endif()
 
-# The grown-ups' gate is mashed by the monkey's own input (tests/game/parental_gate_test.cpp).
+# The monkey's checks are tested on their own against the real game, and its input mashes
+# the grown-ups' gate (tests/game/parental_gate_test.cpp).
 if(TARGET corvalis_monkey)
   target_link_libraries(game_tests PRIVATE corvalis_monkey)
 endif()
