@@ -45,10 +45,10 @@
 #include "engine/core/Node.h"
 #include "engine/host/Host.h"
 #include "engine/media/Assets.h"
-#include "screens/ExitPopUp.h"
 #include "tools/player/Autoplay.h"
 #include "tools/player/Script.h"
 #include "tools/player/Session.h"
+#include "ScreenShown.h"
 
 namespace fs = std::filesystem;
 
@@ -68,24 +68,6 @@ std::string readText(const std::string& path) {
 }
 
 // ---- child: one run, every frame written down ----------------------------------------------
-
-// The exit pop-up is a child of the level's coin panel, not a scene: it counts as a screen of
-// its own while it is up.
-bool popUpShown(const eng::Node* n) {
-  if (!n->isVisible()) return false;
-  if (auto* l = dynamic_cast<const eng::Layer*>(n); l && l->traceName() == ExitPopUp::kTraceName)
-    return true;
-  for (const eng::Node* c : n->children())
-    if (popUpShown(c)) return true;
-  return false;
-}
-
-std::string screenOf(player::Session& s) {
-  eng::Scene* scene = eng::Director::get()->runningScene();
-  if (scene && popUpShown(scene)) return ExitPopUp::kTraceName;
-  const std::string name = s.sceneName();
-  return name.empty() ? "(none)" : name;
-}
 
 // Frame lines: screen, logic CPU µs, drawing CPU µs, wall µs of both, 1 on a screen's first frame.
 int playChild(const std::string& what, eng::Size device, int banner, const std::string& out) {
@@ -115,7 +97,7 @@ int playChild(const std::string& what, eng::Size device, int banner, const std::
 #endif
       const double drawEnd = threadCpuUs(), wallEnd = wallUs();
       if (frame.empty()) status = 3;
-      const std::string name = screenOf(session);
+      const std::string name = bench::screenShown(session);
       char buf[256];
       std::snprintf(buf, sizeof buf, "%s\t%.1f\t%.1f\t%.1f\t%d\n", name.c_str(), logicEnd - cpuMark,
                     drawEnd - logicEnd, wallEnd - wallMark, name != last ? 1 : 0);
