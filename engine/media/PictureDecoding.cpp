@@ -8,6 +8,9 @@
 #include <thread>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #ifdef __linux__
 #include <sched.h>
 #include <sys/resource.h>
@@ -15,6 +18,10 @@
 
 namespace eng {
 namespace {
+
+#ifdef __GLIBC__
+constexpr int kOwnMappingBytes = 256 << 10;
+#endif
 
 // The cores this process may run on (a container or taskset may allow fewer than the machine
 // has, and hardware_concurrency counts the machine's).
@@ -53,6 +60,13 @@ class DecodeThreads {
     IMG_Init(IMG_INIT_PNG);
     SDL_HasMMX();
     SDL_SIMDGetAlignment();
+#ifdef __GLIBC__
+    // A picture decoded on one of these threads is freed on the frame thread, into the heap of
+    // the thread that made it, which keeps the memory as its own high-water mark: with eight
+    // threads, that is several screens' pictures too many. Blocks as big as a picture's rows
+    // and pixels are mapped on their own instead, and go back to the system when freed.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
     // All cores but the frame thread's: the first screen's pictures are decoded while its
     // first frame waits for them, and nothing has been decoded ahead before it.
     const unsigned n = std::clamp(usableCores(), 2u, 9u) - 1;
