@@ -131,18 +131,27 @@ int firstFrameChild() {
   o.dataDir = store.string();
   double drawn = 0;
   {
+    // BUDGETS_STAGES=1: where the time after main goes, on stderr.
+    std::vector<std::pair<const char*, double>> stages{{"main", nowNs(CLOCK_MONOTONIC)}};
     player::Session session(o);
+    stages.push_back({"session", nowNs(CLOCK_MONOTONIC)});
     session.launch();
+    stages.push_back({"launch", nowNs(CLOCK_MONOTONIC)});
     session.host().step();
+    stages.push_back({"first step", nowNs(CLOCK_MONOTONIC)});
 #ifdef BUDGETS_FULL_SIZE_FRAME
     auto frame = session.host().drawPixels();
 #else
     auto frame = session.host().drawDesignPixels();
 #endif
     drawn = nowNs(CLOCK_MONOTONIC);
+    stages.push_back({"drawn", drawn});
     if (frame.empty()) return 3;
     std::printf("%.0f\n", drawn);
     std::fflush(stdout);
+    if (std::getenv("BUDGETS_STAGES"))
+      for (size_t i = 1; i < stages.size(); ++i)
+        std::fprintf(stderr, "%s %.2f ms\n", stages[i].first, (stages[i].second - stages[i - 1].second) / 1e6);
   }
   fs::remove_all(store);
   return 0;
@@ -213,7 +222,7 @@ void print(const Line& l) {
               l.goal, l.value <= l.goal ? "ok" : "over");
 }
 
-int parent() {
+int parent(bool framesToo) {
   const std::string me = self();
   const fs::path corvalis = fs::path(me).parent_path().parent_path() / "corvalis";
   const int jobs = std::getenv("BUDGETS_JOBS") ? std::max(1, std::atoi(std::getenv("BUDGETS_JOBS"))) : 4;
@@ -238,6 +247,7 @@ int parent() {
                             {"phone_1080x1920", {1080, 1920}, 0, true}};
   std::vector<Run> runs;
   for (const Config& c : configs) {
+    if (!framesToo) break;
     if (c.autoplay) runs.push_back({c.name, "autoplay", c.device, c.banner, ""});
     for (const std::string& s : scripts) runs.push_back({c.name, s, c.device, c.banner, ""});
   }
@@ -381,9 +391,12 @@ int main(int argc, char** argv) {
     return playChild(args[1], {float(w), float(h)}, std::atoi(args[3].c_str()), args[4]);
   }
   if (args.size() == 1 && args[0] == "--first-frame") return firstFrameChild();
+  if (args.size() == 1 && args[0] == "--start-and-memory") return parent(false);
   if (!args.empty()) {
-    std::fprintf(stderr, "usage: budgets   (runs every budget and prints FIGURE SCREEN VALUE GOAL ok|over)\n");
+    std::fprintf(stderr,
+                 "usage: budgets [--start-and-memory]   (runs every budget, or only the cold start's and\n"
+                 "       the memory's, and prints FIGURE SCREEN VALUE GOAL ok|over)\n");
     return 2;
   }
-  return parent();
+  return parent(true);
 }
