@@ -20,7 +20,7 @@ namespace eng {
 namespace {
 
 #ifdef __GLIBC__
-constexpr int kOwnMappingBytes = 256 << 10;
+constexpr int kHeaps = 2;  // the frame thread's and one the decoding threads share
 #endif
 
 // The cores this process may run on (a container or taskset may allow fewer than the machine
@@ -62,10 +62,11 @@ class DecodeThreads {
     SDL_SIMDGetAlignment();
 #ifdef __GLIBC__
     // A picture decoded on one of these threads is freed on the frame thread, into the heap of
-    // the thread that made it, which keeps the memory as its own high-water mark: with eight
-    // threads, that is several screens' pictures too many. Blocks as big as a picture's rows
-    // and pixels are mapped on their own instead, and go back to the system when freed.
-    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+    // the thread that made it, and each heap keeps its own high-water mark: with a heap a
+    // thread, eight threads keep several screens' pictures too many. They share one instead.
+    // (Mapping picture-sized blocks on their own would give them back too, but the software
+    // renderer's per-draw temporaries would then fault in fresh pages on every scaled draw.)
+    mallopt(M_ARENA_MAX, kHeaps);
 #endif
     // All cores but the frame thread's: the first screen's pictures are decoded while its
     // first frame waits for them, and nothing has been decoded ahead before it.
