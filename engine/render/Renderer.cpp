@@ -120,12 +120,14 @@ void Renderer::drawInto(Node* scene, const AffineTransform& view, Node* screen, 
       n->draw(ctx, n->nodeToWorldTransform(), opacityShown(n));
     }
     ctx.view = view;
+    screen->setScale(sx, sy);
   }
+  // The names go over the finished picture, each at its node's place in the world as it
+  // stands (the layer squashed again, seen through the view).
   if (pictureNamesShown()) {
     if (!names_) names_ = std::make_unique<PictureNames>();
     names_->draw(ctx, scene);
   }
-  if (screen) screen->setScale(sx, sy);
 }
 
 void Renderer::drawFrame(Node* scene, const FramePlacement& frame, Color4B clear) {
