@@ -17,7 +17,10 @@ Session::Session(SessionOptions options) : options_(std::move(options)) {
   ads_.setIconLoaded(options_.iconLoaded);
   Pexora::setService(&ads_);
 
-  host_ = openGame({options_.device, options_.dataDir, {}});
+  eng::HostSettings settings;
+  settings.device = options_.device;
+  settings.dataFolder = options_.dataDir;
+  host_ = openGame(std::move(settings));
   app_ = &static_cast<GameApp&>(host_->app());
   runner_ = std::make_unique<eng::headless::Runner>(*host_);
 }
