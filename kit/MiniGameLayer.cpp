@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <iterator>
 
 #include "app/Globals.h"
 #include "app/ViewScale.h"
@@ -105,26 +106,31 @@ void MiniGameLayer::applyViewScale() { viewScale(this); }
 void MiniGameLayer::registerListeners() {
   checkOneRowPerStep(toolComes_, "bringTool");
   checkOneRowPerStep(toolBacks_, "sendToolBack");
+  // Only bringTool opens a touch-lock level's first lock: without a row it would never open.
+  if (style_.touchLock && toolComes_.empty()) {
+    eng::log("kit: a touch-lock level with no bringTool row stays locked");
+    assert(!"a touch-lock level with no bringTool row");
+  }
   // Locked until the first tool has settled in the tray (see KitStyle::touchLock).
-  if (style_.touchLock) touchLock_ = 1;
+  if (style_.touchLock) touchLock_ = TouchLock::Shut;
   TouchListener l;
   l.swallow = true;
   l.onBegan = [this](const Touch& t) {
     onTouch(t);
-    if (!(style_.touchLock && touchLock_ == 1)) touchBegan();
+    if (!(style_.touchLock && touchLock_ == TouchLock::Shut)) touchBegan();
     return true;  // every touch is followed through moved and ended
   };
   l.onMoved = [this](const Touch& t) {
     onTouch(t);
-    if (!style_.touchLock || touchLock_ == 1) touchMoved();
+    if (!style_.touchLock || touchLock_ == TouchLock::Shut) touchMoved();
   };
   l.onEnded = [this](const Touch& t) {
     onTouch(t);
-    if (!style_.touchLock || touchLock_ == 1) touchEnded();
+    if (!style_.touchLock || touchLock_ == TouchLock::Shut) touchEnded();
   };
   l.onCancelled = [this](const Touch& t) {
     onTouch(t);
-    if (!style_.touchLock || touchLock_ == 1) touchCancelled();
+    if (!style_.touchLock || touchLock_ == TouchLock::Shut) touchCancelled();
   };
   Director::get()->input().addTouchListener(this, std::move(l));
   KeyListener k;
@@ -193,15 +199,23 @@ void MiniGameLayer::showArrow(int type, float d, int angle) {
                    })));
 }
 
+eng::Node* MiniGameLayer::arrowNode(int n) const {
+  return n >= 1 && n < static_cast<int>(std::size(arrow_)) ? arrow_[n] : nullptr;
+}
+
+eng::Node* MiniGameLayer::ringNode(int n) const {
+  return n >= 1 && n < static_cast<int>(std::size(ring_)) ? ring_[n] : nullptr;
+}
+
 void MiniGameLayer::hideArrow(int n) {
-  if (n < 1 || n > 10 || !arrow_[n]) return;
+  if (!arrowNode(n)) return;
   arrow_[n]->stopAllActions();
   arrow_[n]->setVisible(false);
   arrow_[n]->setPosition(tray::kParked);
 }
 
 void MiniGameLayer::hideRing(int n) {
-  if (n < 1 || n > 20 || !ring_[n]) return;
+  if (!ringNode(n)) return;
   ring_[n]->stopAllActions();
   ring_[n]->setVisible(false);
   ring_[n]->setPosition(tray::kParked);
@@ -293,7 +307,7 @@ bool MiniGameLayer::tryPickUp(Tool& t) {
 void MiniGameLayer::pickUp(Tool& t) {
   t.state = t.held;
   lastPickedUp_ = &t;
-  if (style_.touchLock) touchLock_ = 1;
+  if (style_.touchLock) touchLock_ = TouchLock::Shut;
   play(t.pickUpSound);
   Node* button = t.selfButton() ? t.inHand : t.button;
   toolHome_ = button->position();

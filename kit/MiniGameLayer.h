@@ -165,14 +165,19 @@ struct ChoicePanel {
   const char* openSound = "item_selection_3.mp3";
 };
 
+// The one lock of a touch-lock level. Open: a touch may take a tool, and moves and releases
+// reach nothing. Shut (a tool is in hand, or the tray is still busy): no touch takes anything,
+// while moves and the release go on to the level, for the tool in hand.
+enum class TouchLock { Open, Shut };
+
 class MiniGameLayer : public eng::Layer {
  public:
   explicit MiniGameLayer(std::string traceName);
   ~MiniGameLayer() override;
   // A level's looping sounds end with it, whichever way it is left.
   void onExit() override;
-  // 0 while touches reach the level (a touch-lock level holds 1 while a tool slides in).
-  int touchLockValue() const { return touchLock_; }
+  // Open while a touch may take a tool (a touch-lock level is shut while a tool slides in).
+  TouchLock touchLock() const { return touchLock_; }
 
   // ---- hint hand ---------------------------------------------------------------------------
   void runHintHand(eng::Vec2 from, eng::Vec2 to);
@@ -193,7 +198,10 @@ class MiniGameLayer : public eng::Layer {
   // ---- tray --------------------------------------------------------------------------------
   virtual void bringTool(float);
   virtual void sendToolBack(float);
-  void unlockTouches(float) { touchLock_ = 0; }
+  void unlockTouches(float) { touchLock_ = TouchLock::Open; }
+  // Shuts the lock by hand, for a touch that starts something of the level's own (a plate or
+  // a box opening); the kit shuts it on every pick-up.
+  void shutTouches() { touchLock_ = TouchLock::Shut; }
 
   // The ten praise voices, in the order of the draw.
   static const std::vector<std::string>& praiseVoices();
@@ -201,8 +209,9 @@ class MiniGameLayer : public eng::Layer {
   // Read by tests and tools.
   int step() const { return stepNumber_; }
   eng::Node* hintHand() const { return handPointer_; }
-  eng::Node* arrowNode(int n) const { return arrow_[n]; }
-  eng::Node* ringNode(int n) const { return ring_[n]; }
+  // Arrows 1..10 and rings 1..20; null for any other number.
+  eng::Node* arrowNode(int n) const;
+  eng::Node* ringNode(int n) const;
   eng::Node* timer() const { return timerNode_; }
   eng::ProgressTimer* progressBar() const { return bar_; }
   eng::Node* progressBarBack() const { return barBack_; }
@@ -330,7 +339,7 @@ class MiniGameLayer : public eng::Layer {
   eng::ParticleSystem* endBurst_ = nullptr;
 
   int stepNumber_ = 1;
-  int touchLock_ = 0;
+  TouchLock touchLock_ = TouchLock::Open;
   eng::Vec2 toolHome_;
   eng::Vec2 touchPoint_;
   eng::Node* blankSlot_ = nullptr;

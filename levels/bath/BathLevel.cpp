@@ -158,8 +158,8 @@ void BathLevel::buildBathHalf() {
 
   // The soap hand is its own button: it sits in the tray and is held 100 above the finger.
   soap_.inHand = addPicture("Hand_quor.png", tray::kOffTray);
-  soap_.ready = 1;
-  soap_.held = 2;
+  soap_.ready = kSoapReady;
+  soap_.held = kSoapInHand;
   soap_.hint = 1;
   soap_.usesBar = true;
   soap_.dragOffset = {0, 100};
@@ -269,7 +269,7 @@ void BathLevel::buildSteps() {
       // No tool: the arrow shows the dirty diaper, which can be taken off 1.1 s later.
       {.step = 6,
        .hint = Hint::arrow(2),
-       .extra = [this] { after(1.1f, [this] { powder_.state = 4; }); },
+       .extra = [this] { after(1.1f, [this] { powder_.state = kPowderSettled; }); },
        .plateSound = false},
       {.step = 7, .button = diaper_.cleanDiaper().button, .hint = Hint::hand(3)},
       {.step = 8,
@@ -365,7 +365,7 @@ bool BathLevel::turnTap() {
 
 void BathLevel::shampooOnHead() {
   if (!touches(shampoo_.inHand, shampooTarget_)) return;
-  shampoo_.state = 2;
+  shampoo_.state = Tool::kAtWork;
   Node* bottle = shampoo_.inHand;
   bottle->setPosition({499, 734});
   auto squeeze = [] { return seq(scaleTo(0.5, 0.9f), scaleTo(0.5, 1.0f)); };
@@ -402,7 +402,7 @@ void BathLevel::rubSoap() {
   }
   if (bar_->percentage() < 97) return;
   bar_->setPercentage(100);
-  soap_.state = 3;
+  soap_.state = kSoapDone;
   soapFoam_->setVisible(false);
   stopPacing();
   stop(rubbingSound_);
@@ -428,7 +428,7 @@ void BathLevel::rinse() {
       b->setOpacity(static_cast<uint8_t>(b->opacity() - 4));
   // Only the water reaching full opacity sets the bar to exactly 100.
   if (bar_->percentage() != 100) return;
-  shower_.state = 2;
+  shower_.state = Tool::kAtWork;
   for (Node* b : bubbles_) b->setOpacity(0);
   largeBurstAt(kRewardOnHead);
   schedulePraise(0);
@@ -449,7 +449,7 @@ void BathLevel::dry() {
   }
   if (bar_->percentage() < 96) return;
   bar_->setPercentage(100);
-  towel_.state = 2;
+  towel_.state = Tool::kAtWork;
   largeBurstAt(kRewardOnHead);
   schedulePraise(0);
   stop(loopSound_);
@@ -474,7 +474,7 @@ void BathLevel::handOver() {
 
 void BathLevel::powderOn() {
   if (!touches(powder_.inHand, powderTarget_)) return;
-  powder_.state = 2;
+  powder_.state = Tool::kAtWork;
   runAction(seq(delay(0.5), call([this] {
                   powderSound_ = play("powder.mp3", true);
                   powderDust_->setVisible(true);
@@ -483,7 +483,7 @@ void BathLevel::powderOn() {
                   stop(powderSound_);
                   powderDust_->setVisible(false);
                   largeBurstAt({400, 379});
-                  powder_.state = 3;
+                  powder_.state = kPowderPuffed;
                 })));
   // Over the head, down the body and back, puffing.
   Node* p = powder_.inHand;
@@ -503,7 +503,7 @@ void BathLevel::powderOn() {
 
 bool BathLevel::takeOffDirtyDiaper() {
   // Only once the powder has settled.
-  if (powder_.state != 4 || !diaper_.takeOffOnTap()) return false;
+  if (powder_.state != kPowderSettled || !diaper_.takeOffOnTap()) return false;
   stepNumber_ = 7;
   scheduleBringTool(1.0f);
   return true;
@@ -524,7 +524,7 @@ void BathLevel::combHead() {
   }
   if (bar_->percentage() < 96) return;
   bar_->setPercentage(100);
-  comb_.state = 2;
+  comb_.state = Tool::kAtWork;
   stop(loopSound_);
   largeBurstAt({392, 583});
   schedulePraise(0.1f);

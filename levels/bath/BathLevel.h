@@ -25,6 +25,11 @@ class BathLevel : public MiniGameLayer {
   bool init();
 
   static constexpr int kBubbles = 54;
+  // The soap hand waits off the tray until the shampoo is on, is taken once it has slid in,
+  // and is done when the fur is all bubbles.
+  enum Soap { kSoapComing = Tool::kInTray, kSoapReady = 1, kSoapInHand = 2, kSoapDone = 3 };
+  // The powder after its work: puffed on, then settled (the dirty diaper may come off).
+  enum Powder { kPowderPuffed = 3, kPowderSettled = 4 };
 
   // For tests and tools: where things are and how far the child has come.
   eng::Node* tapPicture() const { return tap_; }

@@ -424,7 +424,7 @@ void CheckUpLevel::scanBelly() {
 
 // 6: the box opens and the two medicines fly out beside the tray; both must be swallowed.
 void CheckUpLevel::openMedicineBox() {
-  touchLock_ = 1;
+  shutTouches();
   medicine_[0].state = kBoxOpening;
   play("toolPickUp.mp3");
   medicineBox_->setOpacity(150);
@@ -482,7 +482,7 @@ void CheckUpLevel::putOnMask() {
 
 // The curtain closes over the resting mother; the clock shows the time going by.
 void CheckUpLevel::closeCurtain() {
-  touchLock_ = 1;
+  shutTouches();
   mask_.state = kCurtainClosed;
   after(kCurtainRest, [this] { mask_.state = kCurtainTappable; });
   unlockTouchesAfter(kCurtainRest + 0.1f);
@@ -505,7 +505,7 @@ void CheckUpLevel::runClock(float) {
 
 // The curtain opens onto the final pop-up; the crying stops when it closes.
 void CheckUpLevel::openCurtain() {
-  touchLock_ = 1;
+  shutTouches();
   mask_.state = kFinished;
   hideArrow(1);
   play(kCurtainSound);

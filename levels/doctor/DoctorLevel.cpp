@@ -152,7 +152,7 @@ void DoctorLevel::buildEar() {
   earTool_.state = kEarClosed;
   earTool_.ready = kEarToolReady;
   earTool_.held = kEarToolInHand;
-  earTool_.parking = 200;
+  earTool_.parking = kCloseUpToolFlyingHome;
   earTool_.hint = 1;
   earTool_.usesBar = true;
   earTool_.blank = blank2_;
@@ -181,7 +181,7 @@ void DoctorLevel::buildEye() {
   bottle_.state = kEyeButtonReady;
   bottle_.ready = kBottleReady;
   bottle_.held = kBottleInHand;
-  bottle_.parking = 200;
+  bottle_.parking = kCloseUpToolFlyingHome;
   bottle_.hint = 2;
   fallingDrop_ = addPicture("drop_Eye.png", kDropFrom);
   fallingDrop_->setVisible(false);
@@ -561,7 +561,7 @@ void DoctorLevel::pluckGerm() {
 }
 
 void DoctorLevel::dropGermOnPlate() {
-  plucker_.state = 3;
+  plucker_.state = kGermFalling;
   ++germsDropped_;
   plucker_.inHand->setPictureByName("plucker_nose.png");
   plateGerm_[caughtGerm_]->setVisible(true);

@@ -192,12 +192,12 @@ void EatingLevel::buildFood() {
   stream_->setFlippedX(true);
   stream_->setVisible(false);
 
-  // The bowl is its own button: it waits beside the puppy, not in the tray. Food state 3 is
-  // the bowl's "ready", so it cannot be taken before the food is in it.
+  // The bowl is its own button: it waits beside the puppy, not in the tray, and cannot be
+  // taken before the food is in it.
   bowl_.inHand = bowlNode_;
-  bowl_.ready = 3;
-  bowl_.held = 4;
-  bowl_.parking = 300;
+  bowl_.ready = kBowlFilled;
+  bowl_.held = kBowlInHand;
+  bowl_.parking = kBowlFlyingHome;
   bowl_.hint = 4;
   bowl_.hidesOnReturn = false;
   bowl_.dragOffset = kHeldAbove;
@@ -285,7 +285,7 @@ void EatingLevel::rubSpots() {
 }
 
 void EatingLevel::towelDone() {
-  towel_.state = 2;
+  towel_.state = Tool::kAtWork;
   cleanedSpots_ = 0;
   stopPacing();
   stop(workSound_);
@@ -299,7 +299,7 @@ void EatingLevel::towelDone() {
 // ---- step 2: the milk bottle -------------------------------------------------------------
 
 void EatingLevel::milkDrinks() {
-  milk_.state = 2;
+  milk_.state = Tool::kAtWork;
   suckSound_ = play("baby_suck_milk.mp3", true);
   milk_.inHand->setPosition(kBottleAtMouth);
   milk_.inHand->runAction(seq(delay(2), picture("2_milkBottle.png"), delay(2),
@@ -432,7 +432,7 @@ void EatingLevel::glassDrinks() {
 // ---- step 5: the food --------------------------------------------------------------------
 
 void EatingLevel::pourFood() {
-  bag_.state = 2;
+  bag_.state = Tool::kAtWork;
   bag_.inHand->setPosition(kBagOverBowl);
   stream_->setVisible(true);
   workSound_ = play("pour_seeds.mp3", true);
@@ -450,7 +450,7 @@ void EatingLevel::pourFood() {
 }
 
 void EatingLevel::bowlEats() {
-  bowl_.state = 5;
+  bowl_.state = kBowlEaten;
   workSound_ = play("Eating.mp3", true);
   bowlNode_->setPosition(kBowlAtMouth);
   food_->runAction(together(scaleTo(3.0, 0), moveTo(3.0, kFoodEaten)));

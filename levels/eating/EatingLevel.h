@@ -22,6 +22,9 @@ class EatingLevel : public MiniGameLayer {
   static std::unique_ptr<eng::Scene> createScene();
   bool init();
 
+  // The bowl, its own button beside the puppy: taken once the food is in it.
+  enum Bowl { kBowlFilled = 3, kBowlInHand = 4, kBowlEaten = 5, kBowlFlyingHome = 300 };
+
   // Juice states (the glass tool's state while the pop-up runs).
   enum Juice {
     kGlassOpensPopUp = 0,

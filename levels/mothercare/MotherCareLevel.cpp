@@ -274,7 +274,7 @@ void MotherCareLevel::drinkJuice() {
 
 // 2 and 4: the plate button touched: the items fly out to wait beside her.
 void MotherCareLevel::openPlate(FoodPlate& plate) {
-  touchLock_ = 1;
+  shutTouches();
   play("toolPickUp.mp3");
   plate.open();
   hideArrow(1);

@@ -184,11 +184,11 @@ void SpaLevel::buildTools() {
   shampooDrop_->setVisible(false);
   foam_ = addPicture("3_shampoo.png", kFoam);
   foam_->setOpacity(0);
-  // The scrubber is its own button; it shares the shampoo's state (2 touchable, 3 in hand).
+  // The scrubber is its own button; it shares the shampoo's state.
   scrubberPicture_ = addPicture("shampoo_rucha.png", kScrubberOff);
   scrubber_.inHand = scrubberPicture_;
-  scrubber_.ready = 2;
-  scrubber_.held = 3;
+  scrubber_.ready = kScrubberReady;
+  scrubber_.held = kScrubberInHand;
   scrubber_.hint = 3;
   scrubber_.usesBar = true;
   scrubber_.onMiss = [this] {
@@ -204,15 +204,18 @@ void SpaLevel::buildTools() {
     faceDrops_[i]->setOpacity(0);
   }
 
-  // One shower for three uses: face (states 0/1), body (2/3), hair (4/5).
+  // One shower for three uses: face, body, hair.
   shower_.button = addPicture("1_showerBtn.png", tray::kOffTray);
   shower_.inHand = addPicture("2_showerUse.png", tray::kHandBuilt);
   shower_.hint = 1;
   shower_.usesBar = true;
   shower_.onPickUp = [this] {
-    if (shower_.held == 1) startDrops(faceDrops_, kFaceDrops, 4);
-    if (shower_.held == 3) startDrops(bodyDrops_, kBodyDrops, kBodyDrops);
-    if (shower_.held == 5) startDrops(hairDrops_, kHairDrops, kHairDrops);
+    switch (showerUse_) {
+      case Use::Face: startDrops(faceDrops_, kFaceDrops, 4); break;
+      case Use::Body: startDrops(bodyDrops_, kBodyDrops, kBodyDrops); break;
+      case Use::Hair: startDrops(hairDrops_, kHairDrops, kHairDrops); break;
+      case Use::Over: break;
+    }
     showerSound_ = play("shower_quor.mp3", true);
   };
   shower_.onMiss = [this] { stop(showerSound_); };
@@ -221,7 +224,7 @@ void SpaLevel::buildTools() {
   spray->setStartColor({105 / 255.f, 1, 1, 1});
   spray->setEndColor({199 / 255.f, 1, 1, 1});
 
-  // One towel for two uses: face (0/1), body (2/3).
+  // One towel for two uses: face, body.
   towel_.button = addPicture("1_towelBtn.png", tray::kOffTray);
   towel_.inHand = addPicture("2_towel_use.png", tray::kHandBuilt);
   towel_.hint = 1;
@@ -292,14 +295,15 @@ void SpaLevel::touchMoved() {
   if (drag(cream_)) return spreadCream();
   if (drag(shower_)) {
     // One use per move: finishing a use moves the shower on to the next one.
-    switch (shower_.held) {
-      case 1: return rinseCream();
-      case 3: return rinseGel();
-      case 5: return rinseFoam();
+    switch (showerUse_) {
+      case Use::Face: return rinseCream();
+      case Use::Body: return rinseGel();
+      case Use::Hair: return rinseFoam();
+      case Use::Over: return;
     }
     return;
   }
-  if (drag(towel_)) return towel_.held == 1 ? dryFace() : dryBody();
+  if (drag(towel_)) return towelUse_ == Use::Face ? dryFace() : dryBody();
   if (drag(steamer_)) return steamEyelash();
   if (drag(gel_)) return squeezeGel();
   if (drag(shampoo_)) return squeezeShampoo();
@@ -337,7 +341,7 @@ void SpaLevel::spreadCream() {
     }
   }
   if (!barFull()) return;
-  cream_.state = 2;
+  cream_.state = Tool::kAtWork;
   stopPacing();
   stopRub();
   returnHome(cream_);
@@ -371,7 +375,7 @@ void SpaLevel::rinseCream() {
 // 3: the towel dries the face drops.
 void SpaLevel::dryFace() {
   if (!dryDrops(towel_.inHand, faceDrops_, kFaceDrops, kFaceDryPerMove)) return;
-  nextUse(towel_, 2);
+  nextUse(towel_, towelUse_, 2);
   finishDrying(towel_, faceDrops_, kFaceDrops);
   laugh();
   stepNumber_ = 4;
@@ -391,7 +395,7 @@ void SpaLevel::steamEyelash() {
   if (bar_->percentage() < kBarEnough) return;
   bar_->setPercentage(100);
   steam_->setVisible(false);
-  steamer_.state = 2;
+  steamer_.state = Tool::kAtWork;
   stopRub();
   smallBurstAt(kSteamReward);
   schedulePraise(0);
@@ -405,7 +409,7 @@ void SpaLevel::steamEyelash() {
 // the point where it will appear.
 void SpaLevel::squeezeGel() {
   if (!touches(gel_.inHand, gelBlob_)) return;
-  gel_.state = 2;
+  gel_.state = Tool::kAtWork;
   gel_.inHand->setPosition(kGelSqueeze);
   gelDrop_->setVisible(true);
   gelDrop_->runAction(moveTo(1.0, kGelDropLands));
@@ -431,7 +435,7 @@ void SpaLevel::rinseGel() { rinseOff(gelBlob_, bodyDrops_, kBodyDrops, 7); }
 // 7: the towel dries the body drops.
 void SpaLevel::dryBody() {
   if (!dryDrops(towel_.inHand, bodyDrops_, kBodyDrops, kBodyDryPerMove)) return;
-  towel_.state = 4;
+  towel_.state = kUsedUp;
   finishDrying(towel_, bodyDrops_, kBodyDrops);
   laugh();
   stepNumber_ = 8;
@@ -441,7 +445,7 @@ void SpaLevel::dryBody() {
 // 8: one squeeze of shampoo on the hair.
 void SpaLevel::squeezeShampoo() {
   if (!touches(shampoo_.inHand, dirtHair_)) return;
-  setShampooState(2);
+  setShampooState(kShampooSqueezed);
   shampoo_.inHand->setPosition(kShampooSqueeze);
   shampooDrop_->setVisible(true);
   shampooDrop_->runAction(moveTo(1.0, kShampooDropLands));
@@ -473,7 +477,7 @@ void SpaLevel::scrub() {
     rinse(dirtHair_);
   if (touches(scrubberPicture_, foam_)) fill(foam_);
   if (!barFull()) return;
-  setShampooState(4);
+  setShampooState(kScrubbed);
   stopRub();
   dirtHair_->setOpacity(0);
   foam_->setOpacity(255);
@@ -490,7 +494,7 @@ void SpaLevel::rinseFoam() { rinseOff(foam_, hairDrops_, kHairDrops, 11); }
 // 11: the dryer dries the hair; the mother is happy for good.
 void SpaLevel::dryHair() {
   if (!dryDrops(dryer_.inHand, hairDrops_, kHairDrops, kHairDryPerMove)) return;
-  dryer_.state = 4;
+  dryer_.state = kUsedUp;
   finishDrying(dryer_, hairDrops_, kHairDrops);
   expression_->stopAllActions();
   expression_->runAction(moves::swapPictureFor(expression_, "laugh.png", 4.0, "normal.png"));
@@ -500,11 +504,11 @@ void SpaLevel::dryHair() {
 
 // ---- helpers -----------------------------------------------------------------------------------
 
-// The shower and the towel keep one state across their uses: the next use is touchable at the
-// next even state and held at the odd one after it.
-void SpaLevel::nextUse(Tool& t, int hint) {
-  t.ready = t.held + 1;
-  t.held = t.ready + 1;
+// The shower and the towel keep one state across their uses: on to the next use.
+void SpaLevel::nextUse(Tool& t, Use& use, int hint) {
+  use = static_cast<Use>(static_cast<int>(use) + 1);
+  t.ready = readyFor(use);
+  t.held = heldFor(use);
   t.state = t.ready;
   t.hint = hint;
 }
@@ -577,7 +581,7 @@ void SpaLevel::rinseOff(Node* target, Node* const* drops, int count, int next) {
 }
 
 void SpaLevel::finishRinse(Node* const* drops, int count) {
-  nextUse(shower_, shower_.held == 1 ? 2 : 3);
+  nextUse(shower_, showerUse_, showerUse_ == Use::Face ? 2 : 3);
   stop(showerSound_);
   returnHome(shower_);
   setOpacities(drops, count, 255);

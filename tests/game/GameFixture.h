@@ -76,7 +76,7 @@ class GameFixture : public ::testing::Test {
   // Lets frames run until the level's tools can be taken again (or `limit` seconds have gone).
   void waitUnlocked(double limit = 12) {
     auto* level = layerAs<MiniGameLayer>();
-    for (int i = 0; i < limit * 60 && level && level->touchLockValue() != 0; ++i) frames(1);
+    for (int i = 0; i < limit * 60 && level && level->touchLock() != TouchLock::Open; ++i) frames(1);
   }
   // Moves on the spot, alternating between two points a unit apart, no time passing.
   void rubOn(float x, float y, int moves) {

@@ -138,7 +138,7 @@ TEST_F(Tray, TouchLockShutsTouchesOutUntilTouchManage) {
   level->bringTool(0);
   wait(1.1);
   down(tray::kSlot);
-  EXPECT_EQ(level->touchLock_, 1);
+  EXPECT_EQ(level->touchLock_, TouchLock::Shut);
   move(kAway);
   up();
   // The state goes straight back; the lock keeps the comb from being taken again at once.
@@ -147,7 +147,7 @@ TEST_F(Tray, TouchLockShutsTouchesOutUntilTouchManage) {
   tap(tray::kSlot);
   EXPECT_EQ(playedCount("toolPickUp.mp3"), 1);
   wait(0.2);  // unlockTouches 0.6 s after the release
-  EXPECT_EQ(level->touchLock_, 0);
+  EXPECT_EQ(level->touchLock_, TouchLock::Open);
   tap(tray::kSlot);
   EXPECT_EQ(playedCount("toolPickUp.mp3"), 2);
 }
@@ -230,7 +230,7 @@ TEST_P(TakenWhileSliding, AToolGoesHomeToTheSlotItWasSlidingTo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tray, TakenWhileSliding, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "ItsOwnButton" : "ATrayButton"; });
+                         [](const auto& param) { return param.param ? "ItsOwnButton" : "ATrayButton"; });
 
 TEST_F(Tray, ACancelledTouchLetsGoOfTheToolAndItsLaterMovesReachNothing) {
   combInTray();

@@ -147,7 +147,7 @@ TEST_F(CheckUp, EveryToolIsOutOfReachUntilItHasSettledInTheTray) {
     // The step ends on a move (the thermometer: on the touch that starts its count).
     double from = step == 2 ? hitAt : now();
     int before = pickUps();
-    while (level->touchLockValue() != 0 && now() - from < 10) {
+    while (level->touchLock() != TouchLock::Open && now() - from < 10) {
       tap(kSlot.x, kSlot.y);
       frames(3);
     }
@@ -296,9 +296,9 @@ TEST_F(CheckUp, EveryToolLetGoGoesHomeAndCanBeTakenAgain) {
     frames(1);
     up();
     EXPECT_TRUE(traced("sound play \"general_tools_back.mp3\""));
-    EXPECT_EQ(level->touchLockValue(), 1);
+    EXPECT_EQ(level->touchLock(), TouchLock::Shut);
     wait(0.6 + 1.0 / 60);
-    EXPECT_EQ(level->touchLockValue(), 0);
+    EXPECT_EQ(level->touchLock(), TouchLock::Open);
     EXPECT_EQ(level->step(), c.step);
     wait(1.0);
     EXPECT_TRUE(level->hintHand()->isVisible());

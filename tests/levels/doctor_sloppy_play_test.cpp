@@ -67,7 +67,9 @@ TEST_F(Doctor, EveryToolLetGoAwayFromItsTargetGoesHomeAndItsHintComesBack) {
     EXPECT_EQ(tool.state, ready);
     EXPECT_TRUE(near(tool.inHand->position(), home));
     EXPECT_EQ(tool.inHand->isVisible(), tool.selfButton());
-    if (!tool.selfButton()) EXPECT_TRUE(tool.button->isVisible());
+    if (!tool.selfButton()) {
+      EXPECT_TRUE(tool.button->isVisible());
+    }
     // The hint of the step starts again from where it began.
     EXPECT_TRUE(doc()->hintHand()->isVisible());
     EXPECT_LT(doc()->hintHand()->position().distance(c.hintFrom), 25);

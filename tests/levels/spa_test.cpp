@@ -126,7 +126,7 @@ TEST_F(Spa, EveryToolIsOutOfReachUntilTouchManageHasRun) {
     if (HasFatalFailure()) return;
     int before = pickUps();
     double ended = now();
-    while (spa->touchLockValue() != 0 && now() - ended < 8) {
+    while (spa->touchLock() != TouchLock::Open && now() - ended < 8) {
       tap(slot().x, slot().y);
       frames(3);
     }
@@ -146,7 +146,7 @@ TEST_F(Spa, ALetGoToolIsOutOfReachFor0_6sThenComesBack) {
   up();
   EXPECT_TRUE(traced("\"general_tools_back.mp3\""));
   EXPECT_EQ(spa->creamTool().state, 0);
-  EXPECT_EQ(spa->touchLockValue(), 1);
+  EXPECT_EQ(spa->touchLock(), TouchLock::Shut);
   wait(0.5);
   tap(kSlot.x, kSlot.y);
   EXPECT_EQ(pickUps(), 1);
@@ -189,7 +189,7 @@ TEST_F(Spa, EveryReleaseSendsTheToolHomeStopsItsSoundAndRestartsItsHint) {
     EXPECT_NEAR(spa->hintHand()->position().x, c.hintTo.x, 1);
     EXPECT_NEAR(spa->hintHand()->position().y, c.hintTo.y, 1);
     EXPECT_EQ(spa->step(), c.step);
-    EXPECT_EQ(spa->touchLockValue(), 0);
+    EXPECT_EQ(spa->touchLock(), TouchLock::Open);
     // Home again: the scrubber sits in the tray as itself, every other tool as its button.
     if (c.step == 9) {
       EXPECT_TRUE(spa->scrubberTool().inHand->isVisible());
