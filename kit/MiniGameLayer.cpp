@@ -284,6 +284,16 @@ void MiniGameLayer::bringTool(float) {
     scheduleOnce([this](float f) { unlockTouches(f); }, style_.unlockAfterBringTool, "unlockTouches");
 }
 
+void MiniGameLayer::finishStep(int next, float sendBackAfter) {
+  stepNumber_ = next;
+  scheduleSendToolBack(sendBackAfter);
+}
+
+void MiniGameLayer::startStep(int next, float bringAfter) {
+  stepNumber_ = next;
+  scheduleBringTool(bringAfter);
+}
+
 void MiniGameLayer::sendToolBack(float) {
   const SendToolBackStep* s = findStep(toolBacks_, stepNumber_);
   if (!s || s->plateSound) playAfter(0.4f, "plate_Come.mp3");

@@ -319,6 +319,11 @@ class MiniGameLayer : public eng::Layer {
   // One-shot timer callbacks of the layer; scheduling one that is pending again replaces it.
   void scheduleBringTool(float delay);
   void scheduleSendToolBack(float delay);
+  // The step is done: the level goes on to step `next`, and the tray sends this step's tool
+  // back after `sendBackAfter` (the sendToolBack row of `next` says what follows).
+  void finishStep(int next, float sendBackAfter);
+  // Step `next` begins with nothing to send back: the tray brings its tool after `bringAfter`.
+  void startStep(int next, float bringAfter);
   void schedulePraise(float delay);
   void scheduleCelebration(float delay);
 

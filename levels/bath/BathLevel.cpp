@@ -89,8 +89,7 @@ bool BathLevel::init() {
   applyViewScale();
   buildSteps();
   if (shared::bathView == 2) {
-    stepNumber_ = 5;
-    scheduleBringTool(1.0f);
+    startStep(5, 1.0f);
     // The hand, the tools and the arrow pass in front of the leg.
     for (Node* n : {handPointer_, powder_.inHand, comb_.inHand, pacifier_.inHand, arrow_[1]})
       n->setLocalZOrder(kLegZ + 1);
@@ -358,8 +357,7 @@ bool BathLevel::turnTap() {
     tapStream_->setVisible(false);
     stop(waterSound_);
   });
-  stepNumber_ = 1;
-  scheduleBringTool(7.2f);
+  startStep(1, 7.2f);
   return true;
 }
 
@@ -409,8 +407,7 @@ void BathLevel::rubSoap() {
   largeBurstAt(kRewardOnHead);
   schedulePraise(0);
   returnHome(soap_);
-  stepNumber_ = 2;
-  scheduleSendToolBack(1.0f);
+  finishStep(2, 1.0f);
 }
 
 void BathLevel::rinse() {
@@ -436,8 +433,7 @@ void BathLevel::rinse() {
   returnHome(shower_);
   face("exp2_puppyChar.png");
   face("exp1_puppyChar.png", 2.0f);
-  stepNumber_ = 3;
-  scheduleSendToolBack(1.0f);
+  finishStep(3, 1.0f);
 }
 
 void BathLevel::dry() {
@@ -457,8 +453,7 @@ void BathLevel::dry() {
   showerWater_->setOpacity(0);
   face("exp2_puppyChar.png");
   face("exp1_puppyChar.png", 2.0f);
-  stepNumber_ = 4;
-  scheduleSendToolBack(1.0f);
+  finishStep(4, 1.0f);
 }
 
 void BathLevel::handOver() {
@@ -497,21 +492,18 @@ void BathLevel::powderOn() {
   schedulePraise(5.0f);
   face("exp2_puppyChar.png", 5.0f);
   face("exp1_puppyChar.png", 7.0f);
-  stepNumber_ = 6;
-  scheduleSendToolBack(6.0f);
+  finishStep(6, 6.0f);
 }
 
 bool BathLevel::takeOffDirtyDiaper() {
   // Only once the powder has settled.
   if (powder_.state != kPowderSettled || !diaper_.takeOffOnTap()) return false;
-  stepNumber_ = 7;
-  scheduleBringTool(1.0f);
+  startStep(7, 1.0f);
   return true;
 }
 
 void BathLevel::cleanDiaperOn() {
-  stepNumber_ = 8;
-  scheduleSendToolBack(1.0f);
+  finishStep(8, 1.0f);
 }
 
 void BathLevel::combHead() {
@@ -531,19 +523,16 @@ void BathLevel::combHead() {
   returnHome(comb_);
   face("exp2_puppyChar.png");
   face("exp1_puppyChar.png", 2.0f);
-  stepNumber_ = 9;
-  scheduleSendToolBack(1.0f);
+  finishStep(9, 1.0f);
 }
 
 void BathLevel::givePacifier() {
   if (!feeding_.feedOnContact(pacifier_, kPacifier)) return;
-  stepNumber_ = 10;
-  scheduleSendToolBack(6.0f);
+  finishStep(10, 6.0f);
 }
 
 bool BathLevel::touchDone() {
   if (!toys_.tapDone()) return false;
-  stepNumber_ = 11;
-  scheduleSendToolBack(0);
+  finishStep(11, 0);
   return true;
 }

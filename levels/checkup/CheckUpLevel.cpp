@@ -123,8 +123,7 @@ bool CheckUpLevel::init() {
   buildKitPictures();
   applyViewScale();
   buildSteps();
-  stepNumber_ = 1;
-  scheduleBringTool(1.0f);
+  startStep(1, 1.0f);
   registerListeners();
   return true;
 }
@@ -283,7 +282,7 @@ void CheckUpLevel::touchBegan() {
   // Behind the curtain any other touch counts, wherever it lands.
   if (mask_.state == kMaskOn) return closeCurtain();
   if (mask_.state == kCurtainTappable) return openCurtain();
-  if (stepNumber_ == 6 && medicineState() == kBoxReady && touchIsOn(medicineBox_))
+  if (step() == 6 && medicineState() == kBoxReady && touchIsOn(medicineBox_))
     return openMedicineBox();
   // Only one tool is in the tray at a time; the first that takes the touch ends the search.
   tryPickUp(stethoscope_) || tryPickUp(thermometer_) || tryPickUp(cuff_) || tryPickUp(tube_) ||
@@ -331,8 +330,7 @@ void CheckUpLevel::listenToHeart() {
     heartSound_ = 0;
   });
   schedulePraise(kHeartListens);
-  stepNumber_ = 2;
-  scheduleSendToolBack(6.0f);
+  finishStep(2, 6.0f);
 }
 
 // 2: the thermometer in the mouth; its display counts up a degree every 0.2 s.
@@ -363,8 +361,7 @@ void CheckUpLevel::countTemperature(float) {
   returnHome(thermometer_);
   largeBurstAt(kTemperatureReward);
   schedulePraise(0.1f);
-  stepNumber_ = 3;
-  scheduleSendToolBack(2.0f);
+  finishStep(3, 2.0f);
 }
 
 // 3: the cuff on the arm; its needle swings while the pump puffs for four seconds.
@@ -382,8 +379,7 @@ void CheckUpLevel::measurePressure() {
     returnHome(cuff_);
   });
   schedulePraise(kCuffWorks);
-  stepNumber_ = 4;
-  scheduleSendToolBack(5.5f);
+  finishStep(4, 5.5f);
 }
 
 // 4: one squeeze of gel on the belly.
@@ -396,8 +392,7 @@ void CheckUpLevel::squeezeGel() {
   gel_->runAction(seq(delay(0.5), scaleTo(1.0, 1.0f)));
   tube_.inHand->runAction(seq(scaleTo(0.5, 0.9f), scaleTo(0.5, 1.0f)));
   after(1.5f, [this] { returnHome(tube_); });
-  stepNumber_ = 5;
-  scheduleSendToolBack(3.0f);
+  finishStep(5, 3.0f);
 }
 
 // 5: the scanner rubbed over the gel; the monitor shows more as the scan goes on.
@@ -418,8 +413,7 @@ void CheckUpLevel::scanBelly() {
   gel_->setOpacity(0);
   stop(scanSound_);
   returnHome(scanner_);
-  stepNumber_ = 6;
-  scheduleSendToolBack(1.0f);
+  finishStep(6, 1.0f);
 }
 
 // 6: the box opens and the two medicines fly out beside the tray; both must be swallowed.
@@ -464,8 +458,7 @@ void CheckUpLevel::giveMedicine(int n) {
     unlockTouchesAfter(kSwallowing + 0.1f);
     return;
   }
-  stepNumber_ = 7;
-  scheduleSendToolBack(1.0f);
+  finishStep(7, 1.0f);
 }
 
 // 7: the oxygen mask stays on; the curtain's edge comes in for the child to pull.

@@ -102,8 +102,7 @@ bool DoctorLevel::init() {
   buildKitPictures();
   setTrayTables();
   applyViewScale();
-  stepNumber_ = 1;
-  scheduleBringTool(1.0f);
+  startStep(1, 1.0f);
   registerListeners();
   return true;
 }
@@ -411,8 +410,7 @@ void DoctorLevel::wipeDrops() {
   schedulePraise(0.1f);
   returnHome(towel_);
   wink();
-  stepNumber_ = 2;
-  scheduleSendToolBack(1.0f);
+  finishStep(2, 1.0f);
 }
 
 // ---- step 2: a touch on the ear opens its close-up -------------------------------------------
@@ -427,8 +425,7 @@ bool DoctorLevel::openEar() {
   hideArrow(1);
   play("open_the_popup.mp3");
   ear_->popUp()->runAction(scaleTo(1.0, 1));
-  stepNumber_ = 3;
-  scheduleBringTool(1.5f);
+  startStep(3, 1.5f);
   return true;
 }
 
@@ -449,8 +446,7 @@ void DoctorLevel::cleanEar() {
   schedulePraise(0);
   returnHome(earTool_);
   wink();
-  stepNumber_ = 4;
-  scheduleSendToolBack(1.0f);
+  finishStep(4, 1.0f);
 }
 
 // ---- step 4: the magnifier on the eye opens the eye's close-up -------------------------------
@@ -464,8 +460,7 @@ void DoctorLevel::lookIntoEye() {
   play("open_the_popup.mp3");
   eye_->popUp()->runAction(scaleTo(1.0, 1));
   magnifier_.button->setPosition(tray::kParked);
-  stepNumber_ = 5;
-  scheduleBringTool(1.5f);
+  startStep(5, 1.5f);
 }
 
 // ---- step 5: three eye drops clear the red eye -----------------------------------------------
@@ -488,8 +483,7 @@ void DoctorLevel::giveEyeDrops() {
                          })));
   schedulePraise(5.9f);
   puppy_->expression()->runAction(seq(delay(8.0), call([this] { wink(); })));
-  stepNumber_ = 6;
-  scheduleSendToolBack(6.5f);
+  finishStep(6, 6.5f);
 }
 
 // ---- step 6: the stethoscope hears the heart -------------------------------------------------
@@ -514,8 +508,7 @@ void DoctorLevel::listenToHeart() {
     stop(heartSound_);
   });
   schedulePraise(kListening);
-  stepNumber_ = 7;
-  scheduleSendToolBack(6.0f);
+  finishStep(7, 6.0f);
 }
 
 // ---- step 7: the light on the nose opens the nose close-up -----------------------------------
@@ -530,8 +523,7 @@ void DoctorLevel::lookIntoNose() {
   light_.inHand->setVisible(false);
   light_.button->setPosition(tray::kParked);
   blankSlot_->setVisible(false);
-  stepNumber_ = 8;
-  scheduleBringTool(1.0f);
+  startStep(8, 1.0f);
 }
 
 // ---- step 8: four germs out of the nose onto the plate ---------------------------------------
@@ -577,8 +569,7 @@ void DoctorLevel::dropGermOnPlate() {
     return;
   }
   germsDropped_ = 0;
-  stepNumber_ = 9;
-  scheduleSendToolBack(1.0f);
+  finishStep(9, 1.0f);
 }
 
 void DoctorLevel::missWithGerm() {
@@ -620,8 +611,7 @@ void DoctorLevel::cleanNose() {
   stick_.state = kDone;
   stop(rubbingSound_);
   returnHome(stick_);
-  stepNumber_ = 10;
-  scheduleSendToolBack(1.0f);
+  finishStep(10, 1.0f);
 }
 
 // ---- step 10: the trimmer cuts the nose hairs ------------------------------------------------
@@ -648,8 +638,7 @@ void DoctorLevel::trimHairs() {
   trimmer_.state = kDone;
   stop(rubbingSound_);
   returnHome(trimmer_);
-  stepNumber_ = 11;
-  scheduleSendToolBack(1.0f);
+  finishStep(11, 1.0f);
 }
 
 // ---- step 11: the syrup ----------------------------------------------------------------------
@@ -668,8 +657,7 @@ void DoctorLevel::giveSyrup() {
                    })));
   after(kSyrupPause, [this] { smallBurstAt(puppy_->expression()->position()); });
   schedulePraise(kSyrupPause);
-  stepNumber_ = 12;
-  scheduleSendToolBack(3.5f);
+  finishStep(12, 3.5f);
 }
 
 // ---- steps 12 and 13: onto the scale, which counts to 16 -------------------------------------
@@ -681,8 +669,7 @@ bool DoctorLevel::weigh() {
   hideArrow(1);
   scale_->show();
   hopCopy(0.5f, kOnTheScale);
-  stepNumber_ = 13;
-  scheduleBringTool(1.5f);
+  startStep(13, 1.5f);
   return true;
 }
 
@@ -693,8 +680,7 @@ void DoctorLevel::startWeighing() {
   schedulePraise(3.0f);
   hopCopy(3.0f, 1);
   scaleButton_->runAction(seq(delay(3.0), slide(1.0, tray::kOffTray)));
-  stepNumber_ = 14;
-  scheduleBringTool(4.0f);
+  startStep(14, 4.0f);
 }
 
 void DoctorLevel::weightTick(float) {

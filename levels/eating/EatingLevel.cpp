@@ -79,8 +79,7 @@ bool EatingLevel::init() {
   Audio::get()->preloadEffect("fruit_fly_to_shake.mp3");
   Audio::get()->preloadEffect("pour_seeds.mp3");
   applyViewScale();
-  stepNumber_ = 1;
-  scheduleBringTool(1.0f);
+  startStep(1, 1.0f);
   registerListeners();
   return true;
 }
@@ -292,8 +291,7 @@ void EatingLevel::towelDone() {
   largeBurstAt(spot_[2]->position());
   schedulePraise(0);
   returnHome(towel_);
-  stepNumber_ = 2;
-  scheduleSendToolBack(1.0f);
+  finishStep(2, 1.0f);
 }
 
 // ---- step 2: the milk bottle -------------------------------------------------------------
@@ -309,8 +307,7 @@ void EatingLevel::milkDrinks() {
   schedulePraise(5);
   mouth_->runAction(seq(delay(5), picture("exp2_puppyChar.png"), call([this] { stop(suckSound_); }),
                        delay(2), picture("exp1_puppyChar.png")));
-  stepNumber_ = 3;
-  scheduleSendToolBack(6.0f);
+  finishStep(3, 6.0f);
 }
 
 // ---- step 3: the juice pop-up ------------------------------------------------------------
@@ -400,8 +397,7 @@ void EatingLevel::mixerOn() {
     largeBurstAt(fromPopUp(juice_->position()));
   });
   schedulePraise(3);
-  stepNumber_ = 4;
-  scheduleSendToolBack(3.5f);
+  finishStep(4, 3.5f);
 }
 
 void EatingLevel::closeJuicePopUp() {
@@ -425,8 +421,7 @@ void EatingLevel::glassDrinks() {
     stop(suckSound_);
   });
   schedulePraise(1.5f);
-  stepNumber_ = 5;
-  scheduleSendToolBack(2.5f);
+  finishStep(5, 2.5f);
 }
 
 // ---- step 5: the food --------------------------------------------------------------------

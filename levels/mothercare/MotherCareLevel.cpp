@@ -86,8 +86,7 @@ bool MotherCareLevel::init() {
   buildKitPictures();
   applyViewScale();
   buildSteps();
-  stepNumber_ = kJuice;
-  scheduleBringTool(1.0f);
+  startStep(kJuice, 1.0f);
   // Locked until the glass has settled: the first unlock is 0.6 s after the first bringTool.
   registerListeners();
   return true;
@@ -268,8 +267,7 @@ void MotherCareLevel::drinkJuice() {
     sadFace();
   });
   schedulePraise(kJuiceDrinking);
-  stepNumber_ = kFruit;
-  scheduleSendToolBack(4.0f);
+  finishStep(kFruit, 4.0f);
 }
 
 // 2 and 4: the plate button touched: the items fly out to wait beside her.
@@ -311,8 +309,7 @@ void MotherCareLevel::eatFromPlate(FoodPlate& plate, Step next) {
     unlockAfter(kNextBiteUnlock);
     return;
   }
-  stepNumber_ = next;
-  scheduleSendToolBack(1.0f);
+  finishStep(next, 1.0f);
 }
 
 // An item let go off her mouth flies back to its place on the plate; the hint shows the way
@@ -342,8 +339,7 @@ void MotherCareLevel::drinkLemonade() {
     sadFace();
   });
   schedulePraise(kLemonadeDrinking);
-  stepNumber_ = kFastFood;
-  scheduleSendToolBack(4.5f);
+  finishStep(kFastFood, 4.5f);
 }
 
 // 5: the music put down beside her plays a tune; she laughs from now to the end.
@@ -364,8 +360,7 @@ void MotherCareLevel::playMusic() {
     notes_->setVisible(false);
   });
   schedulePraise(kMusicLength);
-  stepNumber_ = kOil;
-  scheduleSendToolBack(6.0f);
+  finishStep(kOil, 6.0f);
 }
 
 // 6: a drop of oil on her feet.
@@ -380,8 +375,7 @@ void MotherCareLevel::oilFeet() {
                       moveTo(1.0, kOilDropLands)));
   after(1.0f, [this] { smallBurstAt(kOilBurst); });
   schedulePraise(1.0f);
-  stepNumber_ = kFeather;
-  scheduleSendToolBack(2.5f);
+  finishStep(kFeather, 2.5f);
 }
 
 // 7: the feather tickles her feet clean, stroke by stroke; the three layers of dirt lie on top
@@ -403,8 +397,7 @@ void MotherCareLevel::tickleFeet() {
   popUp_->oilSoakedIn();
   stop(massageSound_);
   returnHome(feather_);  // back into the tray, still in sight
-  stepNumber_ = kFinished;
-  scheduleSendToolBack(1.0f);
+  finishStep(kFinished, 1.0f);
 }
 
 // ---- helpers -------------------------------------------------------------------------------

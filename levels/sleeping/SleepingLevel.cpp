@@ -78,8 +78,7 @@ bool SleepingLevel::init() {
   buildNight();
   applyViewScale();
   buildSteps();
-  stepNumber_ = 1;
-  scheduleBringTool(1.0f);
+  startStep(1, 1.0f);
   registerListeners();
   return true;
 }
@@ -198,21 +197,18 @@ void SleepingLevel::touchEnded() {
 
 void SleepingLevel::givePacifier() {
   if (!feeding_.feedOnContact(pacifier_, kPacifier)) return;
-  stepNumber_ = 2;
-  scheduleSendToolBack(6.0f);
+  finishStep(2, 6.0f);
 }
 
 bool SleepingLevel::finishToys() {
   if (!toys_.tapDone()) return false;  // the toy stays with its last look
-  stepNumber_ = 3;
-  scheduleSendToolBack(0);
+  finishStep(3, 0);
   return true;
 }
 
 void SleepingLevel::giveMilk() {
   if (!feeding_.feedOnContact(milk_, kMilk)) return;
-  stepNumber_ = 4;
-  scheduleSendToolBack(6.0f);
+  finishStep(4, 6.0f);
 }
 
 void SleepingLevel::arrangeForTheDiaper() {
@@ -240,8 +236,7 @@ bool SleepingLevel::takeOffDirtyDiaper() {
 
 void SleepingLevel::cleanDiaperOn() {
   feeding_.stopSound();
-  stepNumber_ = 5;
-  scheduleSendToolBack(1.0f);
+  finishStep(5, 1.0f);
 }
 
 bool SleepingLevel::tapBlanketOnce() {

@@ -113,8 +113,7 @@ bool SpaLevel::init() {
   buildKitPictures();
   applyViewScale();
   buildSteps();
-  stepNumber_ = 1;
-  scheduleBringTool(1.0f);
+  startStep(1, 1.0f);
   registerListeners();
   return true;
 }
@@ -346,8 +345,7 @@ void SpaLevel::spreadCream() {
   stopRub();
   returnHome(cream_);
   laugh();
-  stepNumber_ = 2;
-  scheduleSendToolBack(1.0f);
+  finishStep(2, 1.0f);
 }
 
 // 2: the shower rinses the cream off; water gathers on the face while there is cream.
@@ -368,8 +366,7 @@ void SpaLevel::rinseCream() {
     dirtFace_->setOpacity(static_cast<uint8_t>(dirtFace_->opacity() - 1));
   if (!barFull()) return;
   finishRinse(faceDrops_, kFaceDrops);
-  stepNumber_ = 3;
-  scheduleSendToolBack(1.0f);
+  finishStep(3, 1.0f);
 }
 
 // 3: the towel dries the face drops.
@@ -378,8 +375,7 @@ void SpaLevel::dryFace() {
   nextUse(towel_, towelUse_, 2);
   finishDrying(towel_, faceDrops_, kFaceDrops);
   laugh();
-  stepNumber_ = 4;
-  scheduleSendToolBack(1.0f);
+  finishStep(4, 1.0f);
 }
 
 // 4: the steamer works over the eyelash. The eyelash is a child of the body, so its box is in
@@ -401,8 +397,7 @@ void SpaLevel::steamEyelash() {
   schedulePraise(0);
   returnHome(steamer_);
   laugh();
-  stepNumber_ = 5;
-  scheduleSendToolBack(1.0f);
+  finishStep(5, 1.0f);
 }
 
 // 5: one squeeze of gel on the lower body. The blob has not grown yet (scale 0), so its box is
@@ -425,8 +420,7 @@ void SpaLevel::squeezeGel() {
   });
   schedulePraise(2.0f);
   laugh(2.0f);
-  stepNumber_ = 6;
-  scheduleSendToolBack(2.5f);
+  finishStep(6, 2.5f);
 }
 
 // 6: the shower rinses the gel off; drops gather where the water falls on the body.
@@ -438,8 +432,7 @@ void SpaLevel::dryBody() {
   towel_.state = kUsedUp;
   finishDrying(towel_, bodyDrops_, kBodyDrops);
   laugh();
-  stepNumber_ = 8;
-  scheduleSendToolBack(1.0f);
+  finishStep(8, 1.0f);
 }
 
 // 8: one squeeze of shampoo on the hair.
@@ -456,8 +449,7 @@ void SpaLevel::squeezeShampoo() {
   after(1.5f, [this] { largeBurstAt(kGelReward); });
   schedulePraise(1.5f);
   laugh(1.5f);
-  stepNumber_ = 9;
-  scheduleSendToolBack(2.5f);
+  finishStep(9, 2.5f);
 }
 
 // 9: the scrubber works the shampoo into foam.
@@ -484,8 +476,7 @@ void SpaLevel::scrub() {
   // The scrubber stays in the tray, foamy, until sendToolBack takes it away.
   scrubberPicture_->runAction(slide(0.5, toolHome_));
   laugh();
-  stepNumber_ = 10;
-  scheduleSendToolBack(1.0f);
+  finishStep(10, 1.0f);
 }
 
 // 10: the shower rinses the foam out; drops gather in the hair.
@@ -498,8 +489,7 @@ void SpaLevel::dryHair() {
   finishDrying(dryer_, hairDrops_, kHairDrops);
   expression_->stopAllActions();
   expression_->runAction(moves::swapPictureFor(expression_, "laugh.png", 4.0, "normal.png"));
-  stepNumber_ = 12;
-  scheduleSendToolBack(1.0f);
+  finishStep(12, 1.0f);
 }
 
 // ---- helpers -----------------------------------------------------------------------------------
@@ -576,8 +566,7 @@ void SpaLevel::rinseOff(Node* target, Node* const* drops, int count, int next) {
     if (touches(shower_.inHand, drops[i])) fill(drops[i]);
   if (!barFull()) return;
   finishRinse(drops, count);
-  stepNumber_ = next;
-  scheduleSendToolBack(1.0f);
+  finishStep(next, 1.0f);
 }
 
 void SpaLevel::finishRinse(Node* const* drops, int count) {
