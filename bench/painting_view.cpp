@@ -42,7 +42,7 @@ void BM_PaintingViewFrame(benchmark::State& state) {
     state.SkipWithError("the game did not launch");
     return;
   }
-  shared::educationalView = 2;
+  shared::educationalView = shared::EducationalView::Painting;
   Director::get()->replaceScene(openLevel(10));
   headless::Runner& r = session.runner();
   r.advance(7.5);         // the strip's demonstration is over

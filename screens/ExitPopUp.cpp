@@ -28,7 +28,7 @@ bool ExitPopUp::init() {
   const Vec2 s = portraitScale();
   sx_ = s.x;
   sy_ = s.y;
-  shared::exitPopUpOpen = 1;
+  shared::exitPopUpOpen = true;
   Pexora::hideIconAd();
   Pexora::hideBannerAds();
   Pexora::showRectangleBanner(RectangleBannerCenter);
@@ -68,7 +68,7 @@ Button* ExitPopUp::addButton(const char* picture, Vec2 place,
 
 void ExitPopUp::onYes(Button*, Button::TouchEvent type) {
   if (type != Button::TouchEvent::Began) return;
-  shared::exitPopUpOpen = 0;
+  shared::exitPopUpOpen = false;
   // The level's effects end here; the music goes on into level selection.
   Audio::get()->stopAllEffects();
   Director::get()->resume();
@@ -81,7 +81,7 @@ void ExitPopUp::onYes(Button*, Button::TouchEvent type) {
 
 void ExitPopUp::onNo(Button*, Button::TouchEvent type) {
   if (type != Button::TouchEvent::Began) return;
-  shared::exitPopUpOpen = 0;
+  shared::exitPopUpOpen = false;
   Audio::get()->resumeAllEffects();
   Audio::get()->resumeBackgroundMusic();
   Director::get()->resume();

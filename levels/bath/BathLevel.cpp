@@ -74,7 +74,7 @@ bool BathLevel::init() {
   buildCoinPanel();
   Audio::get()->preloadEffect("shower.mp3");
   // Level selection always starts the bath half; only its next button asks for the care half.
-  if (shared::bathView == 2) {
+  if (shared::bathView == shared::BathView::Care) {
     eng::log("hello");
     buildCareHalf();
   } else {
@@ -88,7 +88,7 @@ bool BathLevel::init() {
   nextButton_->setVisible(false);
   applyViewScale();
   buildSteps();
-  if (shared::bathView == 2) {
+  if (shared::bathView == shared::BathView::Care) {
     startStep(5, 1.0f);
     // The hand, the tools and the arrow pass in front of the leg.
     for (Node* n : {handPointer_, powder_.inHand, comb_.inHand, pacifier_.inHand, arrow_[1]})
@@ -305,7 +305,7 @@ void BathLevel::face(const char* picture, float after) {
 
 void BathLevel::touchBegan() {
   if (touchNextButton()) return;
-  if (shared::bathView == 2) {
+  if (shared::bathView == shared::BathView::Care) {
     tryPickUp(powder_) || takeOffDirtyDiaper() || tryPickUp(diaper_.cleanDiaper()) ||
         tryPickUp(comb_) || tryPickUp(pacifier_) || toys_.tapToy() || touchDone();
     return;
@@ -314,7 +314,7 @@ void BathLevel::touchBegan() {
 }
 
 void BathLevel::touchMoved() {
-  if (shared::bathView == 2) {
+  if (shared::bathView == shared::BathView::Care) {
     if (drag(powder_)) powderOn();
     if (diaper_.putOnOnContact()) cleanDiaperOn();
     if (drag(comb_)) combHead();
@@ -338,8 +338,8 @@ void BathLevel::touchEnded() {
 bool BathLevel::touchNextButton() {
   if (!nextButton_->isVisible() || !touchIsOn(nextButton_)) return false;
   play("toolPickUp.mp3");
-  if (shared::bathView != 1) return false;
-  shared::bathView = 2;
+  if (shared::bathView != shared::BathView::Bath) return false;
+  shared::bathView = shared::BathView::Care;
   Director::get()->replaceScene(createScene());
   return true;
 }
@@ -457,7 +457,7 @@ void BathLevel::dry() {
 }
 
 void BathLevel::handOver() {
-  if (shared::bathView == 1) {
+  if (shared::bathView == shared::BathView::Bath) {
     nextButton_->setPosition(kNextShown);
     nextButton_->setVisible(true);
     return;

@@ -15,7 +15,7 @@ constexpr float kNoX = 636, kNoY = 80;
 class Stranding : public GameFixture {
  protected:
   // The one state that can never be left: the engine paused with no pop-up to resume it.
-  bool stranded() { return director().isPaused() && shared::exitPopUpOpen == 0; }
+  bool stranded() { return director().isPaused() && !shared::exitPopUpOpen; }
   size_t popUpsOpened() { return traceWith("ad showRectangleBanner 1").size(); }
 };
 
@@ -68,7 +68,7 @@ TEST_F(Stranding, AParkedNextButtonTakesNoTouchEvenWhenATallBannerBringsItOnScre
 
   tap(kMenuX, kMenuY * squash);
   wait(1);
-  ASSERT_EQ(shared::exitPopUpOpen, 1);
+  ASSERT_TRUE(shared::exitPopUpOpen);
   tap(kNextX, parkedY);
   wait(1);
   EXPECT_EQ(sceneName(), "Baby_Bath_Care");
@@ -81,10 +81,10 @@ TEST_F(Stranding, BackDuringTheMenusPressOpensOnePopUpThatNoClosesForGood) {
   tap(kMenuX, kMenuY);
   wait(0.1);  // the press runs for 0.4 s
   back();
-  ASSERT_EQ(shared::exitPopUpOpen, 1);
+  ASSERT_TRUE(shared::exitPopUpOpen);
   tap(kNoX, kNoY);
   wait(2);
-  EXPECT_EQ(shared::exitPopUpOpen, 0);
+  EXPECT_FALSE(shared::exitPopUpOpen);
   EXPECT_FALSE(director().isPaused());
   EXPECT_EQ(popUpsOpened(), 1u);
 }

@@ -14,12 +14,12 @@ class Bath : public GameFixture {
   float bar() const { return bath()->progressBar()->percentage(); }
 
   void startBathHalf() {
-    shared::bathView = 1;
+    shared::bathView = shared::BathView::Bath;
     openLevel(5);
     ASSERT_EQ(sceneName(), "Baby_Bath_Care");
   }
   void startCareHalf() {
-    shared::bathView = 2;
+    shared::bathView = shared::BathView::Care;
     openLevel(5);
     ASSERT_EQ(sceneName(), "Baby_Bath_Care");
     wait(2.1);  // the powder slides in

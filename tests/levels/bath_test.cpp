@@ -213,7 +213,7 @@ TEST_F(Bath, TheBathHalfEndsOnItsOwnNextButtonWhichOpensTheCareHalf) {
   frames(1);
   ASSERT_EQ(sceneName(), "Baby_Bath_Care");
   ASSERT_NE(bath(), bathHalf);
-  EXPECT_EQ(shared::bathView, 2);
+  EXPECT_EQ(shared::bathView, shared::BathView::Care);
   EXPECT_EQ(count("toolPickUp.mp3"), 1);
   EXPECT_TRUE(traced("log \"hello\""));
   EXPECT_EQ(bath()->step(), 5);

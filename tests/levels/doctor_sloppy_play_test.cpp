@@ -100,10 +100,10 @@ TEST_F(Doctor, TheBackKeyNoAndTheBackgroundMidStepLeaveALevelThatStillFinishes) 
   rubOn(430, 420, 100);
   back();
   wait(0.2);
-  EXPECT_EQ(shared::exitPopUpOpen, 1);
+  EXPECT_TRUE(shared::exitPopUpOpen);
   up();
   tap(kNoButton.x, kNoButton.y);
-  EXPECT_EQ(shared::exitPopUpOpen, 0);
+  EXPECT_FALSE(shared::exitPopUpOpen);
   wait(0.6);
   EXPECT_EQ(doc()->earTool().state, DoctorLevel::kEarToolReady);
   EXPECT_FALSE(doc()->earTool().inHand->isVisible());
@@ -127,7 +127,7 @@ TEST_F(Doctor, TheBackKeyNoAndTheBackgroundMidStepLeaveALevelThatStillFinishes) 
   wait(0.6);
   tap(kMenuButton.x, kMenuButton.y);
   wait(0.5);  // the button's press plays first
-  EXPECT_EQ(shared::exitPopUpOpen, 1);
+  EXPECT_TRUE(shared::exitPopUpOpen);
   tap(kNoButton.x, kNoButton.y);
   wait(0.2);
   EXPECT_EQ(doc()->nose().germ(2)->scale(), 1);

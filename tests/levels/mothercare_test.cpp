@@ -607,7 +607,7 @@ TEST_F(MotherCare, TheBackKeyNoAndTheAppGoingAwayMidStepLeaveItPlayable) {
   slideTo(kNowhere);
   back();
   wait(0.5);
-  ASSERT_EQ(shared::exitPopUpOpen, 1);
+  ASSERT_TRUE(shared::exitPopUpOpen);
   lift();
   tap(kNo.x, kNo.y);
   wait(1);
@@ -622,7 +622,7 @@ TEST_F(MotherCare, TheBackKeyNoAndTheAppGoingAwayMidStepLeaveItPlayable) {
   lift();
   tap(kMenu.x, kMenu.y);
   wait(0.5);
-  ASSERT_EQ(shared::exitPopUpOpen, 1);
+  ASSERT_TRUE(shared::exitPopUpOpen);
   tap(kNo.x, kNo.y);
   wait(1);
   EXPECT_EQ(level->fruitPlate().item(1)->opacity(), 255);
@@ -635,7 +635,7 @@ TEST_F(MotherCare, TheBackKeyNoAndTheAppGoingAwayMidStepLeaveItPlayable) {
   strokeAt(kFeet, [] { return false; }, 30);
   back();
   wait(0.5);
-  ASSERT_EQ(shared::exitPopUpOpen, 1);
+  ASSERT_TRUE(shared::exitPopUpOpen);
   int dirt = popUp->foot(1)->opacity();
   strokeAt(kFeet, [] { return false; }, 30);
   EXPECT_EQ(popUp->foot(1)->opacity(), dirt);

@@ -161,7 +161,7 @@ class Checker {
   bool check(player::Session& s, LoopWatch& loops) {
     const double t = now();
     const bool paused = eng::Director::get()->isPaused();
-    if (paused && shared::exitPopUpOpen == 0) {
+    if (paused && !shared::exitPopUpOpen) {
       if (pausedSince_ < 0) pausedSince_ = t;
       if (t - pausedSince_ > kLongestPauseWithoutPopUp)
         return found(t, "engine paused with no exit pop-up on " + s.sceneName());
