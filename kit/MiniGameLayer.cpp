@@ -6,6 +6,7 @@
 
 #include "app/Globals.h"
 #include "app/ViewScale.h"
+#include "kit/Pictures.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/media/Audio.h"
@@ -141,9 +142,7 @@ void MiniGameLayer::registerListeners() {
 void MiniGameLayer::onTouch(const Touch& t) { touchPoint_ = convertToNodeSpace(t.location); }
 
 Sprite* MiniGameLayer::addPicture(const std::string& name, Vec2 p, int z, Node* parent) {
-  auto s = Sprite::create(name);
-  s->setPosition(p);
-  return (parent ? parent : this)->addChild(std::move(s), z);
+  return pictures::put(parent ? parent : this, name, p, z);
 }
 
 ParticleSystem* MiniGameLayer::addParticles(const std::string& plist, Vec2 p, float duration, int z,
@@ -281,7 +280,7 @@ void MiniGameLayer::bringTool(float) {
   startHint(row.hint, 1.0f);
   if (row.ends) scheduleCelebration(1.0f);
   if (style_.touchLock && style_.unlockAfterBringTool > 0)
-    scheduleOnce([this](float f) { unlockTouches(f); }, style_.unlockAfterBringTool, "unlockTouches");
+    unlockTouchesAfter(style_.unlockAfterBringTool);
 }
 
 void MiniGameLayer::finishStep(int next, float sendBackAfter) {
@@ -385,9 +384,12 @@ bool MiniGameLayer::missedDrop(Tool& t) {
   return true;
 }
 
+void MiniGameLayer::unlockTouchesAfter(float delay) {
+  scheduleOnce([this](float f) { unlockTouches(f); }, delay, "unlockTouches");
+}
+
 void MiniGameLayer::scheduleUnlockAfterRelease() {
-  if (style_.touchLock)
-    scheduleOnce([this](float f) { unlockTouches(f); }, style_.unlockAfterRelease, "unlockTouches");
+  if (style_.touchLock) unlockTouchesAfter(style_.unlockAfterRelease);
 }
 
 void MiniGameLayer::returnHome(Tool& t) {

@@ -199,6 +199,8 @@ class MiniGameLayer : public eng::Layer {
   virtual void bringTool(float);
   virtual void sendToolBack(float);
   void unlockTouches(float) { touchLock_ = TouchLock::Open; }
+  // Opens the lock after `delay`, for a level's own step that shut it (replaces a pending one).
+  void unlockTouchesAfter(float delay);
   // Shuts the lock by hand, for a touch that starts something of the level's own (a plate or
   // a box opening); the kit shuts it on every pick-up.
   void shutTouches() { touchLock_ = TouchLock::Shut; }

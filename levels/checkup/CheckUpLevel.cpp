@@ -39,8 +39,6 @@ KitStyle checkUpStyle() {
 }
 
 // ---- the layout ------------------------------------------------------------------------------
-constexpr MotherFigure::Looks kMother{"1_eyeballUse.png", "1_eyeLash.png",
-                                     {286.596985f, 640.369629f}};
 
 constexpr Vec2 kHeart{646, 519};
 constexpr Vec2 kChest{411, 378};
@@ -136,7 +134,7 @@ void CheckUpLevel::onExit() {
 // ---- layout ------------------------------------------------------------------------------------
 
 void CheckUpLevel::buildMother() {
-  expression_ = MotherFigure(this, kMother).expression();
+  expression_ = MotherFigure(this, MotherFigure::kAtCheckUp).expression();
 }
 
 void CheckUpLevel::buildTools() {
@@ -527,10 +525,6 @@ void CheckUpLevel::handOver() {
 
 void CheckUpLevel::laugh() { expression_->setTexture("laugh.png"); }
 void CheckUpLevel::beSad() { expression_->setTexture("sad.png"); }
-
-void CheckUpLevel::unlockTouchesAfter(float d) {
-  scheduleOnce([this](float f) { unlockTouches(f); }, d, "unlockTouches");
-}
 
 void CheckUpLevel::stopLoops() {
   for (unsigned* id : {&heartSound_, &thermometerSound_, &cuffSound_, &cryingSound_}) {

@@ -10,7 +10,7 @@
 #include "kit/MiniGameLayer.h"
 #include "levels/doctor/CloseUp.h"
 #include "levels/doctor/NoseCloseUp.h"
-#include "levels/doctor/PuppyFigure.h"
+#include "kit/PuppyFigure.h"
 #include "levels/doctor/WeighingScale.h"
 
 namespace eng {

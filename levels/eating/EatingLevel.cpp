@@ -9,6 +9,7 @@
 #include "engine/media/Random.h"
 #include "engine/media/Sprite.h"
 #include "kit/Moves.h"
+#include "kit/PuppyFigure.h"
 #include "kit/Names.h"
 #include "kit/Opacity.h"
 
@@ -98,13 +99,8 @@ void EatingLevel::setStyle() {
 
 void EatingLevel::buildPuppy() {
   addPicture("bg_for_eating.png", {384, 512});
-  addPicture("tail_puppyChar.png", {485, 387});
-  addPicture("body_puppyChar.png", {394, 329});
-  addPicture("leg_puppyChar.png", {393, 327});
-  addPicture("face_puppyChar.png", {398, 576});
-  mouth_ = addPicture("exp1_puppyChar.png", {401, 568});
-  addPicture("nose_puppyChar.png", {400, 575});
-  moves::blinkForever(addPicture("eye1_puppyChar.png", {398, 574}));
+  // The puppy sits where the doctor's room has it; its smile is the mouth things are fed to.
+  mouth_ = PuppyFigure(this).expression();
 }
 
 void EatingLevel::buildTowel() {
@@ -226,7 +222,7 @@ void EatingLevel::setTrayTables() {
 // ---- touches -----------------------------------------------------------------------------
 
 void EatingLevel::touchBegan() {
-  popUpTouchPoint_ = inPopUp(touchPoint_);
+  popUpTouchPoint_ = inSpaceOf(popUp_, touchPoint_);
   if (tryPickUp(towel_) || tryPickUp(milk_) || tryPickUp(glass_) || tryPickUp(bag_)) return;
   if (glass_.state == kGlassOpensPopUp && touchIsOn(glass_.button)) {
     openJuicePopUp();
@@ -260,14 +256,6 @@ void EatingLevel::touchEnded() {
   // missedDrop acts only on the tool that is still in the child's hand.
   for (Tool* t : {&towel_, &milk_, &glass_, &bag_, &bowl_})
     if (missedDrop(*t)) return;
-}
-
-Vec2 EatingLevel::inPopUp(Vec2 p) const {
-  return popUp_->convertToNodeSpace(convertToWorldSpace(p));
-}
-
-Vec2 EatingLevel::fromPopUp(Vec2 p) const {
-  return convertToNodeSpace(popUp_->convertToWorldSpace(p));
 }
 
 // ---- step 1: the towel -------------------------------------------------------------------
@@ -359,7 +347,7 @@ void EatingLevel::chooseFruits(Vec2 p) {
     j->setVisible(true);
     j->runAction(together(jumpTo(0.6, kJugLanding, 100, 1), rotateBy(0.6, 360),
                           call([] { play("fruit_fly_to_shake.mp3"); })));
-    roundBurstAt(fromPopUp(f->position()));
+    roundBurstAt(fromSpaceOf(popUp_, f->position()));
     schedulePraise(0);
   }
   if (chosenFruits_ > 2) {
@@ -377,7 +365,7 @@ void EatingLevel::lidOn() {
   hideArrow(1);
   lid_->runAction(seq(together(jumpTo(1.0, kLidOnJug, 150, 1), rotateTo(1.0, 360)),
                      call([] { play("fruit_fly_to_shake.mp3"); })));
-  after(1, [this] { largeBurstAt(fromPopUp(kLidOnJug)); });
+  after(1, [this] { largeBurstAt(fromSpaceOf(popUp_, kLidOnJug)); });
   schedulePraise(1);
   showArrow(2, 1.2f, 0);
   after(1.3f, [this] { glass_.state = kSwitchReady; });
@@ -394,7 +382,7 @@ void EatingLevel::mixerOn() {
   juice_->runAction(fadeTo(3.0, 255));
   after(3, [this] {
     stop(mixerSound_);
-    largeBurstAt(fromPopUp(juice_->position()));
+    largeBurstAt(fromSpaceOf(popUp_, juice_->position()));
   });
   schedulePraise(3);
   finishStep(4, 3.5f);

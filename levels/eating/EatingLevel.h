@@ -97,11 +97,6 @@ class EatingLevel : public MiniGameLayer {
   void pourFood();
   void bowlEats();
 
-  // The pop-up's own space, for hit tests on its pictures.
-  eng::Vec2 inPopUp(eng::Vec2 layerPoint) const;
-  // A point of the pop-up in the layer's space (bursts are added to the layer).
-  eng::Vec2 fromPopUp(eng::Vec2 popUpPoint) const;
-
   Tool towel_, milk_, glass_, bag_, bowl_;
   int cleanedSpots_ = 0;
   int chosenFruits_ = 0;

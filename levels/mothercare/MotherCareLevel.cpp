@@ -34,8 +34,6 @@ KitStyle motherCareStyle() {
 
 // ---- the layout ----------------------------------------------------------------------------
 constexpr Vec2 kCentre{384, 512};
-constexpr MotherFigure::Looks kMother{"1_eyBall.png", "default_eyeLash.png",
-                                     {284.190186f, 652.12146f}};
 // Hidden rings: hit boxes only.
 constexpr Vec2 kMouth{428, 624};
 constexpr Vec2 kMusicSpot{458, 229};
@@ -95,7 +93,7 @@ bool MotherCareLevel::init() {
 // ---- layout --------------------------------------------------------------------------------
 
 void MotherCareLevel::buildMother() {
-  expression_ = MotherFigure(this, kMother).expression();
+  expression_ = MotherFigure(this, MotherFigure::kAtHome).expression();
 }
 
 void MotherCareLevel::buildDrinksAndPlates() {
@@ -276,7 +274,7 @@ void MotherCareLevel::openPlate(FoodPlate& plate) {
   play("toolPickUp.mp3");
   plate.open();
   hideArrow(1);
-  unlockAfter(kPlateOpenUnlock);
+  unlockTouchesAfter(kPlateOpenUnlock);
   after(FoodPlate::kOpenFor, [this, &plate] {
     plate.setState(FoodPlate::kItemsReady);
     showHintHand(2, 0);
@@ -306,7 +304,7 @@ void MotherCareLevel::eatFromPlate(FoodPlate& plate, Step next) {
   schedulePraise(kEating);
   if (!last) {
     after(kEating, [&plate] { plate.setState(FoodPlate::kItemsReady); });
-    unlockAfter(kNextBiteUnlock);
+    unlockTouchesAfter(kNextBiteUnlock);
     return;
   }
   finishStep(next, 1.0f);
@@ -430,6 +428,3 @@ void MotherCareLevel::placeInPopUp(Tool& t) {
 void MotherCareLevel::laugh() { expression_->setTexture("laugh.png"); }
 void MotherCareLevel::sadFace() { expression_->setTexture("sad.png"); }
 
-void MotherCareLevel::unlockAfter(float d) {
-  scheduleOnce([this](float f) { unlockTouches(f); }, d, "unlockTouches");
-}

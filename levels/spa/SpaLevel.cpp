@@ -33,8 +33,6 @@ KitStyle spaStyle() {
 }
 
 // ---- the layout ------------------------------------------------------------------------------
-constexpr MotherFigure::Looks kMother{"1_eyBall.png", "default_eyeLash.png",
-                                     {284.190186f, 652.12146f}};
 constexpr Vec2 kDirtFace{315, 722};
 constexpr Vec2 kDirtHair{289, 850};
 constexpr Vec2 kCreamOnFace{344, 673};
@@ -121,7 +119,7 @@ bool SpaLevel::init() {
 // ---- layout ------------------------------------------------------------------------------------
 
 void SpaLevel::buildMother() {
-  MotherFigure mother(this, kMother);
+  MotherFigure mother(this, MotherFigure::kAtHome);
   body_ = mother.body();
   eyelash_ = mother.eyelash();
   expression_ = mother.expression();
