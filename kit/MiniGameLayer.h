@@ -15,7 +15,14 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Input.h"
 #include "engine/core/Node.h"
-#include "kit/ToolState.h"
+#include "kit/BringToolStep.h"
+#include "kit/ChoicePanel.h"
+#include "kit/Hint.h"
+#include "kit/KitStyle.h"
+#include "kit/SendToolBackStep.h"
+#include "kit/Tool.h"
+#include "kit/TouchLock.h"
+#include "kit/Tray.h"
 
 namespace eng {
 class Sprite;
@@ -23,152 +30,6 @@ class ParticleSystem;
 class ProgressTimer;
 }  // namespace eng
 class CoinPanel;
-
-// Fixed places of the tray, in design points.
-namespace tray {
-inline constexpr eng::Vec2 kSlot{629, 89};
-inline constexpr eng::Vec2 kOffTray{1200, 89};
-inline constexpr eng::Vec2 kBarBuilt{1200, 510};
-inline constexpr eng::Vec2 kBarAway{1200, 324};
-inline constexpr eng::Vec2 kBarShown{716, 510};
-// Where hidden kit pictures wait.
-inline constexpr eng::Vec2 kParked{2000, 2000};
-inline constexpr eng::Vec2 kHandBuilt{1200, 1200};
-}  // namespace tray
-
-struct HintPath {
-  eng::Vec2 from, to;
-};
-
-// What differs between levels in the kit. A level fills one in before it builds.
-struct KitStyle {
-  std::map<int, HintPath> hints;    // the types of showHintHand
-  std::map<int, eng::Vec2> arrows;  // the types of showArrow (where arrow 1 hops)
-  std::string largeBurst = "All_tool_final_pa.plist";
-  std::string ringPicture = "round-indicator_quor.png";
-  int burstZ = 0;        // z-order of the three bursts
-  int endBurstZ = 0;     // z-order of the celebration
-  float arrowGlobalZ = 0;
-  const char* praiseLog = nullptr;  // a debug line written before each praise voice
-  // bringTool's "plate_Come.mp3" comes this long after the call.
-  float plateComeDelay = 0.6f;
-  // Hand-over at the end: the chain number written to the level counter before the coin
-  // panel's next button comes up. A level with another ending overrides handOver().
-  int levelNumber = 0;
-  // Touch-lock levels shut touches out with one lock instead of parking values: a pick-up sets
-  // it, unlockTouches clears it this long after each bringTool and after a missed drop.
-  // Such a level starts locked (registerListeners sets the lock): the first unlock comes
-  // unlockAfterBringTool after the first bringTool, once the first tool has settled, so a tool
-  // cannot be taken while it still slides in. Give every step that brings a tool a row in the
-  // bringTool table, or the lock is never cleared.
-  bool touchLock = false;
-  float unlockAfterBringTool = 0;
-  float unlockAfterRelease = 0.6f;
-  // A touch-lock level: unlocked `afterBringTool` after each bringTool and 0.6 s after a miss.
-  void lockTouches(float afterBringTool) {
-    touchLock = true;
-    unlockAfterBringTool = afterBringTool;
-  }
-};
-
-// A hint to start: a hint-hand path or an arrow, by the level's type number.
-struct Hint {
-  enum Kind { None, Hand, Arrow } kind = None;
-  int type = 0;
-  static Hint hand(int t) { return {Hand, t}; }
-  static Hint arrow(int t) { return {Arrow, t}; }
-};
-
-// One row of a level's bringTool table.
-struct BringToolStep {
-  int step = 0;
-  eng::Node* button = nullptr;  // slides into the tray slot (1.0 s, ease)
-  Hint hint = {};               // started with a delay of 1.0 s
-  std::function<void()> extra = {};  // whatever else the step brings
-  bool plateSound = true;
-  bool ends = false;            // the celebration follows 1.0 s later
-  eng::Vec2 slot = tray::kSlot;
-};
-
-// One row of a level's sendToolBack table (the step number has already moved on).
-struct SendToolBackStep {
-  enum Then { NextTool, End, Nothing };
-  int step = 0;
-  eng::Node* button = nullptr;  // the finished tool's button slides off the tray
-  bool barLeaves = false;       // the bar slides away and empties when it arrives
-  std::function<void()> extra = {};
-  Then then = NextTool;
-  float thenDelay = 1.0f;
-  bool plateSound = true;
-  eng::Vec2 offTray = tray::kOffTray;  // where the button slides to
-};
-
-// A tool of the tray: its button, the picture that follows the finger, and its state.
-struct Tool {
-  // The states every tool goes through; a level adds its own after kAtWork (as named
-  // constants of its own, never bare numbers).
-  static constexpr int kInTray = 0;       // can be picked up
-  static constexpr int kInHand = 1;
-  static constexpr int kAtWork = 2;       // reached its target: moves and the release leave it
-  static constexpr int kFlyingHome = 100;  // a missed tool on its way back
-
-  eng::Node* button = nullptr;  // null or the in-hand picture itself: a tool that is its own button
-  eng::Node* inHand = nullptr;
-  ToolState state = kInTray;  // several tools can share one: shareStateWith
-  int ready = kInTray;        // the state in which the button can be picked up
-  int held = kInHand;         // the state while it is in the child's hand
-  int parking = kFlyingHome;  // while a missed tool flies home
-  int hint = 0;        // showHintHand type restarted after a miss
-  bool usesBar = false;
-  bool placeAtButton = true;  // the in-hand picture starts on the button, else it waits for the finger
-  bool hidesOnReturn = true;
-  bool arrowOnTool = false;   // arrow 1 pointed at it: hidden on pick-up
-  eng::Vec2 dragOffset = {};  // added to the finger (window units)
-  // A hit box that follows the finger at its own offset while the tool is dragged (the tip of
-  // an ear stick, a stethoscope's bell): test hitBox() against the target instead of inHand.
-  eng::Node* tip = nullptr;
-  eng::Vec2 tipOffset = {};
-  const char* pickUpSound = "toolPickUp.mp3";
-  const char* returnSound = "general_tools_back.mp3";  // on a missed drop; null: silent
-  eng::Node* blank = nullptr;  // its own blank tray slot; null: the layer's
-  std::function<void()> onPickUp = {}; // sounds that start with the tool in hand
-  std::function<void()> onMiss = {}; // stop what the tool started
-  // Set: a missed drop does this instead of the kit's return (no flight, sound, state change
-  // or hint from the kit; under a touch lock the unlock is still scheduled).
-  std::function<void()> missInstead = {};
-
-  bool selfButton() const { return button == nullptr || button == inHand; }
-  eng::Node* slotOf(eng::Node* layerBlank) const { return blank ? blank : layerBlank; }
-  eng::Node* hitBox() const { return tip ? tip : inHand; }
-  // This tool's state is from now on the owner's: one plate, four items.
-  void shareStateWith(Tool& owner) { state.shareWith(owner.state); }
-};
-
-// One category of a free-play panel (dress-up's T-shirts, make-up's lipsticks): its button, the
-// choices it lists in the column, and what choosing one does. Its name names its timed lock.
-struct ChoiceCategory {
-  std::string name;
-  eng::Node* button = nullptr;
-  std::vector<eng::Node*> choices;
-  std::function<void(int n)> choose;  // n counts from 1
-};
-
-// The category buttons with their column of choices. Touching a button puts every choice away
-// and stands its category's choices in the column; then no button answers for `buttonsLock`
-// seconds. Choosing locks that category (only) for `choiceLock` seconds.
-struct ChoicePanel {
-  std::vector<ChoiceCategory> categories;
-  std::vector<eng::Vec2> column;  // where choices 1, 2, ... of the open category stand
-  eng::Vec2 away{20000, 2000};    // where every other choice waits
-  float buttonsLock = 0.5f;
-  float choiceLock = 1.0f;
-  const char* openSound = "item_selection_3.mp3";
-};
-
-// The one lock of a touch-lock level. Open: a touch may take a tool, and moves and releases
-// reach nothing. Shut (a tool is in hand, or the tray is still busy): no touch takes anything,
-// while moves and the release go on to the level, for the tool in hand.
-enum class TouchLock { Open, Shut };
 
 class MiniGameLayer : public eng::Layer {
  public:
