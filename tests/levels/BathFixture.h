@@ -7,10 +7,14 @@
 #include "app/Globals.h"
 #include "engine/media/ProgressTimer.h"
 #include "levels/bath/BathLevel.h"
+#include "levels/bath/CareView.h"
+#include "levels/bath/TubView.h"
 
 class Bath : public GameFixture {
  protected:
   BathLevel* bath() const { return layerAs<BathLevel>(); }
+  TubView* tub() const { return layerAs<TubView>(); }
+  CareView* care() const { return layerAs<CareView>(); }
   float bar() const { return bath()->progressBar()->percentage(); }
 
   void startBathHalf() {
