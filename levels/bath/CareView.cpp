@@ -1,7 +1,6 @@
 #include "levels/bath/CareView.h"
 
 #include "engine/base/Log.h"
-#include "engine/media/Audio.h"
 #include "engine/media/ParticleSystem.h"
 #include "engine/media/ProgressTimer.h"
 #include "engine/media/Sprite.h"
@@ -65,11 +64,9 @@ void CareView::buildView() {
   comb_.hint = 2;
   comb_.usesBar = true;
   comb_.onPickUp = [this] {
-    loopSound_ = play("brush_comb_hair1.mp3", true);
-    Audio::get()->pauseEffect(loopSound_);
-    loopPaused_ = true;
+    loop_.start("brush_comb_hair1.mp3");
   };
-  comb_.onMiss = [this] { stop(loopSound_); };
+  comb_.onMiss = [this] { loop_.stop(); };
 
   pacifier_.button = addPicture("2_btn_sleeping.png", tray::kOffTray);
   pacifier_.inHand = addPicture("2_pacifier.png", tray::kOffTray);
@@ -179,15 +176,14 @@ void CareView::cleanDiaperOn() {
 void CareView::combHead() {
   // The hidden target's opacity counts the strokes.
   if (touches(comb_.inHand, powderTarget_) && powderTarget_->opacity() > 10) {
-    if (loopPaused_) Audio::get()->resumeEffect(loopSound_);
-    loopPaused_ = false;
+    loop_.contact();
     opacity::fadeStep(powderTarget_, 1, 10);
     addToBar(kRubPerMove);
   }
   if (bar_->percentage() < 96) return;
   bar_->setPercentage(100);
   comb_.state = Tool::kAtWork;
-  stop(loopSound_);
+  loop_.stop();
   largeBurstAt({392, 583});
   schedulePraise(0.1f);
   returnHome(comb_);

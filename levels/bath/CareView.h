@@ -4,6 +4,7 @@
 #include "kit/DiaperSwap.h"
 #include "kit/MouthFeeding.h"
 #include "kit/ToyCycle.h"
+#include "kit/ContactLoop.h"
 #include "levels/bath/BathLevel.h"
 
 namespace eng {
@@ -51,6 +52,6 @@ class CareView : public BathLevel {
   MouthFeeding feeding_{*this};
   ToyCycle toys_{*this};
 
-  unsigned loopSound_ = 0, powderSound_ = 0;
-  bool loopPaused_ = false;
+  unsigned powderSound_ = 0;
+  ContactLoop loop_;  // the comb's rubbing sound: it plays once the comb touches its work
 };

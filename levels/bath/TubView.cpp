@@ -2,7 +2,6 @@
 
 #include "app/Globals.h"
 #include "engine/core/Director.h"
-#include "engine/media/Audio.h"
 #include "engine/media/ParticleSystem.h"
 #include "engine/media/ProgressTimer.h"
 #include "engine/media/Sprite.h"
@@ -122,11 +121,9 @@ void TubView::buildView() {
   towel_.usesBar = true;
   // The rubbing sound waits, paused, for the towel to touch wet fur.
   towel_.onPickUp = [this] {
-    loopSound_ = play("towel.mp3", true);
-    Audio::get()->pauseEffect(loopSound_);
-    loopPaused_ = true;
+    loop_.start("towel.mp3");
   };
-  towel_.onMiss = [this] { stop(loopSound_); };
+  towel_.onMiss = [this] { loop_.stop(); };
 }
 
 // ---- the tray, step by step --------------------------------------------------------------------
@@ -284,8 +281,7 @@ void TubView::rinse() {
 
 void TubView::dry() {
   if (touches(towel_.inHand, showerWater_) && showerWater_->opacity() > 10) {
-    if (loopPaused_) Audio::get()->resumeEffect(loopSound_);
-    loopPaused_ = false;
+    loop_.contact();
     opacity::fadeStep(showerWater_, 1, 10);
     addToBar(kRubPerMove);
   }
@@ -294,7 +290,7 @@ void TubView::dry() {
   towel_.state = Tool::kAtWork;
   largeBurstAt(kRewardOnHead);
   schedulePraise(0);
-  stop(loopSound_);
+  loop_.stop();
   returnHome(towel_);
   showerWater_->setOpacity(0);
   face("exp2_puppyChar.png");

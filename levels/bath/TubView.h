@@ -2,6 +2,7 @@
 // The bath's first view, in the tub: turn the tap, shampoo, rub the fur into bubbles with the
 // soap hand, rinse with the shower, dry with the towel; then the level's own next button
 // opens the care view.
+#include "kit/ContactLoop.h"
 #include "levels/bath/BathLevel.h"
 
 namespace eng {
@@ -61,6 +62,6 @@ class TubView : public BathLevel {
   eng::Node* showerWater_ = nullptr;
   Tool shampoo_, soap_, shower_, towel_;
 
-  unsigned waterSound_ = 0, rubbingSound_ = 0, showerSound_ = 0, loopSound_ = 0;
-  bool loopPaused_ = false;
+  unsigned waterSound_ = 0, rubbingSound_ = 0, showerSound_ = 0;
+  ContactLoop loop_;  // the towel's rubbing sound: it plays once the towel touches its work
 };

@@ -9,6 +9,7 @@
 #include "engine/media/ProgressTimer.h"
 #include "engine/media/Sprite.h"
 #include "hud/CoinPanel.h"
+#include "kit/ContactLoop.h"
 #include "kit/MotherFigure.h"
 #include "kit/Moves.h"
 #include "kit/Opacity.h"
@@ -151,8 +152,7 @@ void SpaLevel::buildTools() {
   steamer_.hint = 1;
   steamer_.usesBar = true;
   steamer_.onPickUp = [this] {
-    rubSound_ = play("p3_steam face.mp3", true);
-    pauseRub();
+    rub_.start("p3_steam face.mp3");
   };
   steamer_.onMiss = [this] {
     stopRub();
@@ -228,8 +228,7 @@ void SpaLevel::buildTools() {
   towel_.usesBar = true;
   // The rubbing loops wait, paused, for the tool to reach wet skin.
   towel_.onPickUp = [this] {
-    rubSound_ = play("towel.mp3", true);
-    pauseRub();
+    rub_.start("towel.mp3");
   };
   towel_.onMiss = [this] { stopRub(); };
 
@@ -238,8 +237,7 @@ void SpaLevel::buildTools() {
   dryer_.hint = 3;
   dryer_.usesBar = true;
   dryer_.onPickUp = [this] {
-    rubSound_ = play("hairDryerWorks.mp3", true);
-    pauseRub();
+    rub_.start("hairDryerWorks.mp3");
   };
   dryer_.onMiss = [this] { stopRub(); };
 }
@@ -328,7 +326,7 @@ bool SpaLevel::pickUpCream() {
 // 1: the brush spreads the cream until it covers the face.
 void SpaLevel::spreadCream() {
   if (touches(cream_.inHand, creamOnFace_) && creamOnFace_->opacity() <= 244) {
-    if (paced(kCreamSoundEvery)) rubSound_ = play("cream.mp3");
+    if (paced(kCreamSoundEvery)) strokeSound_ = play("cream.mp3");
     bool covered = opacity::fillStep(creamOnFace_, 1, 245);
     addToBar(kRubPerMove);
     if (covered) {
@@ -381,7 +379,7 @@ void SpaLevel::dryFace() {
 // the two spaces meet at the eyes.
 void SpaLevel::steamEyelash() {
   if (touches(steamer_.inHand, eyelash_)) {
-    resumeRub();
+    rub_.contact();
     // Once it shows, the cloud stays until the step ends or the steamer is let go.
     steam_->setVisible(true);
     addToBar(kRubPerMove);
@@ -454,7 +452,7 @@ void SpaLevel::squeezeShampoo() {
 void SpaLevel::scrub() {
   if (touches(scrubberPicture_, shampooDrop_) && rinsing(shampooDrop_)) {
     scrubberPicture_->setTexture("4_shampoo.png");
-    if (paced(kSoapSoundEvery)) rubSound_ = play("Oskel_soap_rubbing.mp3");
+    if (paced(kSoapSoundEvery)) strokeSound_ = play("Oskel_soap_rubbing.mp3");
     bool gone = rinse(shampooDrop_);
     addToBar(kRubPerMove);
     if (gone) {
@@ -532,7 +530,7 @@ bool SpaLevel::dryDrops(Node* tool, Node* const* drops, int count, float perMove
   for (int i = 0; i < count; ++i) {
     Node* d = drops[i];
     if (!touches(tool, d) || !rinsing(d)) continue;
-    resumeRub();
+    rub_.contact();
     if (opacity::fadeStep(d, 2, kGoneAt)) d->stopAllActions();
     addToBar(perMove);
   }
@@ -581,22 +579,11 @@ void SpaLevel::laugh(float after) {
       seq(delay(after), moves::swapPictureFor(expression_, "laugh.png", 2.0, "sad.png")));
 }
 
-void SpaLevel::pauseRub() {
-  Audio::get()->pauseEffect(rubSound_);
-  rubPaused_ = true;
-}
-
-// Resumed only when paused: the rubbing loop plays while the tool is on wet skin.
-void SpaLevel::resumeRub() {
-  if (!rubPaused_ || rubSound_ == 0) return;
-  Audio::get()->resumeEffect(rubSound_);
-  rubPaused_ = false;
-}
-
+// A rubbing tool's sound ends with its step or its miss: the loop, or the last stroke.
 void SpaLevel::stopRub() {
-  if (rubSound_ != 0) stop(rubSound_);
-  rubSound_ = 0;
-  rubPaused_ = false;
+  if (strokeSound_ != 0) stop(strokeSound_);
+  strokeSound_ = 0;
+  rub_.stop();
 }
 
 // The rinsing and rubbing steps set the bar to exactly 100 when their target is done.

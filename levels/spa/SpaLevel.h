@@ -5,6 +5,7 @@
 // progress bar is full, not on a counter; the touch lock keeps the steps apart.
 #include <memory>
 
+#include "kit/ContactLoop.h"
 #include "kit/MiniGameLayer.h"
 
 namespace eng {
@@ -92,8 +93,6 @@ class SpaLevel : public MiniGameLayer {
   void rinseOff(eng::Node* target, eng::Node* const* drops, int count, int next);
   void finishRinse(eng::Node* const* drops, int count);
   void laugh(float after = 0);
-  void pauseRub();
-  void resumeRub();
   void stopRub();
   bool barFull() const;
 
@@ -118,6 +117,8 @@ class SpaLevel : public MiniGameLayer {
   Tool cream_, shower_, towel_, steamer_, gel_, shampoo_, scrubber_, dryer_;
   Use showerUse_ = Use::Face, towelUse_ = Use::Face;
 
-  unsigned rubSound_ = 0, showerSound_ = 0;
-  bool rubPaused_ = false;
+  // The steamer's, the towel's and the dryer's loop plays while the tool is on wet skin; the
+  // cream brush and the scrubber make a stroke sound now and then instead.
+  ContactLoop rub_;
+  unsigned strokeSound_ = 0, showerSound_ = 0;
 };
