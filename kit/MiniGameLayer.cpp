@@ -112,6 +112,12 @@ void MiniGameLayer::registerListeners() {
     eng::log("kit: a touch-lock level with no bringTool row stays locked");
     assert(!"a touch-lock level with no bringTool row");
   }
+  // A second set would answer no touch (the first swallows them) but every key twice.
+  if (listening_) {
+    eng::log("kit: the listeners are registered once; a second call is left out");
+    return;
+  }
+  listening_ = true;
   // Locked until the first tool has settled in the tray (see KitStyle::touchLock).
   if (style_.touchLock) touchLock_ = TouchLock::Shut;
   TouchListener l;
@@ -291,6 +297,13 @@ void MiniGameLayer::finishStep(int next, float sendBackAfter) {
 void MiniGameLayer::startStep(int next, float bringAfter) {
   stepNumber_ = next;
   scheduleBringTool(bringAfter);
+}
+
+bool MiniGameLayer::startPlaying(int firstStep, float bringAfter) {
+  applyViewScale();
+  startStep(firstStep, bringAfter);
+  registerListeners();
+  return true;
 }
 
 void MiniGameLayer::sendToolBack(float) {

@@ -187,6 +187,9 @@ class MiniGameLayer : public eng::Layer {
   void finishStep(int next, float sendBackAfter);
   // Step `next` begins with nothing to send back: the tray brings its tool after `bringAfter`.
   void startStep(int next, float bringAfter);
+  // The end of a level's build, after its pictures and its tray tables: the banner fit, the
+  // first step (its tool brought after `bringAfter`) and the listeners. init() returns it.
+  bool startPlaying(int firstStep, float bringAfter);
   void schedulePraise(float delay);
   void scheduleCelebration(float delay);
 
@@ -217,6 +220,7 @@ class MiniGameLayer : public eng::Layer {
 
  private:
   std::map<std::string, bool> locks_;
+  bool listening_ = false;
   // Where each button brought in by bringTool is sliding to (its slide carries kSlideInTag).
   std::map<const eng::Node*, eng::Vec2> slidingTo_;
   // The tool last picked up: of tools sharing one state, only it is dragged and let go.

@@ -119,11 +119,8 @@ bool CheckUpLevel::init() {
   buildMedicines();
   buildEnding();
   buildKitPictures();
-  applyViewScale();
   buildSteps();
-  startStep(1, 1.0f);
-  registerListeners();
-  return true;
+  return startPlaying(1, 1.0f);
 }
 
 void CheckUpLevel::onExit() {

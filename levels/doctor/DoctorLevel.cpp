@@ -101,10 +101,7 @@ bool DoctorLevel::init() {
   buildProgressBar();
   buildKitPictures();
   setTrayTables();
-  applyViewScale();
-  startStep(1, 1.0f);
-  registerListeners();
-  return true;
+  return startPlaying(1, 1.0f);
 }
 
 void DoctorLevel::setStyle() {

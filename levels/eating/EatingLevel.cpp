@@ -76,13 +76,9 @@ bool EatingLevel::init() {
   buildFood();
   buildKitPictures();
   setTrayTables();
-
   Audio::get()->preloadEffect("fruit_fly_to_shake.mp3");
   Audio::get()->preloadEffect("pour_seeds.mp3");
-  applyViewScale();
-  startStep(1, 1.0f);
-  registerListeners();
-  return true;
+  return startPlaying(1, 1.0f);
 }
 
 void EatingLevel::setStyle() {

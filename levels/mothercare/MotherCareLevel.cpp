@@ -82,12 +82,9 @@ bool MotherCareLevel::init() {
   buildPopUp();
   buildProgressBar();
   buildKitPictures();
-  applyViewScale();
   buildSteps();
-  startStep(kJuice, 1.0f);
   // Locked until the glass has settled: the first unlock is 0.6 s after the first bringTool.
-  registerListeners();
-  return true;
+  return startPlaying(kJuice, 1.0f);
 }
 
 // ---- layout --------------------------------------------------------------------------------

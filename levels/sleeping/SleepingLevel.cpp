@@ -76,11 +76,8 @@ bool SleepingLevel::init() {
   buildProgressBar();  // never shown here
   buildKitPictures();
   buildNight();
-  applyViewScale();
   buildSteps();
-  startStep(1, 1.0f);
-  registerListeners();
-  return true;
+  return startPlaying(1, 1.0f);
 }
 
 void SleepingLevel::onExit() {

@@ -110,11 +110,8 @@ bool SpaLevel::init() {
   buildProgressBar();
   buildTools();
   buildKitPictures();
-  applyViewScale();
   buildSteps();
-  startStep(1, 1.0f);
-  registerListeners();
-  return true;
+  return startPlaying(1, 1.0f);
 }
 
 // ---- layout ------------------------------------------------------------------------------------
