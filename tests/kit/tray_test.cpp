@@ -267,3 +267,36 @@ TEST_F(Tray, AStepWithTwoRowsInATrayTableIsCaughtWhenTheLevelIsBuilt) {
   EXPECT_DEATH(DoubledLevel{}, "two rows");
 #endif
 }
+
+// What a level gets wrong is said where it happens, not found later as a frozen level: a
+// touch-lock level without a bringTool row (its lock would never open), the listeners
+// registered twice, and arrows or rings asked for by a number the kit does not have.
+TEST_F(Tray, TheKitChecksWhatALevelHandsItAtTheEdge) {
+  auto saidOnce = [this](const std::string& said) {
+    return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
+             return l.find(said) != std::string::npos;
+           }) == 1;
+  };
+  struct LockedForEver : KitLevel {
+    LockedForEver() {
+      style_.lockTouches(1.1f);
+      toolComes_.clear();
+      registerListeners();  // the second time
+    }
+  };
+#ifdef NDEBUG
+  scene_->addChild(std::make_unique<LockedForEver>());
+  EXPECT_TRUE(saidOnce("kit: a touch-lock level with no bringTool row stays locked"));
+  EXPECT_TRUE(saidOnce("kit: the listeners are registered once; a second call is left out"));
+#else
+  EXPECT_DEATH(LockedForEver{}, "no bringTool row");
+#endif
+
+  build();
+  for (int n : {-1, 0, 11, 1000}) EXPECT_EQ(level->arrowNode(n), nullptr) << n;
+  for (int n : {-1, 0, 21}) EXPECT_EQ(level->ringNode(n), nullptr) << n;
+  EXPECT_NE(level->arrowNode(10), nullptr);
+  EXPECT_NE(level->ringNode(20), nullptr);
+  level->hideArrow(11);  // and hiding one of those is nothing
+  level->hideRing(0);
+}
