@@ -51,6 +51,7 @@ TEST_F(Bath, EveryToolLetGoAwayFromItsTargetGoesHomeAndItsHintComesBack) {
     c.reach();
     const Tool& tool = c.of();
     ASSERT_EQ(tool.state, c.ready);
+    ASSERT_EQ(tool.parking, c.parking);
     // The hint that came with the tool already shows the same way (a cycle is 2.1 s).
     bool shown = false;
     for (int f = 0; f < 130 && !shown; ++f) {
@@ -61,13 +62,8 @@ TEST_F(Bath, EveryToolLetGoAwayFromItsTargetGoesHomeAndItsHintComesBack) {
     }
     EXPECT_TRUE(shown) << "the tray's hint never reached its target";
     clearTrace();
-    down(kSlotX, kSlotY);
-    ASSERT_EQ(tool.state, tool.held);
-    move(kAwayX, kAwayY);
-    frames(1);
-    up();
+    const eng::Vec2 home = letGoAway(tool, kSlot, {kAwayX, kAwayY});
     EXPECT_EQ(count("general_tools_back.mp3"), 1);
-    EXPECT_EQ(tool.state, c.parking);
     if (c.loop) {
       ASSERT_EQ(count(c.loop), 1);
       EXPECT_TRUE(traced(stopLine(idOf(c.loop))));
@@ -77,13 +73,8 @@ TEST_F(Bath, EveryToolLetGoAwayFromItsTargetGoesHomeAndItsHintComesBack) {
     tap(kSlotX, kSlotY);
     EXPECT_EQ(count("toolPickUp.mp3"), 1);
     wait(0.3);
-    EXPECT_EQ(tool.state, c.ready);
-    EXPECT_NEAR(tool.inHand->position().x, kSlotX, 0.5);
-    EXPECT_NEAR(tool.inHand->position().y, kSlotY, 0.5);
-    EXPECT_EQ(tool.inHand->isVisible(), tool.selfButton());
-    if (!tool.selfButton()) {
-      EXPECT_TRUE(tool.button->isVisible());
-    }
+    expectBackHome(tool, home);
+    EXPECT_TRUE(near(home, kSlot));
     EXPECT_FALSE(bath()->blankTraySlot()->isVisible());
     // The step's own hint: half a second's wait, then a second's travel to its target.
     wait(1.05);

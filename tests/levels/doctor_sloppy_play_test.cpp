@@ -49,27 +49,18 @@ TEST_F(Doctor, EveryToolLetGoAwayFromItsTargetGoesHomeAndItsHintComesBack) {
     restart();
     reach(c.step);
     const Tool& tool = c.of(doc());
-    const int ready = tool.ready;
-    ASSERT_EQ(tool.state, ready);
-    const eng::Vec2 home = tool.selfButton() ? tool.inHand->position() : tool.button->position();
+    ASSERT_EQ(tool.state, tool.ready);
     clearTrace();
-    down(home.x, home.y);
-    move(kLetGoX, kLetGoY);
-    ASSERT_EQ(tool.state, tool.held);
-    up();
-    EXPECT_EQ(tool.state, tool.parking);
+    const eng::Vec2 home = letGoAway(tool, tool.selfButton() ? tool.inHand->position()
+                                                             : tool.button->position(),
+                                     {kLetGoX, kLetGoY});
     EXPECT_EQ(count("general_tools_back.mp3"), c.returnSound ? 1 : 0);
     EXPECT_EQ(doc()->step(), c.step);
     // Out of reach while it flies home.
     tap(home.x, home.y);
     EXPECT_EQ(tool.state, tool.parking);
     wait(0.5 + kFrame);
-    EXPECT_EQ(tool.state, ready);
-    EXPECT_TRUE(near(tool.inHand->position(), home));
-    EXPECT_EQ(tool.inHand->isVisible(), tool.selfButton());
-    if (!tool.selfButton()) {
-      EXPECT_TRUE(tool.button->isVisible());
-    }
+    expectBackHome(tool, home);
     // The hint of the step starts again from where it began.
     EXPECT_TRUE(doc()->hintHand()->isVisible());
     EXPECT_LT(doc()->hintHand()->position().distance(c.hintFrom), 25);
