@@ -41,6 +41,17 @@ void TubView::buildPuppyFace(Node* parent) {
 }
 
 void TubView::buildView() {
+  buildTub();
+  buildPuppyInTub();
+  buildBlankSlot();
+  buildShampoo();
+  buildBubbles();
+  buildSoapHand();
+  buildShower();
+  buildTowel();
+}
+
+void TubView::buildTub() {
   addPicture("1_bath_view.png", {384, 512});
   tubWater_ = addPicture("water_bath_view.png", {565, 497});
   tubWater_->setAnchorPoint({0.8f, 0.9f});
@@ -48,7 +59,9 @@ void TubView::buildView() {
   tapStream_ = addParticles("Kelvo_Blue_water_2.plist", {611, 557}, -1);
   tapStream_->setVisible(false);
   tap_ = addPicture("tap_bath_view.png", {649, 493});
+}
 
+void TubView::buildPuppyInTub() {
   // The puppy sits in the water behind the tub's front wall with its head above the rim, so it
   // comes in two halves around the wall; the wall is there from the start, in front of the
   // water while the tub fills.
@@ -66,8 +79,9 @@ void TubView::buildView() {
   splash_ = addParticles("waterSplash1.plist", {389, 300}, -1);
   splash_->setScale(0.8f, 1);
   splash_->setVisible(false);
+}
 
-  buildBlankSlot();
+void TubView::buildShampoo() {
   shampoo_.button = addPicture("1_shampooForPuppy.png", tray::kOffTray);
   shampoo_.inHand = addPicture("2_shampooForPuppy.png", {1220, 608});
   shampoo_.placeAtButton = false;  // it waits for the finger's first move
@@ -76,7 +90,9 @@ void TubView::buildView() {
   shampooFoam_->setScale(0);
   shampooTarget_ = addPicture("round-indicator_quor.png", {403, 783});
   shampooTarget_->setVisible(false);
+}
 
+void TubView::buildBubbles() {
   for (int i = 0; i < kBubbles; ++i) {
     // Made far away first, then put in place.
     bubbles_[i] = addPicture("bubble_bath_view.png", {10000, 10000});
@@ -84,7 +100,9 @@ void TubView::buildView() {
     bubbles_[i]->setOpacity(0);
     bubbles_[i]->setPosition(kBubbleAt[i]);
   }
+}
 
+void TubView::buildSoapHand() {
   // The soap hand is its own button: it sits in the tray and is held 100 above the finger.
   soap_.inHand = addPicture("Hand_quor.png", tray::kOffTray);
   soap_.ready = kSoapReady;
@@ -100,7 +118,9 @@ void TubView::buildView() {
   soapFoam_ = addParticles("bubblesSoap.plist", {53.195129f, 109.194031f}, -1, 0, soap_.inHand);
   soapFoam_->setScale(0.8f, 1);
   soapFoam_->setVisible(false);
+}
 
+void TubView::buildShower() {
   showerWater_ = addPicture("water_shower.png", {397, 608});
   showerWater_->setOpacity(0);
   shower_.button = addPicture("1_shower.png", tray::kOffTray);
@@ -114,7 +134,9 @@ void TubView::buildView() {
   spray->setScale(1, 0.7f);
   spray->setStartColor({105 / 255.f, 1, 1, 1});
   spray->setEndColor({199 / 255.f, 1, 1, 1});
+}
 
+void TubView::buildTowel() {
   towel_.button = addPicture("1_towelForPuppCare.png", tray::kOffTray);
   towel_.inHand = addPicture("2_towelForPuppCare.png", tray::kHandBuilt);
   towel_.hint = 1;

@@ -37,6 +37,14 @@ class TubView : public BathLevel {
   void handOver() override;
 
  private:
+  // The tub and the puppy in it, then each tool, in the drawing order.
+  void buildTub();
+  void buildPuppyInTub();
+  void buildShampoo();
+  void buildBubbles();
+  void buildSoapHand();
+  void buildShower();
+  void buildTowel();
   void buildPuppyFace(eng::Node* parent);
 
   // In the order the child plays them.

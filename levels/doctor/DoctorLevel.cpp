@@ -309,57 +309,61 @@ void DoctorLevel::setTrayTables() {
       {.step = 13, .extra = [this] { startWeighing(); }, .plateSound = false},
       {.step = 14, .button = heightButton_, .hint = Hint::arrow(3)},
   };
-  auto closes = [this](Node* popUp, float in, bool sound) {
-    return [this, popUp, in, sound] {
-      popUp->runAction(seq(delay(1.0), call([sound] {
-                             if (sound) play("open_the_popup.mp3");
-                           }),
-                           scaleTo(in, 0)));
-    };
-  };
   toolBacks_ = {
       {.step = 2, .button = towel_.button, .barLeaves = true},
       {.step = 4,
        .button = earTool_.button,
        .barLeaves = true,
-       .extra = closes(ear_->popUp(), 1.0f, true),
+       .extra = [this] { closeCloseUp(ear_->popUp(), 1.0f, true); },
        .thenDelay = 2.5f},
       {.step = 6,
        .button = bottle_.inHand,
-       .extra = closes(eye_->popUp(), 0.5f, true),
+       .extra = [this] { closeCloseUp(eye_->popUp(), 0.5f, true); },
        .thenDelay = 2.5f,
        .offTray = kBottleAway},
       {.step = 7, .button = stethoscope_.button},
       {.step = 9,
        .button = plucker_.button,
-       .extra =
-           [this] {
-             plate_->runAction(slide(1.0, kPlateAway));
-             for (int k = 1; k <= NoseCloseUp::kGerms; ++k) {
-               Vec2 p = plateGerm_[k]->position();
-               plateGerm_[k]->runAction(slide(1.0, {p.x - 500, p.y}));
-             }
-           }},
+       .extra = [this] { sendPlateAway(); }},
       {.step = 10, .button = stick_.button, .barLeaves = true},
       {.step = 11,
        .button = trimmer_.button,
        .barLeaves = true,
-       .extra =
-           [this, close = closes(nose_->popUp(), 0.5f, false)] {
-             // The puppy's face comes back as the trimmer leaves, under the closing close-up.
-             puppy_->face()->runAction(seq(delay(1.0), show()));
-             close();
-           }},
+       .extra = [this] { closeNoseCloseUp(); }},
       {.step = 12,
        .button = syrup_.button,
-       .extra =
-           [this] {
-             // The copy stands in for the puppy on the scale and the height board.
-             copy_->setPosition({0, 0});
-             copy_->setScale(1);
-             puppy_->hide();
-           }},
+       .extra = [this] { copyTakesThePuppysPlace(); }},
   };
+}
+
+// A close-up shrinks away a second after its tool has gone, with the pop-up's sound or not.
+void DoctorLevel::closeCloseUp(Node* popUp, float in, bool sound) {
+  popUp->runAction(seq(delay(1.0), call([sound] {
+                         if (sound) play("open_the_popup.mp3");
+                       }),
+                       scaleTo(in, 0)));
+}
+
+// The puppy's face comes back as the trimmer leaves, under the closing nose close-up.
+void DoctorLevel::closeNoseCloseUp() {
+  puppy_->face()->runAction(seq(delay(1.0), show()));
+  closeCloseUp(nose_->popUp(), 0.5f, false);
+}
+
+// The plate leaves with the plucker, the germs on it too.
+void DoctorLevel::sendPlateAway() {
+  plate_->runAction(slide(1.0, kPlateAway));
+  for (int k = 1; k <= NoseCloseUp::kGerms; ++k) {
+    Vec2 p = plateGerm_[k]->position();
+    plateGerm_[k]->runAction(slide(1.0, {p.x - 500, p.y}));
+  }
+}
+
+// The copy stands in for the puppy on the scale and the height board.
+void DoctorLevel::copyTakesThePuppysPlace() {
+  copy_->setPosition({0, 0});
+  copy_->setScale(1);
+  puppy_->hide();
 }
 
 // ---- touches -----------------------------------------------------------------------------------

@@ -101,6 +101,11 @@ class DoctorLevel : public MiniGameLayer {
   void buildNose();
   void buildScaleAndBoard();
   void setTrayTables();
+  // What the tray's rows do besides sliding buttons.
+  void closeCloseUp(eng::Node* popUp, float in, bool sound);
+  void closeNoseCloseUp();
+  void sendPlateAway();
+  void copyTakesThePuppysPlace();
 
   // The child's story, in the order it is played.
   void wipeDrops();               // 1

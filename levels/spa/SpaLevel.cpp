@@ -126,6 +126,17 @@ void SpaLevel::buildMother() {
 }
 
 void SpaLevel::buildTools() {
+  buildCream();
+  buildSteamer();
+  buildGel();
+  buildShampooAndScrubber();
+  buildHairAndFaceDrops();
+  buildShower();
+  buildTowel();
+  buildDryer();
+}
+
+void SpaLevel::buildCream() {
   creamOnFace_ = addPicture("3_creamOnFace.png", kCreamOnFace);
   creamOnFace_->setOpacity(0);
   // The cream: the jar is what the child touches, the small brush beside it is what leaves
@@ -143,21 +154,23 @@ void SpaLevel::buildTools() {
     stopRub();
     stopPacing();
   };
+}
 
+void SpaLevel::buildSteamer() {
   steamer_.button = addPicture("1steam_quor.png", tray::kOffTray);
   steamer_.inHand = addPicture("2steam_quor.png", tray::kHandBuilt);
   steamer_.hint = 1;
   steamer_.usesBar = true;
-  steamer_.onPickUp = [this] {
-    rub_.start("p3_steam face.mp3");
-  };
+  steamer_.onPickUp = [this] { rub_.start("p3_steam face.mp3"); };
   steamer_.onMiss = [this] {
     stopRub();
     steam_->setVisible(false);
   };
   steam_ = addParticles("steam.plist", kSteamCloud, -1, 0, steamer_.inHand);
   steam_->setVisible(false);
+}
 
+void SpaLevel::buildGel() {
   gelBlob_ = addPicture("3_gel.png", kGelBlob);
   gelBlob_->setScale(0);
   gel_.button = addPicture("1_gel.png", tray::kOffTray);
@@ -169,7 +182,9 @@ void SpaLevel::buildTools() {
     bodyDrops_[i] = addPicture("drop.png", kBodyDropAt[i]);
     bodyDrops_[i]->setOpacity(0);
   }
+}
 
+void SpaLevel::buildShampooAndScrubber() {
   shampoo_.button = addPicture("1_shampoo.png", tray::kOffTray);
   shampoo_.inHand = addPicture("2_shampoo.png", tray::kHandBuilt);
   shampoo_.inHand->setRotation(-30);
@@ -189,6 +204,9 @@ void SpaLevel::buildTools() {
     scrubberPicture_->setTexture("shampoo_rucha.png");
     stopPacing();
   };
+}
+
+void SpaLevel::buildHairAndFaceDrops() {
   for (int i = 0; i < kHairDrops; ++i) {
     hairDrops_[i] = addPicture("drop.png", kHairDropAt[i]);
     hairDrops_[i]->setOpacity(0);
@@ -197,7 +215,9 @@ void SpaLevel::buildTools() {
     faceDrops_[i] = addPicture("drop 2.png", kFaceDropAt[i]);
     faceDrops_[i]->setOpacity(0);
   }
+}
 
+void SpaLevel::buildShower() {
   // One shower for three uses: face, body, hair.
   shower_.button = addPicture("1_showerBtn.png", tray::kOffTray);
   shower_.inHand = addPicture("2_showerUse.png", tray::kHandBuilt);
@@ -217,25 +237,25 @@ void SpaLevel::buildTools() {
   spray->setScale(1, 0.7f);
   spray->setStartColor({105 / 255.f, 1, 1, 1});
   spray->setEndColor({199 / 255.f, 1, 1, 1});
+}
 
+void SpaLevel::buildTowel() {
   // One towel for two uses: face, body.
   towel_.button = addPicture("1_towelBtn.png", tray::kOffTray);
   towel_.inHand = addPicture("2_towel_use.png", tray::kHandBuilt);
   towel_.hint = 1;
   towel_.usesBar = true;
   // The rubbing loops wait, paused, for the tool to reach wet skin.
-  towel_.onPickUp = [this] {
-    rub_.start("towel.mp3");
-  };
+  towel_.onPickUp = [this] { rub_.start("towel.mp3"); };
   towel_.onMiss = [this] { stopRub(); };
+}
 
+void SpaLevel::buildDryer() {
   dryer_.button = addPicture("1_dryer.png", tray::kOffTray);
   dryer_.inHand = addPicture("2_dryer.png", tray::kHandBuilt);
   dryer_.hint = 3;
   dryer_.usesBar = true;
-  dryer_.onPickUp = [this] {
-    rub_.start("hairDryerWorks.mp3");
-  };
+  dryer_.onPickUp = [this] { rub_.start("hairDryerWorks.mp3"); };
   dryer_.onMiss = [this] { stopRub(); };
 }
 

@@ -68,6 +68,14 @@ class SpaLevel : public MiniGameLayer {
  private:
   void buildMother();
   void buildTools();
+  void buildCream();
+  void buildSteamer();
+  void buildGel();
+  void buildShampooAndScrubber();
+  void buildHairAndFaceDrops();
+  void buildShower();
+  void buildTowel();
+  void buildDryer();
   void buildSteps();
 
   // The child's story, one method per step, called on every move with the tool in hand.
