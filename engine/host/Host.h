@@ -7,7 +7,8 @@
 // its one game thread:
 //   - feeds the finger in device pixels (top-left origin, y down): began, moved, ended, or
 //     cancelled when the system takes the touch away;
-//   - passes on the device back key, and the app going to the background and coming back;
+//   - passes on the device back key, and the app going to the background and coming back
+//     (which also holds every sound while the app is away, see Audio::enterBackground);
 //   - runs one frame step every 1/60 s (the game's clock is the frame count, so a shell that
 //     draws faster steps only as often as the game expects);
 //   - draws the frame: into a renderer of its own, or into the host's pixel buffer (software
