@@ -71,6 +71,11 @@ class MiniGameLayer : public eng::Layer {
 
   // Read by tests and tools.
   int step() const { return stepNumber_; }
+  // Where the hint hand of `type` leads the child (the origin for a type the level has not).
+  eng::Vec2 hintEnd(int type) const {
+    auto it = style_.hints.find(type);
+    return it == style_.hints.end() ? eng::Vec2{} : it->second.to;
+  }
   eng::Node* hintHand() const { return handPointer_; }
   // Arrows 1..10 and rings 1..20; null for any other number.
   eng::Node* arrowNode(int n) const;
