@@ -53,7 +53,8 @@ struct Reach {
 
 TEST(AssetLayout, EveryToolReachesItsTargetFromTheHintsEndPoint) {
   const Reach cases[] = {
-      // The bath's tools are checked in the built level itself (tests/levels/bath_hint_reach_test).
+      // The bath's and the spa's tools are checked in the built levels themselves
+      // (tests/levels: EveryToolReachesItsTargetAtTheEndOfItsHint).
       {"eating towel (held 100 up), spot 1", {"use_Mossvale_Quor.png", 432, 492}, {"2_Mossvale_Quor_Mossvale_Quor_2.png", 379, 480, 0.7, 0.5, 0.8}},
       {"eating towel (held 100 up), spot 2", {"use_Mossvale_Quor.png", 432, 492}, {"2_Mossvale_Quor_Mossvale_Quor_2.png", 412, 469, 0.6, 0.5, 0.8, -30}},
       {"eating milk", {"1_milkBottle.png", 431, 391}, {"round-indicator_quor.png", 398, 456}},
@@ -75,11 +76,6 @@ TEST(AssetLayout, EveryToolReachesItsTargetFromTheHintsEndPoint) {
       {"sleeping milk", {"1_milkBottle.png", 551, 470}, {"round-indicator_quor.png", 514, 508}},
       {"sleeping diaper", {"diaper_clean.png", 549, 350}, {"round-indicator_quor.png", 507, 442}},
       {"shapes piece", {"1_use.png", 420, 600}, {"round-indicator_quor.png", 383, 654}},
-      {"spa brush", {"2_brushForCream.png", 433, 661}, {"3_creamOnFace.png", 344, 673}},
-      {"spa steamer", {"2steam_quor.png", 433, 661}, {"default_eyeLash.png", 284.190186, 652.12146}},
-      {"spa shampoo", {"2_shampoo.png", 353, 816, 1, 0.5, 0.5, -30}, {"2_dirt.png", 289, 850}},
-      {"spa scrubber", {"shampoo_rucha.png", 353, 816}, {"shampoo_drop.png", 326, 862}},
-      {"spa dryer", {"2_dryer.png", 353, 816}, {"drop.png", 303, 859}},
       {"care juice", {"1_juice.png", 465, 557}, {"round-indicator_quor.png", 428, 624}},
       {"care lemonade", {"1_lemon.png", 465, 557}, {"round-indicator_quor.png", 428, 624}},
       {"care fruit", {"1_fruitUse.png", 465, 557}, {"round-indicator_quor.png", 428, 624}},
@@ -99,7 +95,6 @@ TEST(AssetLayout, ToolsMeantToCoverAPointCoverIt) {
   // The gel blobs have scale 0 until they land, so their boxes are single points.
   struct Cover { const char* step; Placed tool; double x, y; };
   const Cover cases[] = {
-      {"spa gel tube", {"2_gel.png", 508, 198}, 460, 227},
       {"check-up gel tube", {"1_tube.png", 503, 203, 1, 0.5, 0.5, -80}, 479, 238},
   };
   for (const Cover& c : cases) EXPECT_TRUE(box(c.tool).intersects(Rect{c.x, c.y, c.x, c.y})) << c.step;

@@ -418,3 +418,29 @@ TEST_F(Spa, TheSolutionScriptPlaysTheLevelToItsEnd) {
 }
 
 }  // namespace
+
+// Where the hint hand leads the child is where each tool does its work: the brush, the
+// steamer, the gel, the shampoo bottle, the scrubber and the dryer, each carried from the tray
+// to the end of its own hint (read from the level), do their work there.
+TEST_F(Spa, EveryToolReachesItsTargetAtTheEndOfItsHint) {
+  for (int step : {1, 4, 5, 8, 9, 11}) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    boot();
+    openLevel(1);
+    spa = layerAs<SpaLevel>();
+    ASSERT_NE(spa, nullptr);
+    playTo(step);
+    ASSERT_FALSE(HasFatalFailure());
+    const Tool& tool = toolOf(step);
+    const eng::Vec2 end = spa->hintEnd(tool.hint);
+    const double before = bar();
+    pickUp();
+    ASSERT_EQ(tool.state, tool.held);
+    move(end.x, end.y);
+    frames(1);
+    // A tool that works on contact leaves the hand's state; a rubbing one fills the bar.
+    EXPECT_TRUE(tool.state != tool.held || bar() > before)
+        << "nothing happens at the hint's end (" << end.x << ", " << end.y << ")";
+    up();
+  }
+}
