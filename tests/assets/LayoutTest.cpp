@@ -53,8 +53,9 @@ struct Reach {
 
 TEST(AssetLayout, EveryToolReachesItsTargetFromTheHintsEndPoint) {
   const Reach cases[] = {
-      // The bath's and the spa's tools are checked in the built levels themselves
-      // (tests/levels: EveryToolReachesItsTargetAtTheEndOfItsHint).
+      // The bath's, the spa's and the doctor's tools are checked in the built levels
+      // themselves (tests/levels: EveryToolReachesItsTargetAtTheEndOfItsHint); what is left
+      // here of them is a tool that must reach two things from one place.
       {"eating towel (held 100 up), spot 1", {"use_Mossvale_Quor.png", 432, 492}, {"2_Mossvale_Quor_Mossvale_Quor_2.png", 379, 480, 0.7, 0.5, 0.8}},
       {"eating towel (held 100 up), spot 2", {"use_Mossvale_Quor.png", 432, 492}, {"2_Mossvale_Quor_Mossvale_Quor_2.png", 412, 469, 0.6, 0.5, 0.8, -30}},
       {"eating milk", {"1_milkBottle.png", 431, 391}, {"round-indicator_quor.png", 398, 456}},
@@ -63,14 +64,8 @@ TEST(AssetLayout, EveryToolReachesItsTargetFromTheHintsEndPoint) {
       {"eating bowl (held 100 up)", {"3_EatingView_Quor.png", 432, 489}, {"exp1_puppyChar.png", 401, 568}},
       {"doctor towel, drop 1", {"use_Towel.png", 430, 420}, {"drop 2.png", 374, 476, 0.7, 0.5, 1}},
       {"doctor towel, drop 2", {"use_Towel.png", 430, 420}, {"drop 2.png", 412, 473, 0.6, 0.5, 1, -30}},
-      {"doctor ear tool tip", {"round-indicator_quor.png", 397, 511}, {"popup_Ear.png", 384, 512}},
-      {"doctor magnifier", {"magnifying_newQuor.png", 508, 501}, {"round-indicator_quor.png", 464, 772, 3}},
-      {"doctor drop bottle", {"drop1_Eye.png", 497, 566}, {"round-indicator_quor.png", 464, 772, 3}},
-      {"doctor stethoscope tip", {"round-indicator_quor.png", 490, 355}, {"round-indicator_quor.png", 457, 396}},
-      {"doctor light", {"1_light_Tool.png", 430, 444}, {"round-indicator_quor.png", 394, 539}},
       {"doctor trimmer tip, hair 1", {"round-indicator_quor.png", 427, 524, 3}, {"nose_Hair_1.png", 315, 464}},
       {"doctor trimmer tip, hair 2", {"round-indicator_quor.png", 427, 524, 3}, {"nose_Hair_2.png", 453, 465}},
-      {"doctor syrup (held 100 up)", {"1_Mossvale_Quor.png", 430, 544}, {"exp1_puppyChar.png", 401, 568}},
       {"doctor plucker tip on the plate", {"round-indicator_quor.png", 147, 124}, {"plate_nose.png", 147, 93}},
       {"sleeping pacifier", {"2_pacifier.png", 551, 470}, {"round-indicator_quor.png", 514, 508}},
       {"sleeping milk", {"1_milkBottle.png", 551, 470}, {"round-indicator_quor.png", 514, 508}},

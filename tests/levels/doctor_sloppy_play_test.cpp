@@ -186,3 +186,42 @@ TEST_F(Doctor, AToolTakenWhileItSlidesInGoesHomeToWhereItWasSlidingTo) {
         << "home at " << t.inHand->position().x << ", " << t.inHand->position().y;
   }
 }
+
+// Where the hint hand leads the child is where each tool does its work: every tool of the
+// tray, carried from where it waits to the end of its own hint (read from the level), does its
+// work there. (The plucker's work is caught germs on the plate: its own tests.)
+TEST_F(Doctor, EveryToolReachesItsTargetAtTheEndOfItsHint) {
+  struct Case {
+    const char* tool;
+    int step;
+    std::function<const Tool&(DoctorLevel*)> of;
+  };
+  const Case cases[] = {
+      {"towel", 1, [](DoctorLevel* l) -> const Tool& { return l->towelTool(); }},
+      {"ear tool", 3, [](DoctorLevel* l) -> const Tool& { return l->earTool(); }},
+      {"magnifier", 4, [](DoctorLevel* l) -> const Tool& { return l->magnifierTool(); }},
+      {"drop bottle", 5, [](DoctorLevel* l) -> const Tool& { return l->bottleTool(); }},
+      {"stethoscope", 6, [](DoctorLevel* l) -> const Tool& { return l->stethoscopeTool(); }},
+      {"light", 7, [](DoctorLevel* l) -> const Tool& { return l->lightTool(); }},
+      {"stick", 9, [](DoctorLevel* l) -> const Tool& { return l->stickTool(); }},
+      {"trimmer", 10, [](DoctorLevel* l) -> const Tool& { return l->trimmerTool(); }},
+      {"syrup", 11, [](DoctorLevel* l) -> const Tool& { return l->syrupTool(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tool);
+    restart();
+    reach(c.step);
+    const Tool& tool = c.of(doc());
+    const eng::Vec2 home = tool.selfButton() ? tool.inHand->position() : tool.button->position();
+    const eng::Vec2 end = doc()->hintEnd(tool.hint);
+    const float before = bar();
+    down(home.x, home.y);
+    ASSERT_EQ(tool.state, tool.held);
+    move(end.x, end.y);
+    frames(1);
+    // A tool that works on contact leaves the hand's state; a rubbing one fills the bar.
+    EXPECT_TRUE(tool.state != tool.held || bar() > before)
+        << "nothing happens at the hint's end (" << end.x << ", " << end.y << ")";
+    up();
+  }
+}
