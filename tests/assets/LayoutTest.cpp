@@ -53,9 +53,9 @@ struct Reach {
 
 TEST(AssetLayout, EveryToolReachesItsTargetFromTheHintsEndPoint) {
   const Reach cases[] = {
-      // The bath's, the spa's and the doctor's tools are checked in the built levels
-      // themselves (tests/levels: EveryToolReachesItsTargetAtTheEndOfItsHint); what is left
-      // here of them is a tool that must reach two things from one place.
+      // The bath's, the spa's, the doctor's and the check-up's tools (the gel tubes too) are
+      // checked in the built levels themselves (tests/levels: EveryToolReachesItsTargetAtThe-
+      // EndOfItsHint); what is left here of them is a tool that must reach two things at once.
       {"eating towel (held 100 up), spot 1", {"use_Mossvale_Quor.png", 432, 492}, {"2_Mossvale_Quor_Mossvale_Quor_2.png", 379, 480, 0.7, 0.5, 0.8}},
       {"eating towel (held 100 up), spot 2", {"use_Mossvale_Quor.png", 432, 492}, {"2_Mossvale_Quor_Mossvale_Quor_2.png", 412, 469, 0.6, 0.5, 0.8, -30}},
       {"eating milk", {"1_milkBottle.png", 431, 391}, {"round-indicator_quor.png", 398, 456}},
@@ -77,22 +77,9 @@ TEST(AssetLayout, EveryToolReachesItsTargetFromTheHintsEndPoint) {
       {"care music", {"round-indicator_quor.png", 517, 215}, {"round-indicator_quor.png", 458, 229}},
       {"care oil", {"1_footOil.png", 415, 423}, {"round-indicator_quor.png", 415, 423}},
       {"care feather", {"feather_footMassage.png", 415, 423}, {"3_footMassage.png", 388, 484}},
-      {"check-up thermometer", {"2_thermo.png", 466, 559}, {"round-indicator_quor.png", 430, 601, 0.5}},
-      {"check-up cuff ring", {"round-indicator_quor.png", 277, 338}, {"round-indicator_quor.png", 235, 374}},
-      {"check-up scanner", {"2_remote.png", 503, 203, 1, 0.35, 0.9}, {"2_tube.png", 479, 238}},
       {"check-up medicine", {"1_madicine.png", 465, 560, 0.9}, {"round-indicator_quor.png", 428, 624}},
-      {"check-up mask", {"1_oxygen.png", 465, 560, 1, 0.99, 0.9}, {"round-indicator_quor.png", 428, 624}},
   };
   for (const Reach& c : cases) EXPECT_TRUE(box(c.tool).intersects(box(c.target))) << c.step;
-}
-
-TEST(AssetLayout, ToolsMeantToCoverAPointCoverIt) {
-  // The gel blobs have scale 0 until they land, so their boxes are single points.
-  struct Cover { const char* step; Placed tool; double x, y; };
-  const Cover cases[] = {
-      {"check-up gel tube", {"1_tube.png", 503, 203, 1, 0.5, 0.5, -80}, 479, 238},
-  };
-  for (const Cover& c : cases) EXPECT_TRUE(box(c.tool).intersects(Rect{c.x, c.y, c.x, c.y})) << c.step;
 }
 
 TEST(AssetLayout, SteamerTestInBodySpaceLandsWhereTheEyelashIsDrawn) {
