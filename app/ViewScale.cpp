@@ -29,6 +29,8 @@ void fitUnderBanner(eng::Node* node) {
 }
 
 void viewScale(eng::Node* layer) {
+  // Its squash is the view's own: the frame is drawn at the design size and stretched once.
+  layer->setScreenView(true);
   fitUnderBanner(layer);
   // The action belongs to the layer, so it ends when the layer leaves the scene.
   layer->runAction(eng::act::repeatForever(eng::act::seq(
