@@ -160,7 +160,7 @@ TEST_F(ParentalGateTest, StandsBeforeEveryMoreGamesButton) {
     EXPECT_EQ(gate(), nullptr);
     EXPECT_EQ(sceneName(), scene);
     EXPECT_FALSE(session().hasEnded());
-    EXPECT_EQ(shared::exitPopUpOpen, p.staysPaused ? 1 : 0);
+    EXPECT_EQ(shared::exitPopUpOpen, p.staysPaused);
 
     playOk(press);
     playOk(answerScript(), "the answer");
