@@ -515,6 +515,10 @@ void MiniGameLayer::hideBar() {
 
 void MiniGameLayer::addToBar(float percent) { bar_->setPercentage(bar_->percentage() + percent); }
 
+float MiniGameLayer::barPercent() const { return bar_->percentage(); }
+
+void MiniGameLayer::fillBar() { bar_->setPercentage(100); }
+
 bool MiniGameLayer::paced(float interval) {
   if (timerNode_->numberOfRunningActions() != 0) return false;
   timerNode_->runAction(delay(interval));

@@ -174,6 +174,9 @@ class MiniGameLayer : public eng::Layer {
   void showBar();
   void hideBar();
   void addToBar(float percent);
+  float barPercent() const;
+  // The bar shown full: the work it measures is done.
+  void fillBar();
   // The timer node as a busy flag: true (and busy for `interval`) when it was idle.
   bool paced(float interval);
   void stopPacing();
@@ -194,6 +197,13 @@ class MiniGameLayer : public eng::Layer {
   void finishStep(int next, float sendBackAfter);
   // Step `next` begins with nothing to send back: the tray brings its tool after `bringAfter`.
   void startStep(int next, float bringAfter);
+  // The level stands at step `n` with nothing scheduled: a view waiting for the child's own
+  // first move before the tray's tables start.
+  void goToStep(int n) { stepNumber_ = n; }
+  // Where the tool in hand goes home to, and a home of the level's own (a jar that stays in the
+  // tray, a bowl that goes back to the table), said right after the pick-up.
+  eng::Vec2 toolHome() const { return toolHome_; }
+  void setToolHome(eng::Vec2 p) { toolHome_ = p; }
   // The end of a level's build, after its pictures and its tray tables: the banner fit, the
   // first step (its tool brought after `bringAfter`) and the listeners. init() returns it.
   bool startPlaying(int firstStep, float bringAfter);
@@ -216,16 +226,19 @@ class MiniGameLayer : public eng::Layer {
   eng::ParticleSystem* roundBurst_ = nullptr;
   eng::ParticleSystem* endBurst_ = nullptr;
 
-  int stepNumber_ = 1;
   TouchLock touchLock_ = TouchLock::Open;
-  eng::Vec2 toolHome_;
   eng::Vec2 touchPoint_;
   eng::Node* blankSlot_ = nullptr;
   CoinPanel* coinPanel_ = nullptr;  // the level's own child: it goes with the level
   eng::Node* barBack_ = nullptr;
-  eng::ProgressTimer* bar_ = nullptr;
 
  private:
+  // The step the tray tables are read at: set by finishStep, startStep and goToStep only.
+  int stepNumber_ = 1;
+  // Where the tool in hand flies back to: its button's place (or the place it slides to) at
+  // pick-up, unless the level says otherwise.
+  eng::Vec2 toolHome_;
+  eng::ProgressTimer* bar_ = nullptr;
   std::map<std::string, bool> locks_;
   bool listening_ = false;
   // Where each button brought in by bringTool is sliding to (its slide carries kSlideInTag).

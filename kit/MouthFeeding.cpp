@@ -29,7 +29,7 @@ bool MouthFeeding::feedOnContact(Tool& tool, const Feed& feed) {
     t = look.at;
   }
   atMouth.push_back(delay(kLength - t));
-  atMouth.push_back(moves::slide(0.5, host_.toolHome_));
+  atMouth.push_back(moves::slide(0.5, host_.toolHome()));
   atMouth.push_back(hide());
   held->runAction(sequence(std::move(atMouth)));
 

@@ -152,7 +152,7 @@ void CareView::powderOn() {
   p->setPosition({496, 711});
   p->runAction(seq(rotateTo(0.5, -135), moveTo(1.0, {521, 512}), moveTo(1.0, {304, 380}),
                    moveTo(1.0, {497, 300}), moveTo(1.0, {287, 215}), rotateTo(0.5, 0),
-                   slide(0.5, toolHome_), hide(), call([this] {
+                   slide(0.5, toolHome()), hide(), call([this] {
                      powder_.button->setVisible(true);
                      blankSlot_->setVisible(false);
                    })));
@@ -180,8 +180,8 @@ void CareView::combHead() {
     opacity::fadeStep(powderTarget_, 1, 10);
     addToBar(kRubPerMove);
   }
-  if (bar_->percentage() < 96) return;
-  bar_->setPercentage(100);
+  if (barPercent() < 96) return;
+  fillBar();
   comb_.state = Tool::kAtWork;
   loop_.stop();
   largeBurstAt({392, 583});

@@ -177,7 +177,7 @@ void TubView::buildSteps() {
 }
 
 void TubView::startView() {
-  stepNumber_ = 0;  // until the tap is turned
+  goToStep(0);  // until the tap is turned
   showArrow(1, 0, 0);
 }
 
@@ -237,7 +237,7 @@ void TubView::shampooOnHead() {
                           shampooFoam_->runAction(scaleTo(1.0, 1));
                         }),
                         squeeze(), call([] { play("drop copy.mp3"); }), rotateTo(0.5, 0),
-                        slide(0.5, toolHome_), hide(), call([this] {
+                        slide(0.5, toolHome()), hide(), call([this] {
                           shampoo_.button->setVisible(true);
                           blankSlot_->setVisible(false);
                         })));
@@ -263,8 +263,8 @@ void TubView::rubSoap() {
     shampooFoam_->setOpacity(static_cast<uint8_t>(shampooFoam_->opacity() - 2));
     opacity::fadeStep(dirt_, 2, 0);
   }
-  if (bar_->percentage() < 97) return;
-  bar_->setPercentage(100);
+  if (barPercent() < 97) return;
+  fillBar();
   soap_.state = kSoapDone;
   soapFoam_->setVisible(false);
   stopPacing();
@@ -280,7 +280,7 @@ void TubView::rinse() {
     bool full = opacity::fillStep(showerWater_, 1, 245);
     addToBar(kRubPerMove);
     if (full) {
-      bar_->setPercentage(100);
+      fillBar();
       shampooFoam_->setOpacity(0);
       dirt_->setVisible(false);
     }
@@ -289,7 +289,7 @@ void TubView::rinse() {
     if (b->opacity() > 10 && touches(shower_.inHand, b))
       b->setOpacity(static_cast<uint8_t>(b->opacity() - 4));
   // Only the water reaching full opacity sets the bar to exactly 100.
-  if (bar_->percentage() != 100) return;
+  if (barPercent() != 100) return;
   shower_.state = Tool::kAtWork;
   for (Node* b : bubbles_) b->setOpacity(0);
   largeBurstAt(kRewardOnHead);
@@ -307,8 +307,8 @@ void TubView::dry() {
     opacity::fadeStep(showerWater_, 1, 10);
     addToBar(kRubPerMove);
   }
-  if (bar_->percentage() < 96) return;
-  bar_->setPercentage(100);
+  if (barPercent() < 96) return;
+  fillBar();
   towel_.state = Tool::kAtWork;
   largeBurstAt(kRewardOnHead);
   schedulePraise(0);

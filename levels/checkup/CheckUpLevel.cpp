@@ -400,14 +400,14 @@ void CheckUpLevel::scanBelly() {
     opacity::fadeStep(gel_, 1, 0);  // the bar ends the scan, long before the gel is gone
     addToBar(kScanPerMove);
     for (const MonitorPicture& m : kMonitorPictures) {
-      if (bar_->percentage() < m.from) continue;
+      if (barPercent() < m.from) continue;
       if (monitor_->pictureName() != m.picture) monitor_->setTexture(m.picture);
       break;
     }
   }
-  if (bar_->percentage() < kScanEnough) return;
+  if (barPercent() < kScanEnough) return;
   scanner_.state = Tool::kAtWork;
-  bar_->setPercentage(100);
+  fillBar();
   gel_->setOpacity(0);
   stop(scanSound_);
   returnHome(scanner_);

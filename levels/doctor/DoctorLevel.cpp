@@ -439,8 +439,8 @@ void DoctorLevel::cleanEar() {
     addToBar(kBarPerEarRub);
     opacity::fadeStep(wax, 1, kGoneAt);
   }
-  if (bar_->percentage() < kEarCleanAt) return;
-  bar_->setPercentage(100);
+  if (barPercent() < kEarCleanAt) return;
+  fillBar();
   earTool_.state = kEarDone;
   stop(rubbingSound_);
   smallBurstAt(fromSpaceOf(ear_->popUp(), wax->position()));
@@ -498,7 +498,7 @@ void DoctorLevel::listenToHeart() {
   puppy_->expression()->setTexture("exp2_puppyChar.png");
   heartSound_ = play("heartbit.mp3");
   heart_->runAction(repeatForever(seq(show(), scaleTo(0.5, 0.9f), scaleTo(0.5, 1.0f))));
-  s->runAction(seq(delay(kListening), slide(0.5, toolHome_), hide(), call([this] {
+  s->runAction(seq(delay(kListening), slide(0.5, toolHome()), hide(), call([this] {
                      stethoscope_.button->setVisible(true);
                      blankSlot_->setVisible(false);
                    })));
@@ -582,7 +582,7 @@ void DoctorLevel::missWithGerm() {
   plucker_.missInstead = {};
   g->runAction(seq(slide(0.5, caughtGermHome_), call([this] { plucker_.state = plucker_.ready; })));
   plucker_.inHand->setPictureByName("plucker_nose.png");
-  plucker_.inHand->runAction(seq(slide(0.5, toolHome_), hide()));
+  plucker_.inHand->runAction(seq(slide(0.5, toolHome()), hide()));
   plucker_.button->runAction(seq(delay(0.5), show()));
   blank3_->runAction(seq(delay(0.5), hide()));
   hideAllRings();
@@ -598,7 +598,7 @@ void DoctorLevel::cleanNose() {
     hideRing(k);
     rub("towel.mp3", kWipeSoundEvery);
     addToBar(kBarPerWipe);
-    if (bar_->percentage() >= kStickDirtyAt) stick_.inHand->setPictureByName("2_Stick_Nose.png");
+    if (barPercent() >= kStickDirtyAt) stick_.inHand->setPictureByName("2_Stick_Nose.png");
     if (opacity::fadeStep(d, 1, kGoneAt)) {
       ++cleaned_;
       stick_.hint = 0;  // no more hint after a miss once a spot is clean
@@ -608,7 +608,7 @@ void DoctorLevel::cleanNose() {
   }
   if (cleaned_ < 2) return;
   cleaned_ = 0;
-  bar_->setPercentage(100);
+  fillBar();
   stick_.state = kDone;
   stop(rubbingSound_);
   returnHome(stick_);
@@ -634,7 +634,7 @@ void DoctorLevel::trimHairs() {
   }
   if (cleaned_ < 2) return;
   cleaned_ = 0;
-  bar_->setPercentage(100);
+  fillBar();
   cutHairs_->setVisible(false);
   trimmer_.state = kDone;
   stop(rubbingSound_);
@@ -651,7 +651,7 @@ void DoctorLevel::giveSyrup() {
   s->setPosition(kSyrupAtMouth);
   play("drink_syrup.mp3");
   wink(kSyrupPause);
-  s->runAction(seq(delay(kSyrupPause), picture("2_Mossvale_Quor.png"), slide(0.5, toolHome_),
+  s->runAction(seq(delay(kSyrupPause), picture("2_Mossvale_Quor.png"), slide(0.5, toolHome()),
                    hide(), call([this] {
                      syrup_.button->setVisible(true);
                      blankSlot_->setVisible(false);

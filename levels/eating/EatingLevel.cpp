@@ -230,7 +230,7 @@ void EatingLevel::touchBegan() {
              mixerOn_->boundingBox().containsPoint(popUpTouchPoint_)) {
     mixerOn();
   } else if (tryPickUp(bowl_)) {
-    toolHome_ = kBowlHome;
+    setToolHome(kBowlHome);
   }
 }
 

@@ -312,7 +312,7 @@ void MotherCareLevel::eatFromPlate(FoodPlate& plate, Step next) {
 void MotherCareLevel::putBackOnPlate(FoodPlate& plate) {
   Tool& t = plate.tool(plate.chosen());
   play(t.returnSound);
-  t.inHand->runAction(seq(slide(0.5, toolHome_), hide()));
+  t.inHand->runAction(seq(slide(0.5, toolHome()), hide()));
   plate.putBack();
   if (!plate.started()) showHintHand(t.hint, 0.5f);
 }

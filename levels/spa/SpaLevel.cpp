@@ -333,7 +333,7 @@ bool SpaLevel::pickUpCream() {
   if (cream_.state != cream_.ready || !touchIsOn(creamJar_)) return false;
   pickUp(cream_);
   // The jar stays in the tray: the brush comes back to it, and the slot is not empty.
-  toolHome_ = creamJar_->position();
+  setToolHome(creamJar_->position());
   blankSlot_->setVisible(false);
   return true;
 }
@@ -347,7 +347,7 @@ void SpaLevel::spreadCream() {
     bool covered = opacity::fillStep(creamOnFace_, 1, 245);
     addToBar(kRubPerMove);
     if (covered) {
-      bar_->setPercentage(100);
+      fillBar();
       largeBurstAt(kFaceReward);
       schedulePraise(0.1f);
     }
@@ -368,7 +368,7 @@ void SpaLevel::rinseCream() {
     addToBar(kRubPerMove);
     for (Node* d : faceDrops_) fill(d);
     if (clean) {
-      bar_->setPercentage(100);
+      fillBar();
       largeBurstAt(kFaceReward);
       schedulePraise(0.1f);
     }
@@ -401,8 +401,8 @@ void SpaLevel::steamEyelash() {
     steam_->setVisible(true);
     addToBar(kRubPerMove);
   }
-  if (bar_->percentage() < kBarEnough) return;
-  bar_->setPercentage(100);
+  if (barPercent() < kBarEnough) return;
+  fillBar();
   steam_->setVisible(false);
   steamer_.state = Tool::kAtWork;
   stopRub();
@@ -422,7 +422,7 @@ void SpaLevel::squeezeGel() {
   gelDrop_->setVisible(true);
   gelDrop_->runAction(moveTo(1.0, kGelDropLands));
   play("cream_squeez.mp3");
-  gel_.inHand->runAction(seq(delay(2.0), slide(0.5, toolHome_), hide()));
+  gel_.inHand->runAction(seq(delay(2.0), slide(0.5, toolHome()), hide()));
   gel_.button->runAction(seq(delay(2.5), show()));
   blankSlot_->runAction(seq(delay(2.5), hide()));
   gelBlob_->runAction(seq(delay(1.0), scaleTo(1.0, 1.0f)));
@@ -456,7 +456,7 @@ void SpaLevel::squeezeShampoo() {
   shampooDrop_->setVisible(true);
   shampooDrop_->runAction(moveTo(1.0, kShampooDropLands));
   play("drop copy.mp3");
-  shampoo_.inHand->runAction(seq(delay(1.5), slide(0.5, toolHome_), hide()));
+  shampoo_.inHand->runAction(seq(delay(1.5), slide(0.5, toolHome()), hide()));
   shampoo_.button->runAction(seq(delay(2.0), show()));
   blankSlot_->runAction(seq(delay(2.0), hide()));
   after(1.5f, [this] { largeBurstAt(kGelReward); });
@@ -473,7 +473,7 @@ void SpaLevel::scrub() {
     bool gone = rinse(shampooDrop_);
     addToBar(kRubPerMove);
     if (gone) {
-      bar_->setPercentage(100);
+      fillBar();
       largeBurstAt(kScrubReward);
       schedulePraise(0.1f);
     }
@@ -487,7 +487,7 @@ void SpaLevel::scrub() {
   dirtHair_->setOpacity(0);
   foam_->setOpacity(255);
   // The scrubber stays in the tray, foamy, until sendToolBack takes it away.
-  scrubberPicture_->runAction(slide(0.5, toolHome_));
+  scrubberPicture_->runAction(slide(0.5, toolHome()));
   laugh();
   finishStep(10, 1.0f);
 }
@@ -551,12 +551,12 @@ bool SpaLevel::dryDrops(Node* tool, Node* const* drops, int count, float perMove
     if (opacity::fadeStep(d, 2, kGoneAt)) d->stopAllActions();
     addToBar(perMove);
   }
-  return bar_->percentage() >= kBarEnough;
+  return barPercent() >= kBarEnough;
 }
 
 // The last drops are not quite dry when the bar says enough: they go at once.
 void SpaLevel::finishDrying(Tool& t, Node* const* drops, int count) {
-  bar_->setPercentage(100);
+  fillBar();
   stopRub();
   smallBurstAt(drops[1]->position());
   schedulePraise(0.1f);
@@ -570,7 +570,7 @@ void SpaLevel::rinseOff(Node* target, Node* const* drops, int count, int next) {
   if (touches(shower_.inHand, target) && rinsing(target)) {
     addToBar(kRubPerMove);
     if (rinse(target)) {
-      bar_->setPercentage(100);
+      fillBar();
       largeBurstAt(kGelRinseReward);
       schedulePraise(0.1f);
     }
@@ -604,4 +604,4 @@ void SpaLevel::stopRub() {
 }
 
 // The rinsing and rubbing steps set the bar to exactly 100 when their target is done.
-bool SpaLevel::barFull() const { return bar_->percentage() == 100.0f; }
+bool SpaLevel::barFull() const { return barPercent() == 100.0f; }

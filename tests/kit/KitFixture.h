@@ -59,7 +59,7 @@ class KitLevel : public MiniGameLayer {
   using MiniGameLayer::addToBar;
   using MiniGameLayer::paced;
   using MiniGameLayer::schedulePraise;
-  using MiniGameLayer::stepNumber_;
+  using MiniGameLayer::goToStep;
   using MiniGameLayer::style_;
   using MiniGameLayer::touchLock_;
   using MiniGameLayer::toolBacks_;

@@ -101,7 +101,7 @@ TEST_F(Tray, ReachingTheTargetEndsTheStepAndToolBackBringsTheNext) {
 
 TEST_F(Tray, ToolBackForAStepItDoesNotListLeavesTheTrayAlone) {
   combInTray();
-  level->stepNumber_ = 42;
+  level->goToStep(42);
   level->sendToolBack(0);
   wait(3);
   expectAt(level->comb.button, tray::kSlot);
@@ -112,7 +112,7 @@ TEST_F(Tray, ToolBackForAStepItDoesNotListLeavesTheTrayAlone) {
 
 TEST_F(Tray, AnEndingStepSchedulesTheCelebration) {
   build();
-  level->stepNumber_ = 3;
+  level->goToStep(3);
   level->bringTool(0);
   wait(0.95);
   EXPECT_EQ(playedCount("cheer.mp3"), 0);
