@@ -6,6 +6,7 @@
 #include "engine/media/Sprite.h"
 #include "kit/Moves.h"
 #include "kit/Opacity.h"
+#include "kit/PuppyFigure.h"
 
 using namespace eng;
 using namespace eng::act;
@@ -27,6 +28,14 @@ const Feed kPacifier = {.heldAt = {393, 325}, .burstAt = {392, 323}, .looks = {}
 
 constexpr int kLegZ = 3;
 
+// The puppy sits 140 lower than in the tub, its dirty diaper between its head and its leg.
+constexpr float kDy = 140;
+constexpr PuppyPart kPuppy[] = {
+    {PuppyPart::Tail, {478, 429 - kDy}},       {PuppyPart::Body, {391, 374 - kDy}},
+    {PuppyPart::Face, {392, 614 - kDy}},       {PuppyPart::Between},
+    {PuppyPart::Leg, {389, 370 - kDy}, kLegZ}, {PuppyPart::Blink, {393, 609 - kDy}},
+    {PuppyPart::Expression, {398, 605 - kDy}}, {PuppyPart::Nose, {397, 608 - kDy}}};
+
 using moves::slide;
 
 }  // namespace
@@ -35,18 +44,10 @@ using moves::slide;
 
 void CareView::buildView() {
   eng::log("hello");
-  // The puppy sits 140 lower than in the tub.
-  constexpr float dy = 140;
   addPicture("bgForBabyCare.png", {384, 512});
-  addPicture("tail_puppyChar.png", {478, 429 - dy});
-  addPicture("body_puppyChar.png", {391, 374 - dy});
-  addPicture("face_puppyChar.png", {392, 614 - dy});
-  diaper_.buildDirtyDiaper({391, 194}, {397, 160});
-  Node* leg = addPicture("leg_puppyChar.png", {389, 370 - dy}, kLegZ);
-  moves::blinkForever(addPicture("eye1_puppyChar.png", {393, 609 - dy}));
-  expression_ = addPicture("exp1_puppyChar.png", {398, 605 - dy});
-  addPicture("nose_puppyChar.png", {397, 608 - dy});
-  diaper_.setUp(leg, expression_);
+  PuppyFigure puppy(this, kPuppy, {[this] { diaper_.buildDirtyDiaper({391, 194}, {397, 160}); }});
+  expression_ = puppy.expression();
+  diaper_.setUp(puppy.leg(), expression_);
 
   buildBlankSlot();
   powder_.button = addPicture("1_powder.png", tray::kOffTray);

@@ -7,6 +7,7 @@
 #include "engine/media/Sprite.h"
 #include "kit/Moves.h"
 #include "kit/Opacity.h"
+#include "kit/PuppyFigure.h"
 
 using namespace eng;
 using namespace eng::act;
@@ -23,6 +24,15 @@ constexpr Vec2 kBubbleAt[TubView::kBubbles] = {
     {397, 700}, {350, 732}, {453, 703}, {432, 730}, {479, 718}, {494, 693}, {511, 665},
     {465, 464}, {430, 459}, {402, 446}, {369, 450}, {420, 492}};
 
+// The puppy sits in the water behind the tub's front wall with its head above the rim: its body
+// behind the wall, its head in front of it.
+constexpr PuppyPart kBodyInWater[] = {
+    {PuppyPart::Tail, {478, 429}}, {PuppyPart::Body, {391, 374}}, {PuppyPart::Leg, {389, 370}}};
+constexpr PuppyPart kHeadAboveRim[] = {{PuppyPart::Face, {392, 614}},
+                                       {PuppyPart::Blink, {393, 609}},
+                                       {PuppyPart::Expression, {398, 605}},
+                                       {PuppyPart::Nose, {397, 608}}};
+
 constexpr Vec2 kRewardOnHead{393, 588};
 constexpr Vec2 kNextShown{317, 951};
 constexpr float kSoapPerMove = 0.007592592592592592f;  // 54 bubbles x 240 moves ~ 98.4 %
@@ -32,13 +42,6 @@ using moves::slide;
 }  // namespace
 
 // ---- layout ------------------------------------------------------------------------------------
-
-void TubView::buildPuppyFace(Node* parent) {
-  addPicture("face_puppyChar.png", {392, 614}, 0, parent);
-  moves::blinkForever(addPicture("eye1_puppyChar.png", {393, 609}, 0, parent));
-  expression_ = addPicture("exp1_puppyChar.png", {398, 605}, 0, parent);
-  addPicture("nose_puppyChar.png", {397, 608}, 0, parent);
-}
 
 void TubView::buildView() {
   buildTub();
@@ -67,14 +70,12 @@ void TubView::buildPuppyInTub() {
   // water while the tub fills.
   puppyBody_ = addChild(Layer::create());
   puppyBody_->setScale(0);
-  addPicture("tail_puppyChar.png", {478, 429}, 0, puppyBody_);
-  addPicture("body_puppyChar.png", {391, 374}, 0, puppyBody_);
-  addPicture("leg_puppyChar.png", {389, 370}, 0, puppyBody_);
+  PuppyFigure(puppyBody_, kBodyInWater);
   addPicture("waterpart_bath_view.png", {401, 545}, 0, puppyBody_);
   addPicture("2_bath_view.png", {384, 512});
   puppyHead_ = addChild(Layer::create());
   puppyHead_->setScale(0);
-  buildPuppyFace(puppyHead_);
+  expression_ = PuppyFigure(puppyHead_, kHeadAboveRim).expression();
   dirt_ = addPicture("dirt_on_puppy.png", {397, 608}, 0, puppyHead_);
   splash_ = addParticles("waterSplash1.plist", {389, 300}, -1);
   splash_->setScale(0.8f, 1);

@@ -45,7 +45,6 @@ class TubView : public BathLevel {
   void buildSoapHand();
   void buildShower();
   void buildTowel();
-  void buildPuppyFace(eng::Node* parent);
 
   // In the order the child plays them.
   bool turnTap();

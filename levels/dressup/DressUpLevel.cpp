@@ -7,6 +7,7 @@
 #include "engine/media/Sprite.h"
 #include "kit/Moves.h"
 #include "kit/Names.h"
+#include "kit/PuppyFigure.h"
 
 using namespace eng;
 using namespace eng::act;
@@ -32,6 +33,13 @@ constexpr CategoryLook kLook[DressUpLevel::kCategories] = {
     {"belts", "btnForDressUp_4.png", "%d_balt_thumb.png", "%d_balt.png", 6, {381, 314}, true,
      647},
 };
+// The puppy stands dressed: the shirt and the belt over its body, the cap and the goggles over
+// its face.
+constexpr PuppyPart kDressedPuppy[] = {
+    {PuppyPart::Tail, {471, 319}},       {PuppyPart::Body, {379, 249}},
+    {PuppyPart::Leg, {379, 242}},        {PuppyPart::Between},
+    {PuppyPart::Face, {384, 512}},       {PuppyPart::Expression, {384, 512}},
+    {PuppyPart::Nose, {384, 512}},       {PuppyPart::Between}};
 constexpr float kButtonsBuiltY = -70;
 constexpr float kButtonsY = 75;
 constexpr float kButtonScale = 0.8f, kButtonPulse = 0.9f;
@@ -75,16 +83,12 @@ bool DressUpLevel::init() {
 void DressUpLevel::buildPuppy() {
   auto piece = [](int c) { return numbered(kLook[c].piece, kLook[c].wornAtStart); };
   addPicture("bg_forDressup.png", {384, 512});
-  addPicture("tail_puppyChar.png", {471, 319});
-  addPicture("body_puppyChar.png", {379, 249});
-  addPicture("leg_puppyChar.png", {379, 242});
-  worn_[kShirts] = addPicture(piece(kShirts), kLook[kShirts].target);
-  worn_[kBelts] = addPicture(piece(kBelts), kLook[kBelts].target);
-  addPicture("face_puppyChar.png", {384, 512});
-  addPicture("exp1_puppyChar.png", {384, 512});
-  addPicture("nose_puppyChar.png", {384, 512});
-  worn_[kCaps] = addPicture(piece(kCaps), kLook[kCaps].target);
-  worn_[kGoggles] = addPicture(piece(kGoggles), kLook[kGoggles].target);
+  auto wear = [this, piece](std::initializer_list<int> categories) {
+    return [this, piece, categories] {
+      for (int c : categories) worn_[c] = addPicture(piece(c), kLook[c].target);
+    };
+  };
+  PuppyFigure(this, kDressedPuppy, {wear({kShirts, kBelts}), wear({kCaps, kGoggles})});
 }
 
 void DressUpLevel::buildCategories() {

@@ -6,6 +6,7 @@
 #include "engine/media/ParticleSystem.h"
 #include "engine/media/Sprite.h"
 #include "kit/Moves.h"
+#include "kit/PuppyFigure.h"
 
 using namespace eng;
 using namespace eng::act;
@@ -36,6 +37,12 @@ constexpr Vec2 kTeddyFace{179.688171f, 396.839539f};
 constexpr Vec2 kDirtyDiaper{509, 387}, kSmell{508, 356};
 constexpr Vec2 kMouthRing{514, 508}, kDiaperRing{507, 442};
 constexpr int kLegZ = 3;
+// Lying on its back, the dirty diaper between its body and its leg.
+constexpr PuppyPart kPuppyInBed[] = {
+    {PuppyPart::Tail, {626, 487}},       {PuppyPart::Body, {509, 420}},
+    {PuppyPart::Between},                {PuppyPart::Leg, {509, 422}},
+    {PuppyPart::Face, {515, 646}},       {PuppyPart::Blink, {515, 646}},
+    {PuppyPart::Expression, {519, 643}}, {PuppyPart::Nose, {519, 653}}};
 
 const Feed kPacifier = {.heldAt = {512, 499}, .burstAt = {509, 512}, .looks = {}};
 const Feed kMilk = {.heldAt = {518, 428},
@@ -106,15 +113,10 @@ void SleepingLevel::buildTeddy() {
 }
 
 void SleepingLevel::buildPuppy() {
-  addPicture("tail_puppyChar.png", {626, 487});
-  addPicture("body_puppyChar.png", {509, 420});
-  diaper_.buildDirtyDiaper(kDirtyDiaper, kSmell);
-  leg_ = addPicture("leg_puppyChar.png", {509, 422});
-  addPicture("face_puppyChar.png", {515, 646});
-  eyesShut_ = addPicture("eye1_puppyChar.png", {515, 646});
-  moves::blinkForever(eyesShut_);
-  expression_ = addPicture("exp1_puppyChar.png", {519, 643});
-  addPicture("nose_puppyChar.png", {519, 653});
+  PuppyFigure puppy(this, kPuppyInBed, {[this] { diaper_.buildDirtyDiaper(kDirtyDiaper, kSmell); }});
+  leg_ = puppy.leg();
+  eyesShut_ = puppy.blink();
+  expression_ = puppy.expression();
   blanket_ = addPicture("1_blanket.png", {513, 369});
   diaper_.setUp(leg_, expression_);
 }

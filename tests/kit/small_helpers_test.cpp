@@ -1,8 +1,11 @@
-// Opacity rubbed off and on with clamping, a loop that plays only on contact, numbered names.
+// Opacity rubbed off and on with clamping, a loop that plays only on contact, numbered names,
+// the puppy built from a pose.
 #include "KitFixture.h"
+#include "engine/media/Sprite.h"
 #include "kit/ContactLoop.h"
 #include "kit/Names.h"
 #include "kit/Opacity.h"
+#include "kit/PuppyFigure.h"
 
 TEST_F(KitTest, OpacityFadesAndFillsInsideItsRangeAndSnapsAtItsThreshold) {
   build();
@@ -70,4 +73,33 @@ TEST(NamesTest, ANumberedNameIsThePatternWithItsNumberWhateverItsLength) {
   EXPECT_EQ(names::numberedFrom1("%d_juice.png", 3),
             (std::vector<std::string>{"1_juice.png", "2_juice.png", "3_juice.png"}));
   EXPECT_TRUE(names::numberedFrom1("%d_juice.png", 0).empty());
+}
+
+TEST_F(KitTest, APuppyPoseLaysItsRowsInOrderWithTheRoomsPicturesBetween) {
+  build();
+  eng::Node* room = level->addPicture("room.png", {0, 0});
+  constexpr PuppyPart kPose[] = {{PuppyPart::Tail, {1, 2}},     {PuppyPart::Between},
+                                 {PuppyPart::Leg, {3, 4}, 5},    {PuppyPart::Blink, {6, 7}},
+                                 {PuppyPart::Between},           {PuppyPart::Expression, {8, 9}},
+                                 {PuppyPart::Between}};  // a third gap with nothing to put in it
+  PuppyFigure puppy(room, kPose,
+                    {[&] { level->addPicture("diaper.png", {0, 0}, 0, room); },
+                     [&] { level->addPicture("shirt.png", {0, 0}, 0, room); }});
+  std::vector<std::string> names;
+  for (eng::Node* n : room->children()) names.push_back(static_cast<eng::Sprite*>(n)->pictureName());
+  EXPECT_EQ(names, (std::vector<std::string>{"tail_puppyChar.png", "diaper.png", "leg_puppyChar.png",
+                                             "eye1_puppyChar.png", "shirt.png",
+                                             "exp1_puppyChar.png"}));
+  ASSERT_NE(puppy.leg(), nullptr);
+  EXPECT_EQ(puppy.leg()->position(), (eng::Vec2{3, 4}));
+  EXPECT_EQ(puppy.leg()->localZOrder(), 5);
+  EXPECT_EQ(puppy.face(), nullptr);  // left out of the pose
+  EXPECT_GT(puppy.blink()->numberOfRunningActions(), 0);
+  EXPECT_EQ(puppy.expression()->numberOfRunningActions(), 0);
+
+  puppy.hide();
+  for (eng::Node* n : {static_cast<eng::Node*>(puppy.leg()), static_cast<eng::Node*>(puppy.blink()),
+                       static_cast<eng::Node*>(puppy.expression())})
+    EXPECT_FALSE(n->isVisible());
+  EXPECT_EQ(puppy.blink()->numberOfRunningActions(), 0);
 }
