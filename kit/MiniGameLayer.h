@@ -73,6 +73,8 @@ class MiniGameLayer : public eng::Layer {
 
   // Read by tests and tools.
   int step() const { return stepNumber_; }
+  // Where the tool in hand goes home to when it is let go.
+  eng::Vec2 toolHome() const { return toolHome_; }
   // Where the hint hand of `type` leads the child (the origin for a type the level has not).
   eng::Vec2 hintEnd(int type) const {
     auto it = style_.hints.find(type);
@@ -200,9 +202,8 @@ class MiniGameLayer : public eng::Layer {
   // The level stands at step `n` with nothing scheduled: a view waiting for the child's own
   // first move before the tray's tables start.
   void goToStep(int n) { stepNumber_ = n; }
-  // Where the tool in hand goes home to, and a home of the level's own (a jar that stays in the
-  // tray, a bowl that goes back to the table), said right after the pick-up.
-  eng::Vec2 toolHome() const { return toolHome_; }
+  // A home of the level's own for the tool just picked up (a jar that stays in the tray, a bowl
+  // that goes back to the table), said right after the pick-up.
   void setToolHome(eng::Vec2 p) { toolHome_ = p; }
   // The end of a level's build, after its pictures and its tray tables: the banner fit, the
   // first step (its tool brought after `bringAfter`) and the listeners. init() returns it.

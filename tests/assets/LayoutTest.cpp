@@ -53,9 +53,10 @@ struct Reach {
 
 TEST(AssetLayout, EveryToolReachesItsTargetFromTheHintsEndPoint) {
   const Reach cases[] = {
-      // The bath's, the spa's, the doctor's and the check-up's tools (the gel tubes too) are
-      // checked in the built levels themselves (tests/levels: EveryToolReachesItsTargetAtThe-
-      // EndOfItsHint); what is left here of them is a tool that must reach two things at once.
+      // The bath's, the spa's, the doctor's, the check-up's, the bedtime's and mother care's
+      // tools (the gel tubes too) are checked in the built levels themselves (tests/levels:
+      // EveryToolReachesItsTargetAtTheEndOfItsHint, ...ItsRingAt...); what is left here of them
+      // is a tool that must reach two things at once, or a treat taken from a plate.
       {"eating towel (held 100 up), spot 1", {"use_Mossvale_Quor.png", 432, 492}, {"2_Mossvale_Quor_Mossvale_Quor_2.png", 379, 480, 0.7, 0.5, 0.8}},
       {"eating towel (held 100 up), spot 2", {"use_Mossvale_Quor.png", 432, 492}, {"2_Mossvale_Quor_Mossvale_Quor_2.png", 412, 469, 0.6, 0.5, 0.8, -30}},
       {"eating milk", {"1_milkBottle.png", 431, 391}, {"round-indicator_quor.png", 398, 456}},
@@ -67,16 +68,8 @@ TEST(AssetLayout, EveryToolReachesItsTargetFromTheHintsEndPoint) {
       {"doctor trimmer tip, hair 1", {"round-indicator_quor.png", 427, 524, 3}, {"nose_Hair_1.png", 315, 464}},
       {"doctor trimmer tip, hair 2", {"round-indicator_quor.png", 427, 524, 3}, {"nose_Hair_2.png", 453, 465}},
       {"doctor plucker tip on the plate", {"round-indicator_quor.png", 147, 124}, {"plate_nose.png", 147, 93}},
-      {"sleeping pacifier", {"2_pacifier.png", 551, 470}, {"round-indicator_quor.png", 514, 508}},
-      {"sleeping milk", {"1_milkBottle.png", 551, 470}, {"round-indicator_quor.png", 514, 508}},
-      {"sleeping diaper", {"diaper_clean.png", 549, 350}, {"round-indicator_quor.png", 507, 442}},
       {"shapes piece", {"1_use.png", 420, 600}, {"round-indicator_quor.png", 383, 654}},
-      {"care juice", {"1_juice.png", 465, 557}, {"round-indicator_quor.png", 428, 624}},
-      {"care lemonade", {"1_lemon.png", 465, 557}, {"round-indicator_quor.png", 428, 624}},
       {"care fruit", {"1_fruitUse.png", 465, 557}, {"round-indicator_quor.png", 428, 624}},
-      {"care music", {"round-indicator_quor.png", 517, 215}, {"round-indicator_quor.png", 458, 229}},
-      {"care oil", {"1_footOil.png", 415, 423}, {"round-indicator_quor.png", 415, 423}},
-      {"care feather", {"feather_footMassage.png", 415, 423}, {"3_footMassage.png", 388, 484}},
       {"check-up medicine", {"1_madicine.png", 465, 560, 0.9}, {"round-indicator_quor.png", 428, 624}},
   };
   for (const Reach& c : cases) EXPECT_TRUE(box(c.tool).intersects(box(c.target))) << c.step;

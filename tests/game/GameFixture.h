@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -159,6 +160,46 @@ class GameFixture : public ::testing::Test {
     if (!tool.selfButton()) {
       EXPECT_TRUE(tool.button->isVisible());
     }
+  }
+  // letGoAway in a touch-lock level (the check-up, mother care, the spa), where the lock, not a
+  // parking state, keeps a let-go tool from being taken again at once: the pick-up shuts the
+  // lock; `whileHeld` runs before the carry (work done on the target first); the tool is let go
+  // with its return sound, ready at once, and the lock stays shut `reopensAfter` seconds, in
+  // which taps where it waits take nothing. Ends with the lock open and the tool home (the
+  // level's home for it, which may be another picture than its button). Returns the time of
+  // the release.
+  double letGoAwayUnderLock(const Tool& tool, eng::Vec2 pick, eng::Vec2 away, double reopensAfter,
+                            const std::function<void()>& whileHeld = {}) {
+    auto* level = layerAs<MiniGameLayer>();
+    EXPECT_EQ(level->touchLock(), TouchLock::Open) << "the tool was not free to take";
+    EXPECT_EQ(tool.state, tool.ready);
+    down(pick.x, pick.y);
+    frames(1);
+    EXPECT_EQ(tool.state, tool.held) << "the tool was not taken";
+    EXPECT_EQ(level->touchLock(), TouchLock::Shut);
+    const eng::Vec2 home = level->toolHome();
+    if (whileHeld) whileHeld();
+    move(away.x, away.y);
+    frames(1);
+    EXPECT_FALSE(level->hintHand()->isVisible()) << "the hint shows while the tool is in hand";
+    const int returns = tool.returnSound ? count(tool.returnSound) : 0;
+    up();
+    const double released = now();
+    if (tool.returnSound) {
+      EXPECT_EQ(count(tool.returnSound), returns + 1);
+    }
+    EXPECT_EQ(tool.state, tool.ready);
+    EXPECT_EQ(level->touchLock(), TouchLock::Shut);
+    const int taken = count(tool.pickUpSound);
+    while (now() - released < reopensAfter - 3 * kFrame) {
+      tap(pick.x, pick.y);
+      frames(2);
+    }
+    EXPECT_EQ(count(tool.pickUpSound), taken) << "taken again before the lock came off";
+    waitUnlocked();
+    EXPECT_NEAR(now() - released, reopensAfter, 1.5 * kFrame);
+    expectBackHome(tool, home);
+    return released;
   }
   const std::string& dataDir() const { return dataDir_; }
 

@@ -275,30 +275,28 @@ TEST_F(CheckUp, TheScanKeepsItsProgressOverTwoGoesAndTheMonitorFollowsIt) {
   for (size_t i = 1; i < squish.size(); ++i) EXPECT_GE(squish[i] - squish[i - 1], 1.06 - 1e-3);
 }
 
-// Every tool let go away from its target: home again with the return sound, its hint half a
-// second later, takeable 0.6 s after the release, and the step still finishes.
+// Every tool let go away from its target (the scanner after some scanning): home again with the
+// return sound, takeable 0.6 s after the release, its hint again a second later, and the step
+// still finishes.
 TEST_F(CheckUp, EveryToolLetGoGoesHomeAndCanBeTakenAgain) {
   struct Case {
     int step;
+    const Tool& (CheckUpLevel::*tool)() const;
     eng::Vec2 hintTo;
   };
-  const Case cases[] = {{1, {446, 374}}, {2, {466, 559}}, {3, {277, 338}},
-                        {4, {503, 203}}, {5, {503, 203}}, {7, {465, 560}}};
+  const Case cases[] = {{1, &CheckUpLevel::stethoscopeTool, kChest},
+                        {2, &CheckUpLevel::thermometerTool, kMouth},
+                        {3, &CheckUpLevel::cuffTool, kArm},
+                        {4, &CheckUpLevel::tubeTool, {503, 203}},
+                        {5, &CheckUpLevel::scannerTool, {503, 203}},
+                        {7, &CheckUpLevel::maskTool, kLips}};
   for (const Case& c : cases) {
     SCOPED_TRACE("step " + std::to_string(c.step));
     playTo(c.step);
     ASSERT_FALSE(HasFatalFailure());
-    clearTrace();
-    down(kSlot.x, kSlot.y);
-    frames(1);
-    if (c.step == 5) scan(30);
-    move(kNowhere.x, kNowhere.y);
-    frames(1);
-    up();
-    EXPECT_TRUE(traced("sound play \"general_tools_back.mp3\""));
-    EXPECT_EQ(level->touchLock(), TouchLock::Shut);
-    wait(0.6 + 1.0 / 60);
-    EXPECT_EQ(level->touchLock(), TouchLock::Open);
+    letGoAwayUnderLock((level->*c.tool)(), kSlot, kNowhere, 0.6, [&] {
+      if (c.step == 5) scan(30);
+    });
     EXPECT_EQ(level->step(), c.step);
     wait(1.0);
     EXPECT_TRUE(level->hintHand()->isVisible());

@@ -288,37 +288,43 @@ TEST_F(MotherCare, EveryToolLetGoGoesHomeAndCanBeTakenAgainAfter0_6s) {
   for (const Row& r : rows) {
     SCOPED_TRACE("step " + std::to_string(r.step));
     playTo(r.step);
-    const Tool& t = (level->*r.tool)();
-    press(kSlot);
-    slideTo(kNowhere);
-    ASSERT_EQ(t.state, Level::kInHand);
-    EXPECT_FALSE(handShows());
-    int before = count("general_tools_back.mp3");
-    up();
-    double released = now();
-    frames(1);
-    EXPECT_EQ(count("general_tools_back.mp3"), before + 1);
-    EXPECT_EQ(t.state, Level::kReady);
-    int taken = pickUps();
-    while (now() - released < 0.55) {
-      tap(kSlot.x, kSlot.y);
-      frames(2);
-    }
-    EXPECT_EQ(pickUps(), taken) << "taken again before the lock came off";
-    waitUnlocked();
-    EXPECT_NEAR(now() - released, 0.6, kSlack);
-    // Home, with the hint from the tray again.
-    EXPECT_NEAR(t.inHand->position().x, 629, 0.5);
-    EXPECT_EQ(t.inHand->isVisible(), t.selfButton());
-    if (!t.selfButton()) {
-      EXPECT_TRUE(t.button->isVisible());
-    }
+    letGoAwayUnderLock((level->*r.tool)(), kSlot, kNowhere, 0.6);
+    // The hint from the tray again.
     frames(6);
     EXPECT_TRUE(handShows());
     wait(1.0);
     EXPECT_NEAR(level->hintHand()->position().x, r.hintTo.x, 1);
     EXPECT_NEAR(level->hintHand()->position().y, r.hintTo.y, 1);
     finishStep();
+    if (HasFatalFailure()) return;
+  }
+}
+
+// Each tool carried to where the level's own hint ends reaches its target there (the feather
+// strokes the feet there until they are clean); the plates' treats are eaten in their own test.
+TEST_F(MotherCare, EveryToolReachesItsTargetAtTheEndOfItsHint) {
+  struct Row {
+    int step;
+    const Tool& (Level::*tool)() const;
+  };
+  const Row rows[] = {{Level::kJuice, &Level::juiceTool},
+                      {Level::kLemon, &Level::lemonTool},
+                      {Level::kMusic, &Level::musicTool},
+                      {Level::kOil, &Level::oilTool},
+                      {Level::kFeather, &Level::featherTool}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE("step " + std::to_string(r.step));
+    playTo(r.step);
+    ASSERT_EQ(level->step(), r.step);
+    const Tool& t = (level->*r.tool)();
+    const eng::Vec2 end = level->hintEnd(t.hint);
+    press(kSlot);
+    ASSERT_EQ(t.state, t.held);
+    slideTo(end);
+    if (r.step == Level::kFeather) strokeAt(end, [&] { return level->step() != r.step; });
+    lift();
+    EXPECT_EQ(level->step(), r.step + 1)
+        << "nothing happens at the hint's end (" << end.x << ", " << end.y << ")";
     if (HasFatalFailure()) return;
   }
 }

@@ -466,3 +466,49 @@ TEST_F(Sleeping, TheNightWaitsUnderTheExitPopUpAndGoesOnAfterNo) {
   EXPECT_EQ(count("Cartoon_snoring.mp3"), 5);
   EXPECT_EQ(sceneName(), "Baby_Sleeping_View");
 }
+
+// Each tool held where the level's own hint ends reaches its ring there: the pacifier and the
+// milk the mouth, the clean diaper the dirty one's place.
+TEST_F(Sleeping, EveryToolReachesItsRingAtTheEndOfItsHint) {
+  struct Case {
+    const char* tool;
+    std::function<void()> before;
+    std::function<const Tool&()> get;
+  };
+  const std::vector<Case> cases = {
+      {"pacifier", [this] { start(); }, [this]() -> const Tool& { return level()->pacifierTool(); }},
+      {"milk",
+       [this] {
+         start();
+         givePacifier();
+         playWithToys();
+       },
+       [this]() -> const Tool& { return level()->milkTool(); }},
+      {"clean diaper",
+       [this] {
+         start();
+         givePacifier();
+         playWithToys();
+         giveMilk();
+         takeOffDirtyDiaper();
+       },
+       [this]() -> const Tool& { return level()->diaperTool(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tool);
+    boot();
+    c.before();
+    if (HasFatalFailure()) return;
+    const Tool& tool = c.get();
+    const int step = level()->step();
+    const eng::Vec2 end = level()->hintEnd(tool.hint);
+    down(kSlotX, kSlotY);
+    ASSERT_EQ(tool.state, tool.held);
+    move(end.x, end.y);
+    frames(1);
+    EXPECT_NE(tool.state, tool.held) << "nothing happens at the hint's end (" << end.x << ", "
+                                     << end.y << ")";
+    up();
+    EXPECT_EQ(level()->step(), step + 1);
+  }
+}

@@ -175,29 +175,20 @@ TEST_F(Spa, EveryReleaseSendsTheToolHomeStopsItsSoundAndRestartsItsHint) {
     playTo(c.step);
     ASSERT_FALSE(HasFatalFailure());
     clearTrace();
-    pickUp();
-    move(kNowhere.x, kNowhere.y);
-    frames(1);
-    up();
-    EXPECT_TRUE(traced("sound play \"general_tools_back.mp3\""));
+    const double released = letGoAwayUnderLock(toolOf(c.step), slot(), kNowhere, 0.6);
     if (c.loop) {
       ASSERT_EQ(count(c.loop), 1);
       EXPECT_TRUE(stopped(idOf(c.loop))) << c.loop;
     }
-    wait(1.55);
+    // The scrubber sits in the tray as itself.
+    if (c.step == 9) {
+      EXPECT_EQ(spa->scrubberTool().inHand->position(), kScrubberSlot);
+    }
+    waitUntil(released + 1.55);
     EXPECT_TRUE(spa->hintHand()->isVisible());
     EXPECT_NEAR(spa->hintHand()->position().x, c.hintTo.x, 1);
     EXPECT_NEAR(spa->hintHand()->position().y, c.hintTo.y, 1);
     EXPECT_EQ(spa->step(), c.step);
-    EXPECT_EQ(spa->touchLock(), TouchLock::Open);
-    // Home again: the scrubber sits in the tray as itself, every other tool as its button.
-    if (c.step == 9) {
-      EXPECT_TRUE(spa->scrubberTool().inHand->isVisible());
-      EXPECT_EQ(spa->scrubberTool().inHand->position(), kScrubberSlot);
-    } else {
-      EXPECT_FALSE(toolOf(c.step).inHand->isVisible());
-      EXPECT_TRUE(toolOf(c.step).button->isVisible());
-    }
     finishStep();
   }
 }
