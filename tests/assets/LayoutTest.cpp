@@ -53,16 +53,11 @@ struct Reach {
 
 TEST(AssetLayout, EveryToolReachesItsTargetFromTheHintsEndPoint) {
   const Reach cases[] = {
-      // The bath's, the spa's, the doctor's, the check-up's, the bedtime's and mother care's
-      // tools (the gel tubes too) are checked in the built levels themselves (tests/levels:
-      // EveryToolReachesItsTargetAtTheEndOfItsHint, ...ItsRingAt...); what is left here of them
-      // is a tool that must reach two things at once, or a treat taken from a plate.
-      {"eating towel (held 100 up), spot 1", {"use_Mossvale_Quor.png", 432, 492}, {"2_Mossvale_Quor_Mossvale_Quor_2.png", 379, 480, 0.7, 0.5, 0.8}},
-      {"eating towel (held 100 up), spot 2", {"use_Mossvale_Quor.png", 432, 492}, {"2_Mossvale_Quor_Mossvale_Quor_2.png", 412, 469, 0.6, 0.5, 0.8, -30}},
-      {"eating milk", {"1_milkBottle.png", 431, 391}, {"round-indicator_quor.png", 398, 456}},
-      {"eating glass", {"glass_01_Mossvale_Quor.png", 432, 392, 1.7}, {"exp1_puppyChar.png", 401, 568}},
-      {"eating food bag", {"1_EatingView_Quor.png", 172, 85}, {"3_EatingView_Quor.png", 135, 82}},
-      {"eating bowl (held 100 up)", {"3_EatingView_Quor.png", 432, 489}, {"exp1_puppyChar.png", 401, 568}},
+      // The bath's, the spa's, the doctor's, the check-up's, the feeding's, the bedtime's and
+      // mother care's tools (the gel tubes too) are checked in the built levels themselves
+      // (tests/levels: EveryToolReachesItsTargetAtTheEndOfItsHint, ...ItsRingAt...); what is
+      // left here of them is a tool that must reach two things at once, or a treat taken from
+      // a plate.
       {"doctor towel, drop 1", {"use_Towel.png", 430, 420}, {"drop 2.png", 374, 476, 0.7, 0.5, 1}},
       {"doctor towel, drop 2", {"use_Towel.png", 430, 420}, {"drop 2.png", 412, 473, 0.6, 0.5, 1, -30}},
       {"doctor trimmer tip, hair 1", {"round-indicator_quor.png", 427, 524, 3}, {"nose_Hair_1.png", 315, 464}},

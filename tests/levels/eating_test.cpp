@@ -434,6 +434,50 @@ TEST_F(Eating, AnEqualDrawRefillsItsSlotAMomentLaterWithAnotherFruit) {
   }
 }
 
+// ---- reach --------------------------------------------------------------------------------
+
+// Each tool carried to where the level's own hint ends reaches its target there: the towel
+// (held above the finger) rubs both dirt spots at once, the others start their work on contact.
+TEST_F(Eating, EveryToolReachesItsTargetAtTheEndOfItsHint) {
+  struct Case {
+    const char* tool;
+    std::function<void()> reach;
+    std::function<const Tool&()> get;
+  };
+  std::vector<Case> cases = {
+      {"towel", [] {}, [&]() -> const Tool& { return eat()->towelTool(); }},
+      {"bottle", [&] { wipeSpots(); }, [&]() -> const Tool& { return eat()->milkTool(); }},
+      {"glass", [&] { reachGlass(); }, [&]() -> const Tool& { return eat()->glassTool(); }},
+      {"food bag", [&] { reachFood(); }, [&]() -> const Tool& { return eat()->bagTool(); }},
+      {"bowl", [&] { reachFood(); pourFood(); }, [&]() -> const Tool& { return eat()->bowlTool(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tool);
+    restart();
+    c.reach();
+    if (HasFatalFailure()) return;
+    const Tool& t = c.get();
+    const eng::Vec2 end = eat()->hintEnd(t.hint);
+    // The bowl waits on the table where the food was poured, every other tool in the tray.
+    const eng::Vec2 pick =
+        std::string(c.tool) == "bowl" ? eat()->bowlPicture()->position() : eng::Vec2{kSlotX, kSlotY};
+    down(pick.x, pick.y);
+    ASSERT_EQ(t.state, t.held);
+    if (std::string(c.tool) == "towel") {
+      const uint8_t before[2] = {eat()->dirtSpot(1)->opacity(), eat()->dirtSpot(2)->opacity()};
+      rubOn(end.x, end.y, 4);
+      EXPECT_LT(eat()->dirtSpot(1)->opacity(), before[0]) << "spot 1 not rubbed at the hint's end";
+      EXPECT_LT(eat()->dirtSpot(2)->opacity(), before[1]) << "spot 2 not rubbed at the hint's end";
+    } else {
+      move(end.x, end.y);
+      frames(1);
+      EXPECT_NE(t.state, t.held) << "nothing happens at the hint's end (" << end.x << ", " << end.y
+                                 << ")";
+    }
+    up();
+  }
+}
+
 // ---- missed drops ------------------------------------------------------------------------
 
 TEST_F(Eating, EveryToolDroppedAwayGoesHomeAndItsHintRestarts) {
