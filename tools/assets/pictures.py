@@ -1,6 +1,7 @@
 """Makes one picture from its manifest row (name, size, draw recipe)."""
 from PIL import Image
 
+import appicon
 import characters
 import icons
 import scenes
@@ -64,6 +65,8 @@ def make(row):
         icons.fx(Box(cv, 0, 0, w, h), args)
     elif kind == "puppy":
         characters.draw_puppy(cv, args[0])
+    elif kind == "appicon":
+        appicon.draw(cv, args[0])
     elif kind == "mother":
         characters.draw_mother(cv, ":".join(args), characters.mother_point(name))
     else:
