@@ -7,7 +7,8 @@
 //   kept files, each `key back` pressed as the browser's back, and its trace is the headless
 //   trace of the script;
 // - a 1280x800 window: the game in a 3:4 box in the middle; no simulated advertisement on
-//   screen unless the page is opened with ?ads (which shows its grey banner);
+//   screen unless the page is opened with ?ads (which shows its grey banner); the first
+//   screens play before the rest of the assets is in, and a tap that needs it waits for it;
 // - no console error anywhere.
 //
 //   node app_in_browser.mjs --site DIR --script FILE --expect-trace FILE [--chromium PATH]
@@ -30,8 +31,11 @@ const phone = { width: 390, height: 844, deviceScaleFactor: 1, isMobile: true, h
 
 async function main() {
   const site = path.resolve(args.site);
-  const server = await serveSite(site, 0);
+  let server = await serveSite(site, 0);
   const origin = `http://127.0.0.1:${server.address().port}`;
+  // Offline for real: the service worker's own requests do not follow the page's emulated
+  // network, so the server is gone too.
+  const serverGone = () => new Promise((resolve) => { server.close(resolve); server.closeAllConnections(); });
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'corvalis-chromium-'));
   let browser;
   try {
@@ -50,8 +54,9 @@ async function main() {
   try {
     const script = fs.readFileSync(args.script, 'utf8');
     const expected = fs.readFileSync(args['expect-trace'], 'utf8').split('\n').filter((l) => l !== '');
-    await installAndPlayOffline(browser, origin, script, expected);
-    await inALandscapeWindow(browser, origin);
+    await installAndPlayOffline(browser, origin, script, expected, serverGone);
+    server = await serveSite(site, 0);
+    await inALandscapeWindow(browser, `http://127.0.0.1:${server.address().port}`);
   } finally {
     await browser.close();
     server.close();
@@ -61,7 +66,7 @@ async function main() {
 
 // A new tab watched for console errors and thrown exceptions; trace lines go to `lines`.
 async function watchedPage(browser, lines = []) {
-  const page = await browser.newPage();
+  const page = await browser.newPage();  // a browser or a context of its own
   page.on('console', (m) => {
     const t = m.text();
     if (isTraceLine(t)) lines.push(t);
@@ -110,7 +115,7 @@ async function play(page, steps, { onBack, until } = {}) {
   }
 }
 
-async function installAndPlayOffline(browser, origin, script, expected) {
+async function installAndPlayOffline(browser, origin, script, expected, serverGone) {
   const url = `${origin}/index.html?test&seed=1&trace`;
   let page = await watchedPage(browser);
   await page.setViewport(phone);
@@ -179,6 +184,7 @@ async function installAndPlayOffline(browser, origin, script, expected) {
   page = await watchedPage(browser, lines);
   await page.setViewport(phone);
   await page.setOfflineMode(true);
+  await serverGone();
   await page.goto(url);
   await ready(page);
   const start = await page.evaluate(() => history.length);
@@ -217,11 +223,26 @@ async function boxAndBanner(page) {
   return { box, banner: grey > shot.width * shot.height * 0.8 };
 }
 
+// At real speed in a 1280x800 window: the game's 3:4 box in the middle, the simulated banner
+// only with ?ads. Without ads, the second package is held back on its way: the loading screen
+// and the title play on the first, a tap on level selection waits (with a word on screen)
+// and is given to the game once the rest is in.
 async function inALandscapeWindow(browser, origin) {
   for (const ads of [false, true]) {
-    const page = await watchedPage(browser);
+    const lines = [];
+    // A first visit: nothing kept from the pages before.
+    const context = await browser.createBrowserContext();
+    const page = await watchedPage(context, lines);
     await page.setViewport({ width: 1280, height: 800, deviceScaleFactor: 1 });
-    await page.goto(`${origin}/index.html?seed=1${ads ? '&ads' : ''}`);
+    let letTheRestIn = null;
+    if (!ads) {
+      await page.setRequestInterception(true);
+      page.on('request', (r) => {
+        if (r.url().endsWith('/rest.data')) letTheRestIn = () => r.continue();
+        else r.continue();
+      });
+    }
+    await page.goto(`${origin}/index.html?seed=1&trace${ads ? '&ads' : ''}`);
     await ready(page);
     // The loading screen asks for the top banner at once; its dark curtain (up for 1.7 s)
     // gone, the top of the sky is far from the banner's grey.
@@ -235,8 +256,39 @@ async function inALandscapeWindow(browser, origin) {
     }
     if (banner !== ads) fail(ads ? 'with ?ads the simulated banner is not drawn' : 'a simulated banner is drawn without ?ads');
     else console.log(ads ? 'ads: ?ads draws the simulated banner' : 'ads: no simulated advertisement on screen');
-    await page.close();
+    if (!ads) await beforeTheRest(page, lines, letTheRestIn);
+    await context.close();
   }
+}
+
+async function beforeTheRest(page, lines, letTheRestIn) {
+  const tap = async (x, y, afterGameSeconds) => {
+    await page.waitForFunction((t) => window.corvalis.time() > t, { timeout: 30000 }, afterGameSeconds);
+    const [cx, cy] = await page.evaluate((a, b) => window.corvalis.designToClient(a, b), x, y);
+    await page.mouse.click(cx, cy);
+  };
+  const scene = () => page.evaluate(() => window.corvalis.scene());
+  await tap(660, 335, 7.6);  // the loading screen's play button, dropped in
+  await page.waitForFunction(() => window.corvalis.scene() === 'mainScreen', { timeout: 10000 });
+  const t = await page.evaluate(() => window.corvalis.time());
+  await tap(523, 581, t + 1);  // the title's play
+  await page.waitForFunction(() => window.corvalis.scene() === 'levelScreen', { timeout: 10000 });
+  const t2 = await page.evaluate(() => window.corvalis.time());
+  await tap(386, 703, t2 + 1);  // the mother
+  await page.evaluate(() => new Promise((r) => setTimeout(r, 1000)));
+  const chosen = () => lines.filter((l) => l.includes('sound play "bring2.mp3"')).length;
+  const waiting = await page.evaluate(() => document.getElementById('message').textContent);
+  const before = chosen();
+  if (!letTheRestIn) { fail('the page never asked for the rest of its assets'); return; }
+  if (await page.evaluate(() => window.corvalis.restIn())) fail('the rest of the assets was in before it was let through');
+  letTheRestIn();
+  await page.waitForFunction(() => window.corvalis.restIn(), { timeout: 20000 });
+  await page.evaluate(() => new Promise((r) => setTimeout(r, 500)));
+  const after = chosen(), now = await scene();
+  // bring2.mp3 sounds once for the title's play and once for the mother.
+  if (before !== 1 || after !== 2 || !/Loading/.test(waiting) || now !== 'levelScreen')
+    fail(`a tap before the rest was in: ${JSON.stringify({ before, after, waiting, now })}`);
+  else console.log('assets: the loading screen and the title played on the first package; a tap on level selection waited for the rest');
 }
 
 main().catch((e) => { console.error('FAIL: ' + (e.stack || e)); process.exit(1); });

@@ -20,7 +20,8 @@ var Module = window.Module = {};
     message.style.display = text ? '' : 'none';
     message.className = over ? 'over' : '';
   };
-  const page = { ready: false, touches: 0, keys: 0, visibility: 0, firstFrameAt: 0 };
+  // What tests and benchmarks read (firstFrameAt, restInAt: ms since the navigation began).
+  const page = { ready: false, touches: 0, keys: 0, visibility: 0, firstFrameAt: 0, restInAt: 0 };
   window.corvalis = page;
 
   Module.corvalisTrace = (line) => { if (traced) console.log(line); };
@@ -180,6 +181,7 @@ var Module = window.Module = {};
         document.body.appendChild(script);
       })).then(() => {
         restIn = true;
+        page.restInAt = performance.now();
         Module.assetsArriving = false;
         api.assetsArrived();
         if (message.className === 'over') say('');
