@@ -9,6 +9,7 @@
 // - a 1280x800 window: the game in a 3:4 box in the middle; no simulated advertisement on
 //   screen unless the page is opened with ?ads (which shows its grey banner); the first
 //   screens play before the rest of the assets is in, and a tap that needs it waits for it;
+// - a new build replaces the kept one, cache and all;
 // - no console error anywhere.
 //
 //   node app_in_browser.mjs --site DIR --script FILE --expect-trace FILE [--chromium PATH]
@@ -57,6 +58,7 @@ async function main() {
     await installAndPlayOffline(browser, origin, script, expected, serverGone);
     server = await serveSite(site, 0);
     await inALandscapeWindow(browser, `http://127.0.0.1:${server.address().port}`);
+    await aNewBuildReplacesTheOld(browser, site);
   } finally {
     await browser.close();
     server.close();
@@ -289,6 +291,58 @@ async function beforeTheRest(page, lines, letTheRestIn) {
   if (before !== 1 || after !== 2 || !/Loading/.test(waiting) || now !== 'levelScreen')
     fail(`a tap before the rest was in: ${JSON.stringify({ before, after, waiting, now })}`);
   else console.log('assets: the loading screen and the title played on the first package; a tap on level selection waited for the rest');
+}
+
+// A new build (here: a copy of the site with another version and page) reaches a page that
+// was kept: its worker fills a cache of its own, takes over once the old build's page is
+// closed, and the old cache is gone.
+async function aNewBuildReplacesTheOld(browser, site) {
+  const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'corvalis-site-'));
+  fs.cpSync(site, copy, { recursive: true });
+  const server = await serveSite(copy, 0);
+  const origin = `http://127.0.0.1:${server.address().port}`;
+  const context = await browser.createBrowserContext();
+  const cachesOf = (page) => page.evaluate(() => caches.keys());
+  try {
+    let page = await watchedPage(context);
+    await page.goto(`${origin}/index.html?seed=1`);
+    await ready(page);
+    await page.waitForFunction(() => window.corvalis.restIn(), { timeout: 20000 });
+    await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+    const before = await cachesOf(page);
+    await page.close();
+
+    const rebuild = (file, change) => {
+      const full = path.join(copy, file);
+      fs.writeFileSync(full, change(fs.readFileSync(full, 'utf8')));
+      for (const z of ['.br', '.gz']) fs.rmSync(full + z, { force: true });
+    };
+    const version = /const VERSION = '([^']+)'/.exec(fs.readFileSync(path.join(copy, 'sw.js'), 'utf8'))[1];
+    rebuild('sw.js', (text) => text.replace(version, 'next' + version.slice(4)));
+    rebuild('index.html', (text) => text.replace('<title>Corvalis</title>', '<title>Corvalis, next</title>'));
+
+    // The kept build opens; its worker finds the new one, which waits for the old page to close.
+    page = await watchedPage(context);
+    await page.goto(`${origin}/index.html?seed=1`);
+    await ready(page);
+    const oldTitle = await page.title();
+    await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
+    await page.waitForFunction(() => navigator.serviceWorker.getRegistration().then((r) => !!r.waiting), { timeout: 20000 });
+    await page.close();
+    page = await watchedPage(context);
+    await page.goto(`${origin}/index.html?seed=1`);
+    await page.waitForFunction((v) => caches.keys().then((k) => k.length === 1 && k[0] === 'corvalis-next' + v.slice(4)), { timeout: 20000 }, version);
+    await page.reload();
+    await ready(page);
+    const after = await cachesOf(page), newTitle = await page.title();
+    if (before.join() !== 'corvalis-' + version || oldTitle !== 'Corvalis' || newTitle !== 'Corvalis, next')
+      fail(`a new build: caches ${before} -> ${after}, page ${oldTitle} -> ${newTitle}`);
+    else console.log(`update: the new build's cache replaced the old one (${before} -> ${after})`);
+  } finally {
+    await context.close();
+    server.close();
+    fs.rmSync(copy, { recursive: true, force: true });
+  }
 }
 
 main().catch((e) => { console.error('FAIL: ' + (e.stack || e)); process.exit(1); });
