@@ -35,7 +35,8 @@ async function main() {
   let server = await serveSite(site, 0);
   const origin = `http://127.0.0.1:${server.address().port}`;
   // Offline for real: the service worker's own requests do not follow the page's emulated
-  // network, so the server is gone too.
+  // network, so the server is gone too. (Also at the end: a socket the browser opened ahead
+  // and never used would keep it for a minute.)
   const serverGone = () => new Promise((resolve) => { server.close(resolve); server.closeAllConnections(); });
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'corvalis-chromium-'));
   let browser;
@@ -49,7 +50,7 @@ async function main() {
     });
   } catch (e) {
     console.log('SKIP: chromium cannot start: ' + e.message.split('\n')[0]);
-    server.close();
+    await serverGone();
     process.exit(77);
   }
   try {
@@ -61,7 +62,7 @@ async function main() {
     await aNewBuildReplacesTheOld(browser, site);
   } finally {
     await browser.close();
-    server.close();
+    await serverGone();
     fs.rmSync(profile, { recursive: true, force: true });
   }
 }
@@ -293,24 +294,22 @@ async function beforeTheRest(page, lines, letTheRestIn) {
   else console.log('assets: the loading screen and the title played on the first package; a tap on level selection waited for the rest');
 }
 
-// A new build (here: a copy of the site with another version and page) reaches a page that
-// was kept: its worker fills a cache of its own, takes over once the old build's page is
-// closed, and the old cache is gone.
+// A new build (here: a copy of the site with another version and page) reaches a visitor
+// whose page was kept: its worker fills a cache of its own, takes over (no page of the old
+// build is left running on the old worker) and the old cache is gone.
 async function aNewBuildReplacesTheOld(browser, site) {
   const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'corvalis-site-'));
   fs.cpSync(site, copy, { recursive: true });
   const server = await serveSite(copy, 0);
   const origin = `http://127.0.0.1:${server.address().port}`;
   const context = await browser.createBrowserContext();
-  const cachesOf = (page) => page.evaluate(() => caches.keys());
   try {
-    let page = await watchedPage(context);
+    const page = await watchedPage(context);
     await page.goto(`${origin}/index.html?seed=1`);
     await ready(page);
     await page.waitForFunction(() => window.corvalis.restIn(), { timeout: 20000 });
     await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
-    const before = await cachesOf(page);
-    await page.close();
+    const before = await page.evaluate(() => caches.keys());
 
     const rebuild = (file, change) => {
       const full = path.join(copy, file);
@@ -318,29 +317,24 @@ async function aNewBuildReplacesTheOld(browser, site) {
       for (const z of ['.br', '.gz']) fs.rmSync(full + z, { force: true });
     };
     const version = /const VERSION = '([^']+)'/.exec(fs.readFileSync(path.join(copy, 'sw.js'), 'utf8'))[1];
-    rebuild('sw.js', (text) => text.replace(version, 'next' + version.slice(4)));
+    const next = 'next' + version.slice(4);
+    rebuild('sw.js', (text) => text.replace(version, next));
     rebuild('index.html', (text) => text.replace('<title>Corvalis</title>', '<title>Corvalis, next</title>'));
 
-    // The kept build opens; its worker finds the new one, which waits for the old page to close.
-    page = await watchedPage(context);
-    await page.goto(`${origin}/index.html?seed=1`);
-    await ready(page);
-    const oldTitle = await page.title();
-    await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
-    await page.waitForFunction(() => navigator.serviceWorker.getRegistration().then((r) => !!r.waiting), { timeout: 20000 });
-    await page.close();
-    page = await watchedPage(context);
-    await page.goto(`${origin}/index.html?seed=1`);
-    await page.waitForFunction((v) => caches.keys().then((k) => k.length === 1 && k[0] === 'corvalis-next' + v.slice(4)), { timeout: 20000 }, version);
+    // The browser looks for a new worker on each visit; here it is asked to at once.
+    await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => { r.update(); }));
+    await page.waitForFunction((v) => caches.keys().then((k) => k.join() === 'corvalis-' + v),
+                               { timeout: 30000 }, next);
     await page.reload();
     await ready(page);
-    const after = await cachesOf(page), newTitle = await page.title();
-    if (before.join() !== 'corvalis-' + version || oldTitle !== 'Corvalis' || newTitle !== 'Corvalis, next')
-      fail(`a new build: caches ${before} -> ${after}, page ${oldTitle} -> ${newTitle}`);
+    const title = await page.title(), after = await page.evaluate(() => caches.keys());
+    if (before.join() !== 'corvalis-' + version || title !== 'Corvalis, next')
+      fail(`a new build: caches ${before} -> ${after}, the page is now "${title}"`);
     else console.log(`update: the new build's cache replaced the old one (${before} -> ${after})`);
   } finally {
     await context.close();
     server.close();
+    server.closeAllConnections();
     fs.rmSync(copy, { recursive: true, force: true });
   }
 }

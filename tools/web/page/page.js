@@ -200,7 +200,8 @@ var Module = window.Module = {};
     // loading screen and the title it leaves the page, as on any page. One history entry is
     // held only while the running screen takes the back key; going back over it tells the
     // game, and it is given back (or dropped once such a screen is left).
-    let holdingEntry = false, droppingEntry = false;
+    // A page reloaded on such an entry finds itself on it (and drops it, on the loading screen).
+    let holdingEntry = !!(history.state && history.state.corvalis === 'back'), droppingEntry = false;
     function followBack() {
       const wanted = !!api.backIsTheGames();
       if (wanted && !holdingEntry && !droppingEntry) {
