@@ -117,4 +117,4 @@ if ! cmp -s "$top/tools/web/package.json" "$serve_dir/package.json" || [ ! -d "$
 fi
 [ "$serve" -eq 1 ] || exit 0
 
-NODE_PATH=$serve_dir/node_modules exec node "$top/tools/web/serve.mjs" "$site" "$port"
+NODE_PATH=$serve_dir/node_modules exec node --no-deprecation "$top/tools/web/serve.mjs" "$site" "$port"

@@ -286,7 +286,8 @@ async function beforeTheRest(page, lines, letTheRestIn) {
   if (await page.evaluate(() => window.corvalis.restIn())) fail('the rest of the assets was in before it was let through');
   letTheRestIn();
   await page.waitForFunction(() => window.corvalis.restIn(), { timeout: 20000 });
-  await page.evaluate(() => new Promise((r) => setTimeout(r, 500)));
+  for (let waited = 0; chosen() < 2 && waited < 10000; waited += 100)
+    await new Promise((r) => setTimeout(r, 100));
   const after = chosen(), now = await scene();
   // bring2.mp3 sounds once for the title's play and once for the mother.
   if (before !== 1 || after !== 2 || !/Loading/.test(waiting) || now !== 'levelScreen')

@@ -11,5 +11,5 @@ web=${WEB_BUILD_DIR:-$top/build-web}
 
 rm -rf "$out" && mkdir -p "$out"
 "$corvalis" --headless --script "$script" --seed 1 --trace --data-dir "$out/headless-data" > "$out/headless.txt"
-NODE_PATH=$web/node/node_modules:$web/serve/node_modules node "$here/app_in_browser.mjs" \
+NODE_PATH=$web/node/node_modules:$web/serve/node_modules node --no-deprecation "$here/app_in_browser.mjs" \
   --site "$web/game/site" --script "$script" --expect-trace "$out/headless.txt"

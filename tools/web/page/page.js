@@ -79,17 +79,17 @@ var Module = window.Module = {};
       begin();
     });
 
-    // The game stretches its 768 x 1024 screen over whatever device it is on, and the frame
-    // is drawn in software, where pictures drawn at their own size cost a quarter of scaled
-    // ones (5 ms a frame against 21 ms on a 390 x 844 phone screen). So the canvas is the
-    // game's own 768 x 1024 and the browser stretches it over the screen, as the desktop
-    // window stretches it over the window: the same picture, at the full frame rate.
     // A test, and a look at the simulated advertisements, start with every asset in place
     // (a test's timing is then the headless runner's); a player sees the first frame first.
     function begin() {
       if (stepped || simulatedAds) bringTheRest().then(launch);
       else if (launch()) bringTheRest();
     }
+    // The game stretches its 768 x 1024 screen over whatever device it is on, and the frame
+    // is drawn in software, where pictures drawn at their own size cost a quarter of scaled
+    // ones (5 ms a frame against 21 ms on a 390 x 844 phone screen). So the canvas is the
+    // game's own 768 x 1024 and the browser stretches it over the screen, as the desktop
+    // window stretches it over the window: the same picture, at the full frame rate.
     function launch() {
       const w = 768, h = 1024;
       canvas.width = w;
@@ -154,7 +154,7 @@ var Module = window.Module = {};
     let restIn = false;
     const held = [];
     const firstOnly = new Set(['Loading_Screen', 'mainScreen']);
-    const mustWait = () => !restIn && (held.length > 0 || !firstOnly.has(api.scene()));
+    const mustWait = () => held.length > 0 || (!restIn && !firstOnly.has(api.scene()));
     function input(event) {
       if (stepped || !mustWait()) { event(); return; }
       held.push(event);
@@ -163,30 +163,32 @@ var Module = window.Module = {};
     function giveHeld() {
       if (restIn && held.length) held.shift()();
     }
+    // On a network that comes and goes it is asked for again every few seconds.
     function bringTheRest() {
       Module.assetsArriving = true;
       const fetchRest = () => fetch('rest.data').then((r) => {
         if (!r.ok) throw new Error('rest.data: ' + r.status);
         return r.arrayBuffer();
       });
-      const tryAgain = () => new Promise((resolve) => setTimeout(resolve, 3000)).then(attempt);
-      const attempt = () => fetchRest().catch(tryAgain);
-      return attempt().then((bytes) => new Promise((resolve, reject) => {
-        // rest.js puts the package's files in place at once when it is handed the bytes.
+      // rest.js puts the package's files in place at once when it is handed the bytes.
+      const unpack = (bytes) => new Promise((resolve, reject) => {
         Module.getPreloadedPackage = (name) => (/rest\.data$/.test(name) ? bytes : null);
         const script = document.createElement('script');
         script.src = 'rest.js';
         script.onload = resolve;
-        script.onerror = reject;
+        script.onerror = () => { script.remove(); reject(new Error('rest.js')); };
         document.body.appendChild(script);
-      })).then(() => {
+      });
+      const tryAgain = () => new Promise((resolve) => setTimeout(resolve, 3000)).then(attempt);
+      const attempt = () => fetchRest().then(unpack).catch(tryAgain);
+      return attempt().then(() => {
         restIn = true;
         page.restInAt = performance.now();
         Module.assetsArriving = false;
         api.assetsArrived();
         if (message.className === 'over') say('');
         keepForOffline();
-      }, (err) => say('The game could not load: ' + err + '. Reload the page to try again.'));
+      });
     }
 
     // Every file kept by the service worker, once the game has all it needs from the network.
