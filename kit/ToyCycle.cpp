@@ -12,7 +12,10 @@ void ToyCycle::build(const Setup& setup) {
   button_ = host_.addPicture("1_btn_toy.png", tray::kOffTray);
   toy_ = host_.addPicture("1_toy.png", {384, 512});
   toy_->setVisible(false);
+  // Hidden while it waits above the layout: a tall banner's squash brings that place into the
+  // banner's band, and a hidden badge takes no touch there.
   done_ = host_.addPicture("done.png", kDoneAway);
+  done_->setVisible(false);
   done_->runAction(moves::pulse(1.1f, 1.0f, 0.5));
 }
 
@@ -24,6 +27,7 @@ bool ToyCycle::tapToy() {
   ++shown_;
   toy_->setVisible(true);
   host_.schedulePraise(0);
+  done_->setVisible(true);
   done_->runAction(moveTo(1.0, kDoneShown));
   host_.showArrow(setup_.arrowType, 1, 0);
   const ToyLook& look = setup_.looks[shown_ - 1];
@@ -36,7 +40,8 @@ bool ToyCycle::tapToy() {
 
 bool ToyCycle::tapDone() {
   // Once is enough: a second press while the badge leaves would send the tray off again.
-  if (finished_ || (setup_.doneNeedsToyOfCycle && shown_ <= 0) || !host_.touchIsOn(done_))
+  if (finished_ || (setup_.doneNeedsToyOfCycle && shown_ <= 0) || !done_->isVisible() ||
+      !host_.touchIsOn(done_))
     return false;
   finished_ = true;
   shown_ = kFinished;
@@ -44,4 +49,4 @@ bool ToyCycle::tapDone() {
   return true;
 }
 
-void ToyCycle::sendDoneAway() { done_->runAction(moves::slide(1.0, kDoneAway)); }
+void ToyCycle::sendDoneAway() { done_->runAction(seq(moves::slide(1.0, kDoneAway), hide())); }

@@ -1,6 +1,7 @@
 // What the app's Java side calls to run the game: the natives of com.corvalis.phone.NativeGame
-// (phone/java). Each one reaches the host; none lets a C++ exception into the VM, and each does
-// nothing before the init hook has made a game.
+// (phone/java). Any thread may call any of them. Input and lifecycle calls wait in the queue for
+// the next frame; init, frames and drawing hold the game while they run. None lets a C++
+// exception into the VM, and each does nothing before the init hook has made a game.
 #include <jni.h>
 
 #include <exception>
@@ -24,13 +25,14 @@ std::string text(JNIEnv* env, jstring s) {
   return out;
 }
 
-// Runs `fn` on the game when there is one, else answers `otherwise`; a C++ exception is
-// logged, never thrown into Java.
+// Runs `fn` on the game, holding it, when there is one, else answers `otherwise`; a C++
+// exception is logged, never thrown into Java.
 template <class Result, class Fn>
 Result askGame(const char* what, Result otherwise, Fn fn) {
-  eng::Host* game = phone::game();
-  if (!game) return otherwise;
   try {
+    phone::GameLock lock;
+    eng::Host* game = lock.game();
+    if (!game) return otherwise;
     return fn(*game);
   } catch (const std::exception& e) {
     phone::platformLog("%s: %s", what, e.what());
@@ -40,15 +42,41 @@ Result askGame(const char* what, Result otherwise, Fn fn) {
   return otherwise;
 }
 
+// Puts one call in the queue for the next frame (from any thread, at once).
 template <class Fn>
 void tellGame(const char* what, Fn fn) {
-  askGame(what, 0, [&](eng::Host& g) {
-    fn(g);
+  if (phone::closing()) return;
+  try {
+    fn(phone::inbox());
+  } catch (...) {
+    phone::platformLog("%s: failed", what);
+  }
+}
+
+eng::Vec2 pixels(jfloat x, jfloat y) { return {x, y}; }
+
+// The app going to the background or coming back is applied at once, between two frames,
+// with whatever waited before it: an app stops its render thread in the background, and the
+// game's sound must pause without another frame. Between frames nothing else runs, so the game
+// sees it at the same point as it would at the start of the next one.
+void applyNow(const char* what) {
+  askGame(what, 0, [](eng::Host& g) {
+    phone::inbox().applyTo(g);
     return 0;
   });
 }
 
-eng::Vec2 pixels(jfloat x, jfloat y) { return {x, y}; }
+// What the app hands over for the next game: held like the game, so that a frame never sees
+// it half made.
+template <class Fn>
+void setForNextGame(const char* what, Fn fn) {
+  try {
+    phone::GameLock lock;
+    if (lock) fn();
+  } catch (...) {
+    phone::platformLog("%s: failed", what);
+  }
+}
 
 }  // namespace
 
@@ -62,7 +90,9 @@ JNIEXPORT jboolean JNICALL Java_com_corvalis_phone_NativeGame_nativeInit(
     settings.device = {static_cast<float>(width), static_cast<float>(height)};
     settings.dataFolder = text(env, dataFolder);
     settings.assetRoot = text(env, assetRoot);
-    return phone::startGame(std::move(settings)) ? JNI_TRUE : JNI_FALSE;
+    phone::GameLock lock;
+    if (!lock) return JNI_FALSE;
+    return phone::startGame(env, std::move(settings)) ? JNI_TRUE : JNI_FALSE;
   } catch (...) {
     phone::platformLog("native init: failed");
     return JNI_FALSE;
@@ -72,45 +102,50 @@ JNIEXPORT jboolean JNICALL Java_com_corvalis_phone_NativeGame_nativeInit(
 JNIEXPORT void JNICALL Java_com_corvalis_phone_NativeGame_nativeSurfaceChanged(JNIEnv*, jclass,
                                                                               jint width,
                                                                               jint height) {
-  tellGame("surface changed", [&](eng::Host& g) {
-    g.surfaceChanged({static_cast<float>(width), static_cast<float>(height)});
+  tellGame("surface changed", [&](eng::HostQueue& q) {
+    q.surfaceChanged({static_cast<float>(width), static_cast<float>(height)});
   });
 }
 
 JNIEXPORT void JNICALL Java_com_corvalis_phone_NativeGame_nativeTouchBegan(JNIEnv*, jclass,
                                                                           jfloat x, jfloat y) {
-  tellGame("touch", [&](eng::Host& g) { g.touchBegan(pixels(x, y)); });
+  tellGame("touch", [&](eng::HostQueue& q) { q.touchBegan(pixels(x, y)); });
 }
 
 JNIEXPORT void JNICALL Java_com_corvalis_phone_NativeGame_nativeTouchMoved(JNIEnv*, jclass,
                                                                           jfloat x, jfloat y) {
-  tellGame("touch", [&](eng::Host& g) { g.touchMoved(pixels(x, y)); });
+  tellGame("touch", [&](eng::HostQueue& q) { q.touchMoved(pixels(x, y)); });
 }
 
 JNIEXPORT void JNICALL Java_com_corvalis_phone_NativeGame_nativeTouchEnded(JNIEnv*, jclass,
                                                                           jfloat x, jfloat y) {
-  tellGame("touch", [&](eng::Host& g) { g.touchEnded(pixels(x, y)); });
+  tellGame("touch", [&](eng::HostQueue& q) { q.touchEnded(pixels(x, y)); });
 }
 
 JNIEXPORT void JNICALL Java_com_corvalis_phone_NativeGame_nativeTouchCancelled(JNIEnv*, jclass) {
-  tellGame("touch", [](eng::Host& g) { g.touchCancelled(); });
+  tellGame("touch", [](eng::HostQueue& q) { q.touchCancelled(); });
 }
 
 JNIEXPORT void JNICALL Java_com_corvalis_phone_NativeGame_nativeBackKey(JNIEnv*, jclass) {
-  tellGame("back key", [](eng::Host& g) { g.backKey(); });
+  tellGame("back key", [](eng::HostQueue& q) { q.backKey(); });
 }
 
 JNIEXPORT void JNICALL Java_com_corvalis_phone_NativeGame_nativeEnterBackground(JNIEnv*, jclass) {
-  tellGame("background", [](eng::Host& g) { g.enterBackground(); });
+  tellGame("background", [](eng::HostQueue& q) { q.enterBackground(); });
+  applyNow("background");
 }
 
 JNIEXPORT void JNICALL Java_com_corvalis_phone_NativeGame_nativeEnterForeground(JNIEnv*, jclass) {
-  tellGame("foreground", [](eng::Host& g) { g.enterForeground(); });
+  tellGame("foreground", [](eng::HostQueue& q) { q.enterForeground(); });
+  applyNow("foreground");
 }
 
 JNIEXPORT jboolean JNICALL Java_com_corvalis_phone_NativeGame_nativeStep(JNIEnv*, jclass) {
-  return askGame<jboolean>("frame", JNI_FALSE,
-                           [](eng::Host& g) -> jboolean { return g.step() ? JNI_TRUE : JNI_FALSE; });
+  // What came in since the last frame first, on this thread, in the order it came.
+  return askGame<jboolean>("frame", JNI_FALSE, [](eng::Host& g) -> jboolean {
+    phone::inbox().applyTo(g);
+    return g.step() ? JNI_TRUE : JNI_FALSE;
+  });
 }
 
 // Fills `argb` (one int a pixel, 0xAARRGGBB, rows top to bottom) with the frame at the
@@ -128,5 +163,27 @@ JNIEXPORT jboolean JNICALL Java_com_corvalis_phone_NativeGame_nativeDrawFrame(JN
     return JNI_TRUE;
   });
 }
+
+// The app's sound (a com.corvalis.phone.GameSound), its asset reader and the device's locale,
+// for every game started after.
+JNIEXPORT void JNICALL Java_com_corvalis_phone_NativeGame_nativeSetSound(JNIEnv* env, jclass,
+                                                                        jobject sound) {
+  setForNextGame("sound", [&] { phone::setSound(env, sound); });
+}
+
+JNIEXPORT void JNICALL Java_com_corvalis_phone_NativeGame_nativeSetAssetReader(JNIEnv* env, jclass,
+                                                                              jobject reader) {
+  setForNextGame("asset reader", [&] { phone::setAssetReader(env, reader); });
+}
+
+JNIEXPORT void JNICALL Java_com_corvalis_phone_NativeGame_nativeSetLocale(JNIEnv* env, jclass,
+                                                                         jstring locale) {
+  std::string tag = text(env, locale);
+  setForNextGame("locale", [&] { phone::setLocale(std::move(tag)); });
+}
+
+// The class loader that loaded the library is going: the game goes with it, before the
+// library's own statics do.
+JNIEXPORT void JNICALL JNI_OnUnload(JavaVM*, void*) { phone::close(); }
 
 }  // extern "C"

@@ -1,7 +1,7 @@
 // What a test build's Java side may call besides the game's own natives: the natives of
 // com.corvalis.phone.NativeQa. The same trace and seeded random source the corvalis program
 // offers with --trace and --seed, so a script played from Java can be held against a headless
-// run of it.
+// run of it. Each holds the game as a frame does, so none lands in the middle of one.
 #include <jni.h>
 
 #include <cstdio>
@@ -27,6 +27,7 @@ extern "C" {
 // Writes the trace to the file at `path` from now on (replacing it); null or "" turns it off.
 JNIEXPORT jboolean JNICALL Java_com_corvalis_phone_NativeQa_nativeTraceTo(JNIEnv* env, jclass,
                                                                          jstring path) {
+  phone::GameLock lock;  // never while a frame writes to it
   eng::trace::setSink({});
   g_traceFile.reset();
   if (!path) return JNI_TRUE;
@@ -50,13 +51,25 @@ JNIEXPORT jboolean JNICALL Java_com_corvalis_phone_NativeQa_nativeTraceTo(JNIEnv
 // Every random draw follows from `seed` from now on (a negative seed: the system's source).
 JNIEXPORT void JNICALL Java_com_corvalis_phone_NativeQa_nativeSeedRandom(JNIEnv*, jclass,
                                                                         jlong seed) {
+  phone::GameLock lock;
   if (seed < 0) eng::unseedRandom();
   else eng::seedRandom(static_cast<uint64_t>(seed));
 }
 
 // How many games exist: 1 while one runs, never more.
 JNIEXPORT jint JNICALL Java_com_corvalis_phone_NativeQa_nativeLiveGames(JNIEnv*, jclass) {
+  phone::GameLock lock;
   return eng::Host::liveCount();
+}
+
+// The running game's locale, as the app's nativeSetLocale handed it over; null without a game.
+JNIEXPORT jstring JNICALL Java_com_corvalis_phone_NativeQa_nativeLocale(JNIEnv* env, jclass) {
+  phone::GameLock lock;
+  eng::Host* game = lock.game();
+  if (!game) return nullptr;
+  jstring out = env->NewStringUTF(game->settings().locale.c_str());
+  if (!out) env->ExceptionClear();
+  return out;
 }
 
 }  // extern "C"

@@ -29,6 +29,7 @@ bool ExitPopUp::init() {
   sx_ = s.x;
   sy_ = s.y;
   shared::exitPopUpOpen = 1;
+  open_ = true;
   Pexora::hideIconAd();
   Pexora::hideBannerAds();
   Pexora::showRectangleBanner(RectangleBannerCenter);
@@ -69,6 +70,7 @@ Button* ExitPopUp::addButton(const char* picture, Vec2 place,
 void ExitPopUp::onYes(Button*, Button::TouchEvent type) {
   if (type != Button::TouchEvent::Began) return;
   shared::exitPopUpOpen = 0;
+  open_ = false;
   // The level's effects end here; the music goes on into level selection.
   Audio::get()->stopAllEffects();
   Director::get()->resume();
@@ -82,6 +84,7 @@ void ExitPopUp::onYes(Button*, Button::TouchEvent type) {
 void ExitPopUp::onNo(Button*, Button::TouchEvent type) {
   if (type != Button::TouchEvent::Began) return;
   shared::exitPopUpOpen = 0;
+  open_ = false;
   Audio::get()->resumeAllEffects();
   Audio::get()->resumeBackgroundMusic();
   Director::get()->resume();
@@ -102,4 +105,19 @@ void ExitPopUp::putAway() {
   for (Node* n : {static_cast<Node*>(background_), static_cast<Node*>(yes_),
                   static_cast<Node*>(no_), static_cast<Node*>(more_), message_})
     n->setPosition(kPutAway);
+}
+
+void ExitPopUp::onExit() {
+  // Its screen replaced while it was still open (a press that reached the level beside it):
+  // the game goes on as after "no", on the next screen, which the engine starts running.
+  // Not when the whole game ends with it open: nothing is left to tell then.
+  if (open_ && Director::get()->hasPendingScene()) {
+    open_ = false;
+    shared::exitPopUpOpen = 0;
+    Audio::get()->resumeAllEffects();
+    Audio::get()->resumeBackgroundMusic();
+    Pexora::showBannerAdsTop();
+    Pexora::hideRectangleBanner();
+  }
+  Layer::onExit();
 }

@@ -20,6 +20,10 @@ class ExitPopUp : public eng::Layer {
   void onNo(eng::Button* sender, eng::Button::TouchEvent type);
   void onMoreGames(eng::Button* sender, eng::Button::TouchEvent type);
 
+  // Open from its making until yes or no (or its screen goes).
+  bool isOpen() const { return open_; }
+  void onExit() override;
+
   eng::Button* backgroundButton() const { return background_; }
   eng::Button* yesButton() const { return yes_; }
   eng::Button* noButton() const { return no_; }
@@ -40,4 +44,5 @@ class ExitPopUp : public eng::Layer {
   eng::Button* no_ = nullptr;
   eng::Button* more_ = nullptr;
   eng::Vec2 location_;
+  bool open_ = false;
 };

@@ -42,9 +42,11 @@ constexpr std::array<Tile, 6> kPuppyTiles{{{{207, 747}, 0.9f},
 
 // A tile shrunk to nothing has a box of no size; it must never take a tap, not even one
 // exactly on its centre.
+// Nor does a hidden one (the back button parked above the layout, which a tall banner's squash
+// brings into the banner's band).
 bool hits(const Node* n, Vec2 p) {
   const Rect box = n->boundingBox();
-  return box.size.width > 0 && box.size.height > 0 && box.containsPoint(p);
+  return n->isVisible() && box.size.width > 0 && box.size.height > 0 && box.containsPoint(p);
 }
 
 // Once a tile has landed it pulses: mother tiles swell from 1, puppy tiles from 0.9.
@@ -94,6 +96,7 @@ void LevelSelection::addPictures() {
   home_ = place("home.png", {74, 951});
   moreGames_ = place("MOREGAME.png", {197, 951});
   backToCharacters_ = place("menu.png", {317, 1200});
+  backToCharacters_->setVisible(false);
   mother_ = place("char1.png", {1086, 703});
   puppy_ = place("char2.png", {-314, 234});
   for (int k = 1; k <= 4; ++k)
@@ -182,6 +185,7 @@ void LevelSelection::backToCharacters() {
   Audio::get()->playEffect("genral_click.mp3");
   enterCharacters();
   backToCharacters_->setPosition(at(kGone));
+  backToCharacters_->setVisible(false);
   for (Node* tile : tiles_) {
     if (!tile) continue;
     tile->setPosition(at(kGone));
@@ -199,6 +203,7 @@ void LevelSelection::chooseCharacter(Character who) {
     characterNode(c)->stopAllActions();
   }
   backToCharacters_->setPosition(at(kBackToCharactersShown));
+  backToCharacters_->setVisible(true);
   flyInTiles(who);
 }
 

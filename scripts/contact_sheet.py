@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""Renders one frame of every screen and of every level mid-play, from the qa/ scripts, into one
-picture, so a newcomer sees the game before building it.
+"""Renders one frame of every screen, of every level mid-play and of the levels' close-ups, from the
+qa/ scripts, into one picture, so a newcomer sees the game before building it.
 
     /usr/bin/python3 scripts/contact_sheet.py [--build build] [--out docs/contact-sheet.png]
 
@@ -28,6 +28,15 @@ SCREENS = [
     ("Choosing a level", "navigation", "scene levelScreen", 1, 3.8),
     ("Leave the game?", "navigation", "ad showRectangleBanner 1", 1, 0.6),
     ("Between levels", None, "scene loading_screen_complete", 1, 5.0),
+]
+# close-ups and moments inside a level that a level's mid-play frame does not show
+CLOSE_UPS = [
+    ("Doctor: the ear", "doctor", "scene Baby_Doctor", 1, 13.65),
+    ("Doctor: eye drops", "doctor", "scene Baby_Doctor", 1, 28.55),
+    ("Doctor: the nose", "doctor", "scene Baby_Doctor", 1, 48.65),
+    ("Check-up: fever", "checkup", "scene CheckUp_View", 1, 14.55),
+    ("Check-up: the clock", "checkup", "scene CheckUp_View", 1, 58.05),
+    ("Sleeping: the night", "sleeping", "scene Baby_Sleeping_View", 1, 48.05),
 ]
 # the levels in the order of the level selection: caption, script, trace scene name
 LEVELS = [
@@ -92,6 +101,7 @@ def main():
     if not os.access(corvalis, os.X_OK):
         raise SystemExit(f"no corvalis in {args.build}: build first (scripts/build.sh)")
     shots = SCREENS + [(caption, script, "scene " + scene, 1, MID_PLAY) for caption, script, scene in LEVELS]
+    shots += CLOSE_UPS
     with tempfile.TemporaryDirectory() as folder, ThreadPoolExecutor(max_workers=4) as pool:
         done = list(pool.map(lambda s: shoot(corvalis, s, folder), shots))
         font = ImageFont.truetype(FONT, 20)

@@ -94,6 +94,17 @@ std::string describe(JNIEnv* env, jthrowable error) {
 
 void setJavaVM(JavaVM* vm) { g_vm.store(vm); }
 
+namespace {
+std::atomic<CallbackDelivery> g_delivery{nullptr};
+}
+
+void setCallbackDelivery(CallbackDelivery deliver) { g_delivery.store(deliver); }
+
+void deliverCallback(void (*callback)()) {
+  if (CallbackDelivery deliver = g_delivery.load()) deliver(callback);
+  else callback();
+}
+
 bool keepBridgeClass(JNIEnv* env, const char* bridgeClass) {
   jclass found = env->FindClass(bridgeClass);
   if (!found) {

@@ -27,6 +27,14 @@ bool keepBridgeClass(JNIEnv* env, const char* bridgeClass = kJavaBridgeClass);
 // detached again when the thread ends). Null without a VM or when attaching fails.
 JNIEnv* currentJniEnv();
 
+// How the service's call-backs from Java (a rewarded video loaded, failed, earned) reach the
+// game: the service calls them on a thread of its own, so a shell whose game runs on another
+// thread hands them over to it (the phone library queues them for the next frame). Null, the
+// default: at once, on the calling thread.
+using CallbackDelivery = void (*)(void (*callback)());
+void setCallbackDelivery(CallbackDelivery deliver);
+void deliverCallback(void (*callback)());
+
 class JniAdService final : public AdService {
  public:
   explicit JniAdService(std::string bridgeClass = kJavaBridgeClass);

@@ -1,5 +1,6 @@
 // What the Java side calls: the VM hook that loads the library, and the rewarded-video
-// call-backs of the service's rewarded-ad class.
+// call-backs of the service's rewarded-ad class. The listener is looked up when the call-back
+// reaches the game (ads::deliverCallback), not when Java calls: by then it may have gone.
 #include <jni.h>
 
 #include "app/Pexora.h"
@@ -24,15 +25,21 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
 
 extern "C" JNIEXPORT void JNICALL
 Java_com_sdk_pexora_PexoraRewardedAdmob_PexoraOnRewardADLoaded(JNIEnv*, jobject) {
-  if (pexoraRewardListener) pexoraRewardListener->onRewardAdLoaded();
+  ads::deliverCallback([] {
+    if (pexoraRewardListener) pexoraRewardListener->onRewardAdLoaded();
+  });
 }
 
 extern "C" JNIEXPORT void JNICALL
 Java_com_sdk_pexora_PexoraRewardedAdmob_PexoraOnRewardAdFailedToLoad(JNIEnv*, jobject) {
-  if (pexoraRewardListener) pexoraRewardListener->onRewardAdFailedToLoad();
+  ads::deliverCallback([] {
+    if (pexoraRewardListener) pexoraRewardListener->onRewardAdFailedToLoad();
+  });
 }
 
 extern "C" JNIEXPORT void JNICALL
 Java_com_sdk_pexora_PexoraRewardedAdmob_PexoraOnUserEarnedReward(JNIEnv*, jobject) {
-  if (pexoraRewardListener) pexoraRewardListener->onUserEarnedReward();
+  ads::deliverCallback([] {
+    if (pexoraRewardListener) pexoraRewardListener->onUserEarnedReward();
+  });
 }

@@ -21,6 +21,15 @@ std::string sceneName(Scene* scene) {
 
 Director::Director() = default;
 
+Director::~Director() {
+  // Members die in reverse order of declaration, the scheduler and input before the scenes;
+  // every node of a scene unschedules itself and drops its listeners as it goes, so the
+  // scenes are destroyed here, first. No onExit: a process that is ending runs no game code.
+  pending_.reset();
+  running_.reset();
+  emptyGraveyard();
+}
+
 Director* Director::get() {
   auto& d = instance();
   if (!d) {
@@ -71,6 +80,9 @@ void Director::applyPendingScene() {
     running_ = std::move(pending_);
     input_.setRoot(running_.get());
   }
+  // A pause belongs to the scene that asked for it (its pop-up is gone with it): the new
+  // scene starts running, or nothing could ever resume it.
+  resume();
   trace::eventText("scene " + sceneName(running_.get()));
   running_->onEnter();
 }

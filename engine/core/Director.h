@@ -19,10 +19,14 @@ class Director {
   static Director* get();
   // Tears everything down and starts afresh (tests and a new run of the program).
   static void reset();
+  // Also at process exit, when nobody reset it first: the scenes go before the scheduler and
+  // the input dispatcher their nodes unregister from.
+  ~Director();
 
   // --- scenes -------------------------------------------------------------------------------
   void runWithScene(std::unique_ptr<Scene> scene);
-  // Takes effect between frames; the old scene is destroyed then, with all it runs.
+  // Takes effect between frames; the old scene is destroyed then, with all it runs. A pause
+  // ends with the scene it paused: the new scene always starts running.
   void replaceScene(std::unique_ptr<Scene> scene);
   Scene* runningScene() const { return running_.get(); }
   // What the trace calls the running scene (its layer's trace name); empty when none runs.
@@ -30,7 +34,7 @@ class Director {
   bool hasPendingScene() const { return pending_ != nullptr; }
 
   // --- frame loop ---------------------------------------------------------------------------
-  // Pause: actions and timers stop; input still arrives.
+  // Pause: actions and timers stop; input still arrives. Until resume() or the next scene.
   void pause();
   void resume();
   bool isPaused() const { return paused_; }

@@ -52,8 +52,16 @@ void Host::touchMoved(Vec2 pixels) { Director::get()->touchMove(pixels); }
 void Host::touchEnded(Vec2 pixels) { Director::get()->touchUp(pixels); }
 void Host::touchCancelled() { Director::get()->touchCancel(); }
 void Host::backKey() { Director::get()->key(KeyCode::Back); }
-void Host::enterBackground() { app_->applicationDidEnterBackground(); }
-void Host::enterForeground() { app_->applicationWillEnterForeground(); }
+// Sound is held here rather than left to each game or shell: an app that is away must be
+// silent on every platform, and what the game itself had paused must stay paused after.
+void Host::enterBackground() {
+  app_->applicationDidEnterBackground();
+  Audio::get()->enterBackground();
+}
+void Host::enterForeground() {
+  Audio::get()->enterForeground();
+  app_->applicationWillEnterForeground();
+}
 
 bool Host::step() {
   Director* d = Director::get();

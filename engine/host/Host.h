@@ -3,17 +3,19 @@
 // the phone library all go through a Host, so that what a touch, a back key or a frame does
 // cannot differ between them.
 //
-// A shell creates one Host (which starts the engine's services afresh), launches it, then on
-// its one game thread:
+// A shell creates one Host (which starts the engine's services afresh), launches it, then,
+// one call at a time:
 //   - feeds the finger in device pixels (top-left origin, y down): began, moved, ended, or
 //     cancelled when the system takes the touch away;
-//   - passes on the device back key, and the app going to the background and coming back;
+//   - passes on the device back key, and the app going to the background and coming back
+//     (which also holds every sound while the app is away, see Audio::enterBackground);
 //   - runs one frame step every 1/60 s (the game's clock is the frame count, so a shell that
 //     draws faster steps only as often as the game expects);
 //   - draws the frame: into a renderer of its own, or into the host's pixel buffer (software
 //     rendering, 32-bit ARGB), which is how the phone library shows it;
 //   - tells it when the drawing surface changes size.
-// Nothing here is thread-safe: every call comes from the thread that created the host.
+// Nothing here is thread-safe: one thread at a time calls it. A shell whose input arrives on
+// other threads than its frames puts that input through a HostQueue (HostQueue.h).
 #include <cstdint>
 #include <memory>
 #include <span>

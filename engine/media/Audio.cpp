@@ -65,6 +65,11 @@ void Audio::reset() {
   a->effectsVolume_ = a->musicVolume_ = 1;
   a->music_.clear();
   a->musicPlaying_ = a->musicPaused_ = false;
+  a->loops_.clear();
+  a->pausedByGame_.clear();
+  a->resumeOnReturn_.clear();
+  a->playedSincePauseAll_.clear();
+  a->allPausedByGame_ = a->background_ = a->effectsHeld_ = a->musicHeld_ = false;
 }
 
 bool Audio::locate(const std::string& name, std::string& path) {
@@ -90,21 +95,42 @@ unsigned Audio::playEffect(const std::string& name, bool loop, float pitch, floa
   trace::event("sound play %s id=%u%s", trace::quoted(name).c_str(), id, loop ? " loop" : "");
   if (loop) loops_.insert(id);
   std::string path;
-  if (locate(name, path)) backend_->playEffect(id, name, path, loop, pitch, pan, gain);
+  if (locate(name, path)) {
+    backend_->playEffect(id, name, path, loop, pitch, pan, gain);
+    // Asked for while the app is away: it starts, held, and sounds when the app comes back.
+    if (background_) {
+      backend_->pauseEffect(id);
+      if (!effectsHeld_) resumeOnReturn_.insert(id);
+    } else if (allPausedByGame_) {
+      playedSincePauseAll_.insert(id);
+    }
+  }
   return id;
 }
 
 void Audio::stopEffect(unsigned id) {
   loops_.erase(id);
+  pausedByGame_.erase(id);
+  resumeOnReturn_.erase(id);
+  playedSincePauseAll_.erase(id);
   trace::event("sound stop id=%u", id);
   backend_->stopEffect(id);
 }
 void Audio::pauseEffect(unsigned id) {
+  pausedByGame_.insert(id);
+  resumeOnReturn_.erase(id);
+  playedSincePauseAll_.erase(id);
   trace::event("sound pause id=%u", id);
   backend_->pauseEffect(id);
 }
 void Audio::resumeEffect(unsigned id) {
+  pausedByGame_.erase(id);
   trace::event("sound resume id=%u", id);
+  if (background_) {
+    if (!effectsHeld_) resumeOnReturn_.insert(id);
+    return;
+  }
+  if (allPausedByGame_) playedSincePauseAll_.insert(id);
   backend_->resumeEffect(id);
 }
 void Audio::stopLoopingEffects() {
@@ -116,15 +142,30 @@ void Audio::stopLoopingEffects() {
 
 void Audio::stopAllEffects() {
   loops_.clear();
+  pausedByGame_.clear();
+  resumeOnReturn_.clear();
+  playedSincePauseAll_.clear();
   trace::event("sound stopall");
   backend_->stopAllEffects();
 }
 void Audio::pauseAllEffects() {
+  allPausedByGame_ = true;
+  effectsHeld_ = false;
+  resumeOnReturn_.clear();
+  playedSincePauseAll_.clear();
   trace::event("sound pauseall");
   backend_->pauseAllEffects();
 }
 void Audio::resumeAllEffects() {
+  allPausedByGame_ = false;
+  pausedByGame_.clear();
+  resumeOnReturn_.clear();
+  playedSincePauseAll_.clear();
   trace::event("sound resumeall");
+  if (background_) {
+    effectsHeld_ = true;  // all of them, once the app is back
+    return;
+  }
   backend_->resumeAllEffects();
 }
 void Audio::setEffectsVolume(float v) {
@@ -139,26 +180,71 @@ void Audio::playBackgroundMusic(const std::string& name, bool loop) {
   musicPlaying_ = true;
   musicPaused_ = false;
   std::string path;
-  if (locate(name, path)) backend_->playMusic(name, path, loop);
+  if (locate(name, path)) {
+    backend_->playMusic(name, path, loop);
+    if (background_) backend_->pauseMusic();
+  }
+  musicHeld_ = background_;
 }
 void Audio::stopBackgroundMusic() {
   trace::event("music stop");
-  musicPlaying_ = musicPaused_ = false;
+  musicPlaying_ = musicPaused_ = musicHeld_ = false;
   backend_->stopMusic();
 }
 void Audio::pauseBackgroundMusic() {
   trace::event("music pause");
   if (musicPlaying_) musicPaused_ = true;
+  musicHeld_ = false;
   backend_->pauseMusic();
 }
 void Audio::resumeBackgroundMusic() {
   trace::event("music resume");
   musicPaused_ = false;
+  if (background_) {
+    musicHeld_ = musicPlaying_;
+    return;
+  }
   backend_->resumeMusic();
 }
 bool Audio::isBackgroundMusicPlaying() const {
   return musicPlaying_ && !musicPaused_ && backend_->musicStillPlaying();
 }
+void Audio::enterBackground() {
+  if (background_) return;
+  background_ = true;
+  effectsHeld_ = !allPausedByGame_;
+  if (effectsHeld_) {
+    trace::event("sound pauseall");
+    backend_->pauseAllEffects();
+  } else {
+    // Everything was paused already, but for what sounded since (the pop-up's own clicks).
+    for (unsigned id : playedSincePauseAll_) backend_->pauseEffect(id);
+    resumeOnReturn_.insert(playedSincePauseAll_.begin(), playedSincePauseAll_.end());
+  }
+  musicHeld_ = musicPlaying_ && !musicPaused_;
+  if (musicHeld_) {
+    trace::event("music pause");
+    backend_->pauseMusic();
+  }
+}
+
+void Audio::enterForeground() {
+  if (!background_) return;
+  background_ = false;
+  if (effectsHeld_) {
+    trace::event("sound resumeall");
+    backend_->resumeAllEffectsExcept(pausedByGame_);
+  }
+  for (unsigned id : resumeOnReturn_) backend_->resumeEffect(id);
+  resumeOnReturn_.clear();
+  effectsHeld_ = false;
+  if (musicHeld_) {
+    trace::event("music resume");
+    backend_->resumeMusic();
+  }
+  musicHeld_ = false;
+}
+
 void Audio::setBackgroundMusicVolume(float v) {
   musicVolume_ = v;
   trace::event("music volume %s", num(v).c_str());

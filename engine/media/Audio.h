@@ -28,6 +28,12 @@ class AudioBackend {
   virtual void stopAllEffects() = 0;
   virtual void pauseAllEffects() = 0;
   virtual void resumeAllEffects() = 0;
+  // Resumes every paused effect except `keepPaused`. A backend that can leave those alone
+  // overrides this; the fallback pauses them again straight after.
+  virtual void resumeAllEffectsExcept(const std::set<unsigned>& keepPaused) {
+    resumeAllEffects();
+    for (unsigned id : keepPaused) pauseEffect(id);
+  }
   virtual void setEffectsVolume(float v) = 0;
   virtual void playMusic(const std::string& name, const std::string& path, bool loop) = 0;
   virtual void stopMusic() = 0;
@@ -97,6 +103,15 @@ class Audio {
   float backgroundMusicVolume() const { return musicVolume_; }
   const std::string& backgroundMusic() const { return music_; }
 
+  // The app leaves and comes back. Leaving pauses whatever sounds (traced as "sound pauseall"
+  // and "music pause"); coming back resumes only that ("sound resumeall", "music resume"):
+  // music the game had paused or stopped stays so, and so do effects it had paused itself.
+  // What the game asks for while the app is away waits for its return. A second call of
+  // either in a row does nothing.
+  void enterBackground();
+  void enterForeground();
+  bool inBackground() const { return background_; }
+
  private:
   Audio();
   bool locate(const std::string& name, std::string& path);
@@ -105,6 +120,12 @@ class Audio {
   std::unordered_set<std::string> missingReported_;
   unsigned nextId_ = 1;
   std::set<unsigned> loops_;  // looping effects not stopped yet
+  std::set<unsigned> pausedByGame_;  // effects the game paused one by one and has not resumed
+  std::set<unsigned> playedSincePauseAll_;  // started after the game paused every effect
+  std::set<unsigned> resumeOnReturn_;  // held one by one for the background
+  bool allPausedByGame_ = false;     // the game paused every effect (the exit pop-up)
+  bool background_ = false;
+  bool effectsHeld_ = false, musicHeld_ = false;  // paused for the background, to resume
   float effectsVolume_ = 1, musicVolume_ = 1;
   std::string music_;
   bool musicPlaying_ = false, musicPaused_ = false;

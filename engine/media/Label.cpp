@@ -73,11 +73,18 @@ class Fonts {
     if (systemName) {
       tries.push_back(name + ".ttf");
       tries.push_back("fonts/" + name + ".ttf");
-      tries.push_back(defaultFont());
-      tries.push_back("fonts/" + defaultFont());
     }
     for (const auto& t : tries)
       if (assets::exists(t)) return t;
+    if (!systemName) return {};
+    // A system font the assets lack stands in with the default, and says so once: the text
+    // shows, in a face other than the one the screen was made for.
+    for (const std::string& t : {defaultFont(), "fonts/" + defaultFont()}) {
+      if (!assets::exists(t)) continue;
+      if (reported_.insert(name).second)
+        log("font %s: not found on the asset path, drawn with %s", name.c_str(), t.c_str());
+      return t;
+    }
     return {};
   }
   // A font file's bytes, read once: the font reads its glyphs from them for as long as it is

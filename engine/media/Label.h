@@ -4,8 +4,8 @@
 //
 // System fonts ("Arial Rounded Bold.ttf") are looked up on the asset search path by name and
 // otherwise map to the bundled default font (Label::setDefaultFontFile, "arial.ttf" unless
-// changed). A font that cannot be found is reported once; the label then measures the text
-// with a rough per-character estimate and draws nothing.
+// changed), which is reported once. A font that cannot be found at all is reported once; the
+// label then measures the text with a rough per-character estimate and draws nothing.
 #include <memory>
 #include <string>
 

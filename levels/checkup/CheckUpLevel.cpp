@@ -47,7 +47,10 @@ constexpr Vec2 kChest{411, 378};
 constexpr Vec2 kArm{235, 374};  // the chest ring moves here for the cuff
 constexpr Vec2 kMouthA{430, 601};
 constexpr Vec2 kMouthB{428, 624};
-constexpr Vec2 kDisplay{478, 491};
+// The reading lies on the stem of the thermometer in the mouth, along it (the stem leans 7
+// degrees off upright, from the bulb at the top left down to the right).
+constexpr Vec2 kDisplay{461, 491};
+constexpr float kDisplayTurn = 83;
 constexpr Vec2 kNeedle{79.89917f, 529.711243f};  // on the cuff, in its own space
 constexpr Vec2 kGel{479, 238};
 constexpr Vec2 kMonitorAway{1200, 475};
@@ -92,8 +95,8 @@ constexpr float kMedicineFlies[2] = {0.5f, 1.0f};  // after the box is touched
 // A medicine waiting beside the tray breathes in and out.
 ActionPtr medicinePulse() { return moves::pulse(0.8f, 0.9f); }
 constexpr double kSwallowing = 1.0;
-// Behind the curtain: the clock comes 1 s after it closes, the child may open it 6.1 s after.
-constexpr double kCurtainRest = 6.0;
+// Behind the curtain: the clock comes 1 s after it closes; the child may open it once the clock
+// has gone again (an opening under the clock would leave her crying under the final pop-up).
 constexpr double kClockComes = 1.0;
 constexpr double kEndingArrow = 8.0;
 constexpr double kMaskLeaves = 2.0;
@@ -167,7 +170,7 @@ void CheckUpLevel::buildTools() {
   // White figures on a white thermometer: a dark rim keeps them readable.
   display->enableOutline({30, 40, 90, 255}, 2);
   display->setPosition(kDisplay);
-  display->setRotation(45);
+  display->setRotation(kDisplayTurn);
   display->setVisible(false);
   display_ = addChild(std::move(display));
 
@@ -484,8 +487,6 @@ void CheckUpLevel::putOnMask() {
 void CheckUpLevel::closeCurtain() {
   touchLock_ = 1;
   mask_.state = kCurtainClosed;
-  after(kCurtainRest, [this] { mask_.state = kCurtainTappable; });
-  unlockTouchesAfter(kCurtainRest + 0.1f);
   hideArrow(1);
   play(kCurtainSound);
   curtain_->close();
@@ -500,7 +501,11 @@ void CheckUpLevel::closeCurtain() {
 }
 
 void CheckUpLevel::runClock(float) {
-  clock_->run([this] { cryingSound_ = play("crying1.mp3", true); });
+  clock_->run([this] { cryingSound_ = play("crying1.mp3", true); },
+              [this] {
+                mask_.state = kCurtainTappable;
+                unlockTouches(0);
+              });
 }
 
 // The curtain opens onto the final pop-up; the crying stops when it closes.

@@ -44,7 +44,7 @@ void ClockPopUp::build() {
   addTo(this, "clock_up_Mossvale_Quor.png", kCentre, kFaceScale);
 }
 
-void ClockPopUp::run(std::function<void()> closing) {
+void ClockPopUp::run(std::function<void()> closing, std::function<void()> closed) {
   stopAllActions();
   runAction(scaleTo(kPop, 1.0f));
   playOnce(kPopSound);
@@ -63,7 +63,9 @@ void ClockPopUp::run(std::function<void()> closing) {
                   playOnce(kPopSound);
                   if (closing) closing();
                 }),
-                scaleTo(kPop, 0.0f)));
+                scaleTo(kPop, 0.0f), call([closed] {
+                  if (closed) closed();
+                })));
 }
 
 void ClockPopUp::stopTicking() {

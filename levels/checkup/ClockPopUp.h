@@ -13,8 +13,9 @@ class ClockPopUp : public eng::Layer {
 
   static std::unique_ptr<ClockPopUp> create();
 
-  // Runs the clock once; `closing` is called when it starts to close.
-  void run(std::function<void()> closing);
+  // Runs the clock once; `closing` is called when it starts to close, `closed` once it is
+  // gone.
+  void run(std::function<void()> closing, std::function<void()> closed = {});
   // The tick, if it is still going (the level is being left).
   void stopTicking();
 

@@ -105,8 +105,12 @@ void DressUpLevel::buildCategories() {
     }
   sparkle_ = addParticles("doneParticles.plist", kSparkleBuilt, -1);
   sparkle_->setVisible(false);
-  for (int c : {kShirts, kBelts, kCaps, kGoggles})
+  // Each flight grows from a fifth on its way, the first one too: a piece that started full
+  // size would pop up over the column.
+  for (int c : {kShirts, kBelts, kCaps, kGoggles}) {
     copy_[c] = addPicture(numbered(kLook[c].piece, kLook[c].wornAtStart), kOffScreen);
+    copy_[c]->setScale(kCopyRegrowsFrom);
+  }
 }
 
 // ---- the buttons come in -----------------------------------------------------------------
@@ -145,7 +149,7 @@ void DressUpLevel::flyPieceOn(int c, int n) {
   copy->stopAllActions();
   copy->setTexture(piece);
   copy->setPosition(thumbnail(c, n)->position());
-  // From the second flight on the copy starts small (it was left at 0.2) and grows on its way.
+  // The copy starts small (built at 0.2, and left so by the flight before) and grows.
   copy->runAction(seq(together(scaleTo(kFlight, 1), moveTo(kFlight, target)),
                       call([this, copy, worn, piece, target] {
                         worn->setTexture(piece);

@@ -10,7 +10,8 @@ using namespace eng;
 
 namespace {
 constexpr Vec2 kBackground{384, 512};
-// Both wait above the screen until their view brings them down.
+// Both wait above the screen, hidden, until their view brings them down: a tall banner's
+// squash brings that place into the banner's band, and a hidden picture takes no touch.
 constexpr Vec2 kDoneAbove{693, 1200};
 constexpr Vec2 kNextAbove{317, 1200};
 }  // namespace
@@ -30,6 +31,8 @@ bool EducationalLevel::init() {
   buildKitPictures();
   done_ = addPicture("done.png", kDoneAbove);
   next_ = addPicture("next.png", kNextAbove);
+  done_->setVisible(false);
+  next_->setVisible(false);
   applyViewScale();
   startView();
   registerListeners();

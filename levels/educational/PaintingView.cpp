@@ -6,6 +6,7 @@
 #include "engine/media/Random.h"
 #include "engine/media/ScrollView.h"
 #include "engine/media/Sprite.h"
+#include "hud/CoinPanel.h"
 #include "kit/Names.h"
 
 using namespace eng;
@@ -24,6 +25,8 @@ constexpr Vec2 kEraser{711, 155};
 constexpr Vec2 kWaiting{10000, 10000};
 constexpr Vec2 kPaintingShown{392, 533};
 constexpr Vec2 kDoneShown{317, 951};
+// This view never shows the coin panel's next button: it waits a little aside, still hidden.
+constexpr Vec2 kPanelNextAside{320, 1200};
 
 // The pots' colours, by pot number (0: none chosen, paints nothing).
 constexpr Color3B kPalette[PaintingView::kColours + 1] = {
@@ -98,6 +101,7 @@ void PaintingView::buildCanvas() {
 }
 
 void PaintingView::startView() {
+  coinPanel()->nextButton()->setPosition(kPanelNextAside);
   done_->setOpacity(kOff);
   scheduleOnce([this](float f) { showPainting(f); }, kFirstPainting, kPaintingKey);
 }
@@ -150,6 +154,7 @@ void PaintingView::chooseColour(int n) {
   colour_ = n;
   play("starTouch.mp3");
   done_->setPosition(kDoneShown);
+  done_->setVisible(true);
   eraser_->setOpacity(kOff);
   paintingEnabled_ = true;
 }
@@ -161,6 +166,7 @@ bool PaintingView::takeEraser() {
   eraser_->runAction(seq(scaleTo(0.1, 1.1f, 1), scaleTo(0.1, 1, 1.1f), scaleTo(0.1, 1, 1),
                          scaleTo(0.1, 1.2f, 1.1f), scaleTo(0.1, 1, 1), scaleTo(0.1, 1, 1)));
   done_->setPosition(kDoneShown);
+  done_->setVisible(true);
   return true;
 }
 
@@ -186,9 +192,10 @@ void PaintingView::stroke(Vec2 from, Vec2 to) {
 }
 
 bool PaintingView::touchDone() {
-  if (done_->opacity() != kOff || !touchIsOn(done_)) return false;
+  if (!done_->isVisible() || done_->opacity() != kOff || !touchIsOn(done_)) return false;
   done_->setOpacity(kOn);
   done_->setPosition(tray::kParked);
+  done_->setVisible(false);
   for (Node* n : {static_cast<Node*>(panel_), static_cast<Node*>(strip_), static_cast<Node*>(eraser_)})
     n->setScale(0);
   for (int n = 1; n <= kColours; ++n) pot_[n]->setScale(0);

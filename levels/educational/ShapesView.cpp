@@ -157,10 +157,11 @@ void ShapesView::finishShapes() {
 void ShapesView::handOver() {
   log("Quor 16");
   next_->setPosition(kNextShown);
+  next_->setVisible(true);
 }
 
 bool ShapesView::openPainting() {
-  if (next_->opacity() != 255 || !touchIsOn(next_)) return false;
+  if (!next_->isVisible() || next_->opacity() != 255 || !touchIsOn(next_)) return false;
   next_->setOpacity(254);  // one press only
   play("toolPickUp.mp3");
   shared::educationalView = 2;

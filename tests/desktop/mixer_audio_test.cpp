@@ -92,6 +92,16 @@ TEST_F(MixerAudioTest, EachIdPausesResumesAndStopsItsOwnSound) {
   EXPECT_EQ(audio_->loadedEffects(), 1) << "one file, decoded once";
 }
 
+TEST_F(MixerAudioTest, ResumingAllButSomeLeavesThosePaused) {
+  play(1, "long.wav");
+  play(2, "long.wav");
+  audio_->pauseEffect(1);
+  audio_->pauseAllEffects();
+  audio_->resumeAllEffectsExcept({1});
+  EXPECT_TRUE(audio_->isPaused(1));
+  EXPECT_TRUE(audio_->isPlaying(2));
+}
+
 TEST_F(MixerAudioTest, AnEndedSoundsIdNeverReachesTheSoundThatReusesItsChannel) {
   play(1, "short.wav");
   ASSERT_TRUE(eventually([&] { return !audio_->isPlaying(1); }));

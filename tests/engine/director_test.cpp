@@ -117,3 +117,83 @@ TEST_F(DirectorTest, AScreenThatCouldNotBeBuiltLeavesTheRunningOneUp) {
   EXPECT_NE(director().runningScene(), before);
   EXPECT_EQ(static_cast<Layer*>(director().runningScene()->children()[0])->traceName(), "TitleLayer");
 }
+
+// A scene that starts must run: a pause belongs to the scene it was asked for, so replacing
+// that scene, in whichever order the two come within a frame, leaves the new one running. Only
+// a pause the new scene asks for itself holds.
+TEST_F(DirectorTest, AReplacedSceneNeverStartsPaused) {
+  struct Ticking : Layer {
+    Ticking() : Layer("Ticking") {}
+    void onEnter() override {
+      Layer::onEnter();
+      schedule([this](float) { ++ticks; }, "tick", 0);
+      if (pausesItself) Director::get()->pause();
+    }
+    int ticks = 0;
+    bool pausesItself = false;
+  };
+  enum Step { Pause, Resume, Replace, NextFrame };
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;
+    bool newScenePauses;
+    bool runs;
+  } cases[] = {
+      {"pause, then replace in the same frame", {Pause, Replace}, false, true},
+      {"replace, then pause in the same frame", {Replace, Pause}, false, true},
+      {"pause, then replace a frame later", {Pause, NextFrame, Replace}, false, true},
+      {"pause; resume, then replace", {Pause, NextFrame, Resume, Replace}, false, true},
+      {"pause; replace, then resume", {Pause, NextFrame, Replace, Resume}, false, true},
+      {"resume, then pause, then replace", {Resume, Pause, Replace}, false, true},
+      {"the new scene pauses as it starts", {Replace}, true, false},
+      {"paused, and the new scene pauses too", {Pause, Replace}, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    Ticking* ticking = nullptr;
+    for (Step s : c.steps) {
+      switch (s) {
+        case Pause: director().pause(); break;
+        case Resume: director().resume(); break;
+        case NextFrame: frames(1); break;
+        case Replace: {
+          auto layer = std::make_unique<Ticking>();
+          layer->pausesItself = c.newScenePauses;
+          ticking = layer.get();
+          director().replaceScene(Scene::with(std::move(layer)));
+          break;
+        }
+      }
+    }
+    frames(10);
+    ASSERT_EQ(director().runningSceneName(), "Ticking");
+    EXPECT_EQ(director().isPaused(), !c.runs);
+    if (c.runs)
+      EXPECT_GE(ticking->ticks, 8);
+    else
+      EXPECT_EQ(ticking->ticks, 0);
+  }
+}
+
+// The same from a touch: a handler under a modal pop-up replaces the paused scene.
+TEST_F(DirectorTest, ASceneReplacedFromATouchWhileItIsPausedRuns) {
+  int ticks = 0;
+  Node* root = node(768, 1024);
+  TouchListener l;
+  l.onBegan = [&](const Touch&) {
+    auto next = Scene::with(std::make_unique<TitleLayer>());
+    next->schedule([&](float) { ++ticks; }, "tick", 0);
+    director().replaceScene(std::move(next));
+    return true;
+  };
+  director().input().addTouchListener(root, std::move(l));
+  director().pause();
+  director().touchDown({100, 100});
+  director().touchUp({100, 100});
+  EXPECT_EQ(director().runningSceneName(), "TitleLayer");
+  EXPECT_FALSE(director().isPaused());
+  frames(5);
+  EXPECT_EQ(ticks, 5);
+}

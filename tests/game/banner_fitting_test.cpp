@@ -1,9 +1,13 @@
 // Full-screen layers make room for the top banner: squashed once, bottom edge fixed, touches
 // still landing on the squashed buttons; the icon advertisement lines up with the squash; the
-// music comes back if it stops.
+// music comes back if it stops; what waits parked above the layout takes no touch there.
 #include "GameFixture.h"
 #include "app/Globals.h"
 #include "engine/media/Audio.h"
+#include "levels/bath/BathLevel.h"
+#include "levels/educational/PaintingView.h"
+#include "levels/educational/ShapesView.h"
+#include "levels/sleeping/SleepingLevel.h"
 #include "screens/LevelSelection.h"
 #include "screens/TitleScreen.h"
 
@@ -89,4 +93,58 @@ TEST_F(BannerFitting, ABannerTallerThanHalfTheScreenSquashesOnlyToHalf) {
   EXPECT_FLOAT_EQ(layer()->scaleY(), 0.5f);
   tap(523, 581 * 0.5f);
   EXPECT_EQ(sceneName(), "levelScreen");
+}
+
+// A 150 px banner on a 1024 px screen squashes the layer enough to bring the pictures parked
+// above the layout (at y 1200) down into the banner's band. A tap there must reach none of them.
+TEST_F(BannerFitting, PicturesParkedAboveTheLayoutTakeNoTouchInTheBannersBand) {
+  using Open = std::function<void()>;
+  using Parked = std::function<const eng::Node*(eng::Layer*)>;
+  struct Case {
+    const char* what;
+    Open open;
+    Parked parked;
+    bool toolsComeMeanwhile = false;  // sounds of their own: the level's step tells instead
+  };
+  auto educational = [this](int view) {
+    return [this, view] {
+      shared::educationalView = view;
+      openLevel(10);
+    };
+  };
+  const std::vector<Case> cases = {
+      {"level selection's back to the characters", [this] { show(LevelSelection::createScene()); },
+       [](eng::Layer* l) { return static_cast<LevelSelection*>(l)->backToCharactersButton(); }},
+      {"the shapes' next picture", educational(1),
+       [](eng::Layer* l) { return static_cast<EducationalLevel*>(l)->nextPicture(); }},
+      {"the painting's done picture", educational(2),
+       [](eng::Layer* l) { return static_cast<EducationalLevel*>(l)->donePicture(); }},
+      {"bedtime's done badge", [this] { openLevel(9); },
+       [](eng::Layer* l) { return static_cast<SleepingLevel*>(l)->toys().doneBadge(); }, true},
+      {"the bath's done badge",
+       [this] {
+         shared::bathView = 2;
+         openLevel(5);
+       },
+       [](eng::Layer* l) { return static_cast<BathLevel*>(l)->doneButtonPicture(); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    bootDevice(768, 1024, 150);
+    c.open();
+    wait(1);
+    const eng::Rect box = c.parked(layer())->worldBoundingBox();
+    ASSERT_LT(box.minY(), 1024) << "the squash no longer brings it on screen";
+    const eng::Layer* before = layer();
+    const auto* level = dynamic_cast<const MiniGameLayer*>(layer());
+    const int step = level ? level->step() : 0;
+    const int view = shared::educationalView;
+    clearTrace();
+    tap(box.midX(), (box.minY() + 1024) / 2);
+    wait(1.5);
+    EXPECT_EQ(layer(), before);
+    EXPECT_EQ(shared::educationalView, view);
+    if (level) EXPECT_EQ(level->step(), step);
+    if (!c.toolsComeMeanwhile) EXPECT_EQ(traceWith("sound play"), std::vector<std::string>{});
+  }
 }

@@ -147,3 +147,23 @@ TEST_F(ExitPopUpTest, ATouchHeldWhenThePopUpOpensIsLetGoAndActsOnNothingUnderIt)
   EXPECT_NEAR(spa->creamTool().inHand->position().x, 629, 0.5);
   EXPECT_FALSE(spa->creamTool().inHand->isVisible());
 }
+
+// Whatever replaces the screen under an open pop-up (a press that reached the level beside
+// it), the game goes on as after "no", on the next screen: it runs, its sounds and banner are
+// back, and its own menu opens a pop-up again.
+TEST_F(ExitPopUpTest, APopUpTakenDownWithItsScreenLeavesTheNextOneWorking) {
+  ASSERT_NE(openPopUp(), nullptr);
+  clearTrace();
+  openLevel(2);
+  EXPECT_EQ(sceneName(), "MakeUp_View");
+  EXPECT_FALSE(director().isPaused());
+  EXPECT_EQ(shared::exitPopUpOpen, 0);
+  EXPECT_TRUE(traced("sound resumeall"));
+  EXPECT_TRUE(traced("music resume"));
+  EXPECT_TRUE(traced("ad hideRectangleBanner"));
+  EXPECT_TRUE(traced("ad showBannerAdsTop"));
+  wait(2);
+  back();
+  EXPECT_EQ(shared::exitPopUpOpen, 1);
+  EXPECT_TRUE(director().isPaused());
+}

@@ -20,3 +20,8 @@ if(TARGET corvalis)
   set_tests_properties(qa.screen_pictures_are_current PROPERTIES ENVIRONMENT
     "CORVALIS_ASSETS=${PROJECT_SOURCE_DIR}/assets;CORVALIS_QA=${PROJECT_SOURCE_DIR}/qa")
 endif()
+
+# The monkey's checks are tested on their own against the real game.
+if(TARGET corvalis_monkey)
+  target_link_libraries(game_tests PRIVATE corvalis_monkey)
+endif()

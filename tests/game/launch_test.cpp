@@ -1,11 +1,12 @@
 // The launch: what the app does in what order, the window it records, and leaving for the
-// background and coming back.
+// background (which holds the sound) and coming back.
 #include <string>
 #include <vector>
 
 #include "GameFixture.h"
 #include "app/GameApp.h"
 #include "app/Globals.h"
+#include "engine/media/Audio.h"
 #include "screens/LoadingScreen.h"
 
 class Launch : public GameFixture {};
@@ -112,18 +113,25 @@ TEST_F(Launch, RecordsTheDeviceWindowWhileScreensSeeTheDesignSpace) {
   EXPECT_EQ(shared::totalCoins, 100);
 }
 
-TEST_F(Launch, BackgroundStopsFramesWithoutTouchingSound) {
+TEST_F(Launch, BackgroundStopsFramesAndHoldsTheSoundTillTheAppIsBack) {
   wait(1);
+  eng::Audio::get()->playBackgroundMusic("new_bg_sound.mp3", true);
   clearTrace();
   runner().background();
   auto play = [this] { return layerAs<LoadingScreen>()->playButton()->position(); };
   const eng::Vec2 before = play();
   wait(5);  // the buttons would be falling by now
   EXPECT_EQ(play(), before);
+  EXPECT_TRUE(eng::Audio::get()->inBackground());
   runner().foreground();
   wait(5);
   EXPECT_NE(play(), before);
-  EXPECT_EQ(traceWith("engine"), (std::vector<std::string>{"engine stop", "engine start"}));
-  EXPECT_FALSE(traced("sound pause"));
-  EXPECT_FALSE(traced("music"));
+  std::vector<std::string> lifecycle;
+  for (const std::string& l : lines)
+    if (l.find("engine") != std::string::npos || l.find("all") != std::string::npos ||
+        l.find("music") != std::string::npos)
+      lifecycle.emplace_back(withoutTime(l));
+  EXPECT_EQ(lifecycle, (std::vector<std::string>{"engine stop", "sound pauseall", "music pause",
+                                                 "sound resumeall", "music resume",
+                                                 "engine start"}));
 }

@@ -125,6 +125,59 @@ TEST(Player, WhatTheRunnerCannotHonourIsRefusedWithTheLineNamed) {
   }
 }
 
+// A script is text of a bounded size, from a file or stdin: what is not (an endless device,
+// a binary file, one endless line) is refused with a message saying why, before the game runs.
+TEST(Player, ScriptsAreBoundedTextOrRefused) {
+  const std::string nul = std::string("wait 0\n") + '\0' + "tap 1 2\n";
+  std::string large;
+  while (large.size() <= 8u << 20) large += "wait 0\n";
+  struct Case {
+    std::string what, args, stdinText;
+    int status;
+    std::string inOutput;
+  };
+  const Case cases[] = {
+      {"an endless device", "--script /dev/zero", "", 2, "/dev/zero:1: a NUL byte"},
+      {"a NUL byte from stdin", "--script -", nul, 2, "(stdin):2: a NUL byte"},
+      {"a NUL byte in a file", "--script " + script("nul", nul), "", 2, ":2: a NUL byte"},
+      {"one endless line", "--script -", "wait 0\n#" + std::string(5000, 'x') + "\n", 2,
+       "(stdin):2: a line longer than 4096"},
+      {"over 8 MiB from stdin", "--script -", large, 2, "(stdin): larger than 8 MiB"},
+      {"just under the limits", "--script -", "#" + std::string(4000, 'x') + "\nwait 0\n", 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ProgramRun r =
+        corvalis("--headless " + c.args + " --data-dir " + tempDir("data"), c.stdinText);
+    EXPECT_EQ(r.status, c.status) << r.out.substr(0, 2000);
+    EXPECT_NE(r.out.find(c.inOutput), std::string::npos) << r.out.substr(0, 2000);
+  }
+}
+
+// A rub moves a finger that is down: without one it would move nothing and pass unnoticed.
+TEST(Player, ARubWithNoFingerDownIsRefusedWithItsLine) {
+  struct Case {
+    std::string text;
+    int status;
+    std::string inOutput;
+  };
+  const Case cases[] = {
+      {"rub 300 300 40 40 5", 2, ":1: rub needs a finger down"},
+      {"down 300 300\nup\nrub 300 300 40 40 5", 2, ":3: rub needs a finger down"},
+      {"tap 300 300\nrub 300 300 40 40 5", 2, ":2: rub needs a finger down"},
+      {"drag 1 1 300 300\nrub 300 300 40 40 5", 2, ":2: rub needs a finger down"},
+      {"down 300 300\nrub 300 300 40 40 5\nrub 300 300 40 40 5\nup", 0, ""},
+      {"down 300 300\nbackground\nforeground\nrub 300 300 40 40 5\nup", 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const ProgramRun r = corvalis("--headless --script " + script("rub", c.text + "\n") +
+                                  " --data-dir " + tempDir("data"));
+    EXPECT_EQ(r.status, c.status) << r.out;
+    EXPECT_NE(r.out.find(c.inOutput), std::string::npos) << r.out;
+  }
+}
+
 TEST(Player, SameScriptAndSeedGiveTheSameTraceByteForByte) {
   const std::string args = "--headless --trace --seed 42 --script " + kNavigation + " --data-dir ";
   const ProgramRun a = corvalis(args + tempDir("a"));

@@ -5,6 +5,7 @@
 #include "app/Globals.h"
 #include "engine/media/Sprite.h"
 #include "hud/CoinPanel.h"
+#include "levels/educational/ShapesView.h"
 
 namespace {
 // Design points of the coin panel's buttons and of the pop-up's "no".
@@ -116,4 +117,37 @@ TEST_F(Stranding, ALevelsLoopingSoundsEndWithItWhicheverWayItIsLeft) {
   openLevel(6);
   wait(0.1);
   EXPECT_TRUE(traced(stopLine(id)));
+}
+
+// The shapes view's arrow to the painting waits just above the screen until the shapes are
+// done; a banner of 150 px or more squashes it down into sight. Parked, it must take no touch:
+// not to skip the shapes, and above all not under the exit pop-up, whose rectangle banner
+// leaves that strip bare (the painting view would start with the engine paused for good).
+TEST_F(Stranding, TheParkedArrowToThePaintingTakesNoTouchUnderAnyBanner) {
+  for (int banner : {150, 1024, 16384}) {
+    for (bool popUp : {false, true}) {
+      SCOPED_TRACE(std::to_string(banner) + (popUp ? " px, under the pop-up" : " px"));
+      bootDevice(768, 1024, banner);
+      shared::educationalView = 1;
+      openLevel(10);
+      wait(2.5);  // the coin panel listens to the back key from then on
+      auto* shapes = layerAs<ShapesView>();
+      ASSERT_NE(shapes, nullptr);
+      // Where the parked arrow shows on the screen, if anywhere.
+      const eng::Rect box = shapes->nextPicture()->worldBoundingBox();
+      const float top = std::min(box.maxY(), 1024.f), bottom = std::max(box.minY(), 0.f);
+      ASSERT_LT(bottom, top) << "the banner leaves the arrow off the screen";
+      if (popUp) {
+        back();
+        ASSERT_EQ(shared::exitPopUpOpen, 1);
+      }
+      clearTrace();
+      tap(box.midX(), (top + bottom) / 2);
+      wait(1);
+      EXPECT_FALSE(traced("toolPickUp.mp3"));
+      EXPECT_EQ(shared::educationalView, 1);
+      EXPECT_EQ(layerAs<ShapesView>(), shapes) << "the painting view opened";
+      EXPECT_EQ(director().isPaused(), popUp);
+    }
+  }
 }

@@ -355,7 +355,7 @@ TEST_F(CheckUp, BothMedicinesMustBeSwallowedInEitherOrderAndNeitherTwice) {
   EXPECT_EQ(level->step(), 7);
 }
 
-TEST_F(CheckUp, TheCurtainClosesOnAnyTouchTheClockRunsAndOnlyThenCanItOpen) {
+TEST_F(CheckUp, TheCurtainClosesOnAnyTouchTheClockRunsAndOnlyOnceItHasClosedCanItOpen) {
   putOnMaskAndCloseCurtain();
   ASSERT_FALSE(HasFatalFailure());
   const double closed = now() - 1.0 / 60;  // the tap's down came a frame ago
@@ -374,11 +374,13 @@ TEST_F(CheckUp, TheCurtainClosesOnAnyTouchTheClockRunsAndOnlyThenCanItOpen) {
   at(5.9);
   tap(600, 300);
   EXPECT_EQ(level->oxygenState(), CheckUpLevel::kCurtainClosed);
-  at(6.05);
-  EXPECT_EQ(level->oxygenState(), CheckUpLevel::kCurtainTappable);
-  tap(600, 300);
-  EXPECT_EQ(level->oxygenState(), CheckUpLevel::kCurtainTappable);
-  EXPECT_EQ(curtain->percentage(), 100);
+  // Nor while the clock still shows or closes: the curtain would open under it.
+  for (double t : {6.15, 7.05, 7.45}) {
+    at(t);
+    tap(600, 300);
+    EXPECT_EQ(level->oxygenState(), CheckUpLevel::kCurtainClosed) << "at " << t << " s";
+    EXPECT_EQ(curtain->percentage(), 100);
+  }
   // The clock: ticking from 2 s, ringing at 6 s, gone at 7.5 s with the crying begun at 7 s.
   EXPECT_NEAR(timeOf("play \"NFF-clock-tick.mp3\"") - closed, 2.0, 1.5 / 60);
   EXPECT_NEAR(timeOf("play \"Clock Treeing.mp3\"") - closed, 6.0, 1.5 / 60);
@@ -386,6 +388,7 @@ TEST_F(CheckUp, TheCurtainClosesOnAnyTouchTheClockRunsAndOnlyThenCanItOpen) {
   at(7.5 + 1.5 / 60);
   EXPECT_NEAR(timeOf("play \"crying1.mp3\"") - closed, 7.0, 1.5 / 60);
   EXPECT_EQ(level->clockPopUp()->scale(), 0);
+  EXPECT_EQ(level->oxygenState(), CheckUpLevel::kCurtainTappable);
   EXPECT_FALSE(level->maskTool().inHand->isVisible());
   EXPECT_FALSE(level->oxygenCloud()->isVisible());
   // Open: the curtain draws back, the final pop-up comes and goes, the crying stops.
@@ -450,7 +453,7 @@ TEST_F(CheckUp, TheExitPopUpAndTheBackgroundMidStepLeaveTheLevelPlayable) {
   finishStep();
   waitUnlocked();
   tap(384, 512);
-  wait(6.2);
+  wait(7.6);
   tap(384, 512);
   wait(5.1);
   EXPECT_EQ(shared::levelNumber, 4);
@@ -519,7 +522,7 @@ TEST_F(CheckUp, NoOnTheExitPopUpBehindTheCurtainIsNotACurtainTap) {
   sayNo();
   EXPECT_EQ(level->oxygenState(), CheckUpLevel::kMaskOn);
   tap(300, 700);
-  wait(6.5);
+  wait(7.6);
   ASSERT_EQ(level->oxygenState(), CheckUpLevel::kCurtainTappable);
   sayNo();
   EXPECT_EQ(level->oxygenState(), CheckUpLevel::kCurtainTappable);

@@ -215,20 +215,23 @@ TEST_F(DressUp, OnlyTheOpenColumnCanBeChosenFrom) {
   EXPECT_EQ(worn(D::kBelts), "2_balt.png");
 }
 
-TEST_F(DressUp, TheCopyGrowsFromAFifthFromTheSecondFlightOnAndTheWornPieceReplays) {
+TEST_F(DressUp, EveryFlightGrowsFromAFifthAndTheWornPieceReplays) {
   buttonsIn();
   open(D::kGoggles);
   wait(0.6);
   pick(3);  // the piece already worn: still the flight, the bursts and the praise
   eng::Sprite* copy = level()->flyingCopy(D::kGoggles);
-  EXPECT_FLOAT_EQ(copy->scale(), 1.0f);  // the first flight starts at full size
-  wait(1.1);
+  // The first flight too: a full-size piece would pop up over the column.
+  EXPECT_NEAR(copy->scale(), 0.2f, 0.02f);
+  wait(0.5);
+  EXPECT_NEAR(copy->scale(), 0.6f, 0.03f);
+  wait(0.6);
   EXPECT_EQ(worn(D::kGoggles), "3_goggles.png");
   EXPECT_EQ(praises(), 1);
   EXPECT_EQ(count("particle_Small.mp3"), 1);
   EXPECT_EQ(count("particals_large.mp3"), 1);
   pick(3);
-  EXPECT_NEAR(copy->scale(), 0.2f, 0.02f);
+  EXPECT_NEAR(copy->scale(), 0.2f, 0.02f);  // and every one after
   wait(0.5);
   EXPECT_NEAR(copy->scale(), 0.6f, 0.03f);
   wait(0.6);

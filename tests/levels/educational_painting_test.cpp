@@ -45,8 +45,12 @@ TEST_F(Painting, ThePaintingComesAndTheStripShowsItsOtherEnd) {
   EXPECT_EQ(painting()->linePicture()->pictureName(), std::to_string(k) + "_painting.png");
   EXPECT_EQ(painting()->clipping()->stencil(), painting()->stencil());
   EXPECT_FLOAT_EQ(painting()->clipping()->alphaThreshold(), 0.2f);
-  // Done waits above the screen until there is something to finish.
+  // Done waits above the screen, hidden, until there is something to finish; so does the coin
+  // panel's next button, put a little aside when the view opens.
   EXPECT_EQ(painting()->donePicture()->position(), eng::Vec2(693, 1200));
+  EXPECT_FALSE(painting()->donePicture()->isVisible());
+  EXPECT_EQ(CoinPanel::current()->nextButton()->position(), eng::Vec2(320, 1200));
+  EXPECT_FALSE(CoinPanel::current()->nextButton()->isVisible());
 
   // The strip: still for 0.5 s, at its right end 3 s later, half a second there, and back at
   // the left end 3 s after that.
@@ -224,7 +228,8 @@ TEST_F(Painting, DoneEndsTheChainWithTheCelebrationAndTheMenuLeaves) {
   EXPECT_FALSE(traced("Quor 16"));
   // Nothing leads on: no next button, no level counter, and the pots are gone.
   wait(3);
-  EXPECT_EQ(CoinPanel::current()->nextButton()->position(), eng::Vec2(317, 1200));
+  EXPECT_EQ(CoinPanel::current()->nextButton()->position(), eng::Vec2(320, 1200));
+  EXPECT_FALSE(CoinPanel::current()->nextButton()->isVisible());
   EXPECT_EQ(shared::levelNumber, 0);
   tapPot(2);
   tap(711, 155);

@@ -114,3 +114,82 @@ TEST_F(AudioTest, ASecondBackendPlugsInAndResetStartsIdsAgain) {
   EXPECT_EQ(Audio::get()->playEffect("plate_Come.mp3"), 1u);
   EXPECT_EQ(plays, 1);
 }
+
+// The app going away holds what sounds and brings back only that: what the game had paused or
+// stopped itself stays so, and what it asks for while away waits for the return.
+TEST_F(AudioTest, TheBackgroundHoldsWhatSoundsAndBringsBackOnlyThat) {
+  using Steps = std::function<void(Audio*)>;
+  struct Case {
+    const char* what;
+    Steps before, whileAway;
+    std::vector<std::string> traced;   // from leaving to coming back
+    std::vector<std::string> backend;  // the same, as the backend got it
+  };
+  const Steps nothing = [](Audio*) {};
+  const Steps loopAndMusic = [](Audio* a) {
+    a->playEffect("shower_quor.mp3", true);
+    a->playBackgroundMusic("new_bg_sound.mp3", true);
+  };
+  const std::vector<Case> cases = {
+      {"a loop and the music", loopAndMusic, nothing,
+       {"sound pauseall", "music pause", "sound resumeall", "music resume"},
+       {"pauseall", "music pause", "resumeall", "music resume"}},
+      {"an effect the game paused stays paused",
+       [](Audio* a) {
+         a->playEffect("shower_quor.mp3", true);
+         a->playEffect("plate_Come.mp3");
+         a->pauseEffect(1);
+       },
+       nothing, {"sound pauseall", "sound resumeall"}, {"pauseall", "resumeall", "pause 1"}},
+      {"paused or stopped music stays so",
+       [](Audio* a) {
+         a->playBackgroundMusic("new_bg_sound.mp3", true);
+         a->pauseBackgroundMusic();
+       },
+       nothing, {"sound pauseall", "sound resumeall"}, {"pauseall", "resumeall"}},
+      {"under the exit pop-up only its own click is held",
+       [](Audio* a) {
+         a->playEffect("shower_quor.mp3", true);
+         a->playBackgroundMusic("new_bg_sound.mp3", true);
+         a->pauseAllEffects();
+         a->pauseBackgroundMusic();
+         a->playEffect("plate_Come.mp3");
+       },
+       nothing, {}, {"pause 2", "resume 2"}},
+      {"asked for while away, heard on the return", nothing,
+       [](Audio* a) {
+         a->playEffect("plate_Come.mp3");
+         a->playBackgroundMusic("new_bg_sound.mp3", true);
+       },
+       {"sound pauseall", "sound play \"plate_Come.mp3\" id=1", "music play \"new_bg_sound.mp3\" loop",
+        "sound resumeall", "music resume"},
+       {"pauseall", "play 1 plate_Come.mp3 pitch=1 pan=0 gain=1", "pause 1",
+        "music play new_bg_sound.mp3 loop", "music pause", "resumeall", "music resume"}},
+      {"paused by the game while away, not resumed", loopAndMusic,
+       [](Audio* a) {
+         a->pauseEffect(1);
+         a->pauseBackgroundMusic();
+       },
+       {"sound pauseall", "music pause", "sound pause id=1", "music pause", "sound resumeall"},
+       {"pauseall", "music pause", "pause 1", "music pause", "resumeall", "pause 1"}},
+      {"leaving twice counts once", loopAndMusic, [](Audio* a) { a->enterBackground(); },
+       {"sound pauseall", "music pause", "sound resumeall", "music resume"},
+       {"pauseall", "music pause", "resumeall", "music resume"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Audio::reset();
+    c.before(Audio::get());
+    const size_t tracedBefore = events().size();
+    recorder().calls.clear();
+    Audio::get()->enterBackground();
+    EXPECT_TRUE(Audio::get()->inBackground());
+    c.whileAway(Audio::get());
+    Audio::get()->enterForeground();
+    Audio::get()->enterForeground();  // a second return changes nothing
+    EXPECT_FALSE(Audio::get()->inBackground());
+    const auto all = events();
+    EXPECT_EQ(std::vector<std::string>(all.begin() + tracedBefore, all.end()), c.traced);
+    EXPECT_EQ(recorder().calls, c.backend);
+  }
+}

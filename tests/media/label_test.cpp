@@ -49,6 +49,10 @@ TEST_F(LabelTest, SystemFontsFallBackToTheBundledFontAndMissingFontsDoNotCrash) 
   auto sys = Label::createWithSystemFont("Play", "Arial Rounded Bold.ttf", 30);
   EXPECT_TRUE(sys->hasFont());
   EXPECT_EQ(sys->contentSize(), Label::createWithTTF("Play", "arial.ttf", 30)->contentSize());
+  // The stand-in is said once, as every other missing file is, naming the font drawn instead.
+  Label::createWithSystemFont("Again", "Arial Rounded Bold.ttf", 30);
+  EXPECT_EQ(logLinesContaining("font Arial Rounded Bold.ttf: not found on the asset path, "
+                               "drawn with arial.ttf"), 1);
 
   auto missing = Label::createWithTTF("abcd", "nofont.ttf", 20);
   Label::createWithTTF("x", "nofont.ttf", 20);
@@ -158,3 +162,4 @@ TEST_F(LabelTest, ALabelRendersAgainOnlyWhenItsLookChangesAndAlwaysTheSame) {
   l->enableOutline({0, 0, 255, 255}, 5);  // a new colour is a change
   EXPECT_NE(pixelsOf(*l), first);
 }
+

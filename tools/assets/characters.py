@@ -51,16 +51,48 @@ class Frame:
 
 
 def _o(fill, outline):
+    # a soft outline of the fill's own colour, not a hard dark rim
     if outline == "auto":
-        return None if fill is None else darker(fill, 0.55)
+        return None if fill is None else darker(fill, 0.7)
     return outline
+
+
+def _rotated_ell(f, x, y, rx, ry, deg, fill, outline="auto"):
+    """An ellipse turned by deg (counter-clockwise), as a polygon."""
+    t = math.radians(deg)
+    pts = []
+    for i in range(40):
+        a = 2 * math.pi * i / 40
+        px, py = rx * math.cos(a), ry * math.sin(a)
+        pts.append((x + px * math.cos(t) - py * math.sin(t), y + px * math.sin(t) + py * math.cos(t)))
+    f.poly(pts, fill, outline)
+
+
+def _tapered(f, pts, w0, w1, fill, outline="auto"):
+    """A stroke along pts that narrows from w0 to w1, as one polygon."""
+    left, right = [], []
+    n = len(pts)
+    for i, (x, y) in enumerate(pts):
+        ax, ay = pts[max(0, i - 1)]
+        bx, by = pts[min(n - 1, i + 1)]
+        dx, dy = bx - ax, by - ay
+        d = math.hypot(dx, dy) or 1
+        w = (w0 + (w1 - w0) * i / (n - 1)) / 2
+        left.append((x - dy / d * w, y + dx / d * w))
+        right.append((x + dy / d * w, y - dx / d * w))
+    f.poly(left + right[::-1], fill, outline)
 
 
 # ------------------------------------------------------------------------------ the puppy
 def puppy_tail(f):
-    f.line([(-45, -45), (-10, -5), (15, 30), (40, 55)], FURD, 30)
-    f.line([(-45, -45), (-10, -5), (15, 30), (40, 55)], FUR, 22)
-    f.ell(42, 56, 16, 16, FURL)
+    # a wagging tail that narrows and curls back at its tip (a straight stick with a round end
+    # read as an arm with a hand, poking out beside the shirts)
+    spine = []
+    for i in range(13):
+        t = i / 12
+        spine.append((-44 + 110 * t - 40 * t ** 3, -44 + 60 * t + 50 * t ** 2 - 10 * t ** 3))
+    _tapered(f, spine, 30, 5, FUR)
+    _tapered(f, spine[8:], 14, 3, FURL, outline=None)      # a light tip
 
 
 def puppy_body(f):
@@ -82,16 +114,19 @@ def puppy_leg(f):
 
 
 def puppy_face(f):
+    # the ears flick out a little at their tips, and the eyes carry two bright lights
     for sx in (-1, 1):
-        f.ell(122 * sx, 15, 42, 80, FURD)
+        _rotated_ell(f, 122 * sx, 12, 40, 80, 14 * sx, FURD)
     f.ell(0, 0, 125, 120, FUR)
     f.ell(0, 78, 42, 26, FURL, outline=None)
     f.ell(0, -78, 74, 52, FURL)
     for sx in (-1, 1):
+        f.ell(88 * sx, -40, 20, 12, col("pink", 90), outline=None)   # rosy cheeks
         f.ell(50 * sx, 15, 24, 28, W)
         f.ell(47 * sx, 10, 15, 16, K, outline=None)
-        f.ell(42 * sx, 18, 5, 5, W, outline=None)
-        f.arc(52 * sx, 55, 18, 8, 200, 340, FURD, 4)
+        f.ell(41 * sx, 18, 6, 6, W, outline=None)
+        f.ell(52 * sx, 4, 3, 3, W, outline=None)
+        f.arc(52 * sx, 58, 18, 9, 205, 335, FURD, 4)
 
 
 def puppy_nose(f):
@@ -201,6 +236,9 @@ def mother_head(f):
     f.ell(484, 700, 17, 27, SKIN)
     f.ell(358, 712, 128, 158, SKIN)
     f.poly([(225, 800), (260, 880), (358, 905), (456, 880), (492, 800), (430, 850), (358, 830), (300, 848)], HAIR)
+    f.arc(330, 860, 70, 30, 200, 290, lighter(HAIR, 0.3), 6)          # a shine on the hair
+    for x in (282, 470):
+        f.ell(x, 640, 24, 13, col("pink", 55), outline=None)           # a touch of colour
     for x, y in EYES.values():
         f.ell(x, y, 34, 22, W)
     f.arc(NOSE[0], NOSE[1], 10, 14, 10, 120, darker(SKIN, 0.7), 3)
@@ -210,7 +248,8 @@ def mother_eyeballs(f, c):
     for x, y in EYES.values():
         f.ell(x + 2, y - 2, 15, 15, c)
         f.ell(x + 2, y - 2, 7, 7, K, outline=None)
-        f.ell(x - 3, y + 3, 4, 4, W, outline=None)
+        f.ell(x - 3, y + 3, 5, 5, W, outline=None)
+        f.ell(x + 7, y - 7, 2, 2, W, outline=None)
 
 
 def mother_body(f):
@@ -224,9 +263,9 @@ def mother_body(f):
     f.poly([(240, 495), (300, 515), (420, 515), (480, 495), (500, 440), (478, 250), (242, 250), (218, 440)], DRESS)
     f.poly([(322, 515), (398, 515), (360, 462)], SKIN)
     f.rect(195, 270, 250, 480, SKIN, r=25)
-    f.rect(190, 400, 255, 490, DRESS, r=25)
+    f.ell(222, 448, 36, 46, DRESS)                                      # soft puffed sleeves
     f.rect(462, 280, 510, 480, SKIN, r=22)
-    f.rect(458, 400, 512, 490, DRESS, r=22)
+    f.ell(485, 448, 32, 46, DRESS)
     f.ell(222, 265, 24, 22, SKIN)
     f.ell(486, 275, 22, 20, SKIN)
     f.ell(360, 380, 20, 20, col("white"), outline=col("pink"))         # a flower brooch on the chest
@@ -276,17 +315,19 @@ def mother_lash(f, c, long=True):
         for i in range(n):
             t = -0.8 + 1.6 * i / max(1, n - 1)
             bx, by = x + 30 * t, y + 22 * (1 - 0.35 * t * t)
-            # short ones end 27 above the eye, under the closed lids' reach
-            f.line([(bx, by), (bx + 8 * t, by + (14 if long else 5))], c, 3)
+            # they end at most 27 above the eye, under the closed lids' reach (their picture
+            # stops 29 above the eyes)
+            f.line([(bx, by), (bx + 8 * t, by + 5)], c, 3)
 
 
 def mother_closed(f):
-    # rounded-square lids: they reach over the tips of the open eyes' lashes (drawn under
-    # them, out to 30 beside and 25 above each eye) and below the eye whites; the closed
-    # lashes hang from the lid line
+    # round lids, the eye's own shape (square patches showed as faint squares on the face): they
+    # reach over the tips of the open eyes' lashes (drawn under them, out to 30 beside and 27
+    # above each eye; the picture stops 29 above) and below the eye whites; the closed lashes
+    # hang from the lid line.  42 beside is as far as the right eye's canvas goes.
     lash = darker(HAIR, 0.7)
     for x, y in EYES.values():
-        f.rect(x - 42, y - 28, x + 42, y + 30, SKIN, r=22, outline=None)
+        f.ell(x, y + 2, 42, 34, SKIN, outline=None)
         f.arc(x, y + 2, 32, 12, 20, 160, lash, 5)
         for t in (-0.6, 0.0, 0.6):
             bx = x + 30 * t

@@ -387,10 +387,11 @@ def dropper(b, a):
 
 
 def drop(b, a):
+    # the round of the drop sits low in its picture: a falling eye drop ends on the iris
     c = _c(a, 0, "blue")
-    b.poly([(0.5, 0.02)] + [(0.5 + 0.42 * math.cos(t), 0.62 + 0.35 * math.sin(t)) for t in
+    b.poly([(0.5, 0.04)] + [(0.5 + 0.42 * math.cos(t), 0.66 + 0.32 * math.sin(t)) for t in
                              [math.radians(x) for x in range(-30, 215, 15)]], lighter(c, 0.2))
-    b.ell(0.38, 0.6, 0.07, 0.1, col("white", 220), outline=None)
+    b.ell(0.38, 0.64, 0.07, 0.1, col("white", 220), outline=None)
 
 
 def heart(b, a):
@@ -494,9 +495,33 @@ def heightbar(b, a):
 
 
 def earcloseup(b, a):
-    b.ell(0.5, 0.5, 0.46, 0.48, col("fur"))
-    b.ell(0.5, 0.52, 0.3, 0.34, col((240, 170, 150)))
-    b.ell(0.5, 0.52, 0.13, 0.16, col((120, 60, 60)))
+    # the side of the head with the floppy ear lifted up and back: the flap (fur outside, pink
+    # skin inside) above, the folded pink opening below it, and the canal at the centre where
+    # the wax picture sits
+    fur, dark, skin = col("fur"), col("furdark"), col((245, 185, 165))
+    b.ell(0.5, 0.54, 0.47, 0.44, fur)
+    for i in range(14):                                     # fur strokes round the head
+        t = math.radians(200 + i * 11)
+        u, v = 0.5 + 0.43 * math.cos(t), 0.56 + 0.4 * math.sin(t)
+        b.line([(u, v), (u + 0.03 * math.cos(t), v + 0.03 * math.sin(t))], darker(fur, 0.75), 0.012)
+    def leaf(cu, cv, rx, ry, narrow):
+        # round at the tip, narrowing towards the head where the flap grows from
+        pts = []
+        for i in range(72):
+            t = 2 * math.pi * i / 72
+            r = rx * (1 - narrow * max(0.0, math.sin(t)))
+            pts.append((cu + r * math.cos(t) + 0.02 * math.sin(2 * t), cv + ry * math.sin(t)))
+        return pts
+    b.poly(leaf(0.5, 0.28, 0.37, 0.26, 0.35), dark)
+    b.poly(leaf(0.5, 0.3, 0.29, 0.2, 0.3), lighter(skin, 0.25), outline=darker(skin, 0.8))
+    for u0, u1 in ((0.4, 0.44), (0.6, 0.56)):               # veins of the flap
+        b.line([(u0, 0.15), ((u0 + u1) / 2 - 0.01, 0.26), (u1, 0.36)], col((230, 150, 140)), 0.01)
+    b.ell(0.5, 0.56, 0.27, 0.23, skin)                      # the ear opening
+    b.arc(0.5, 0.56, 0.22, 0.18, 200, 340, darker(skin, 0.75), 0.018)   # its folds
+    b.arc(0.5, 0.6, 0.18, 0.13, 20, 160, darker(skin, 0.8), 0.016)
+    b.arc(0.42, 0.56, 0.06, 0.1, 110, 250, darker(skin, 0.8), 0.014)
+    b.ell(0.5, 0.55, 0.11, 0.12, col((150, 80, 75)))        # the canal, dark at its depth
+    b.ell(0.51, 0.56, 0.06, 0.07, col((90, 40, 40)), outline=None)
 
 
 def eardirt(b, a):
@@ -507,28 +532,41 @@ def eardirt(b, a):
 def eyecloseup(b, a):
     red = a and a[0] == "red"
     if red:
-        for pts in [[(0.2, 0.5), (0.32, 0.42), (0.38, 0.5)], [(0.75, 0.35), (0.68, 0.45), (0.72, 0.55)],
-                    [(0.78, 0.62), (0.68, 0.6)], [(0.25, 0.62), (0.33, 0.58)]]:
+        # on the white only, clear of the iris (up and right of the middle)
+        for pts in [[(0.2, 0.5), (0.32, 0.42), (0.38, 0.5)], [(0.86, 0.42), (0.8, 0.48), (0.84, 0.56)],
+                    [(0.8, 0.64), (0.72, 0.68)], [(0.25, 0.62), (0.33, 0.58)]]:
             b.line(pts, col("red"), 0.02)
         return
+    # the eye looks up and right, at the bottle over it: the falling drop lands on the iris
     b.ell(0.5, 0.5, 0.48, 0.46, col("fur"))
-    b.ell(0.5, 0.5, 0.4, 0.3, W)
-    b.circ(0.5, 0.5, 0.2, col("brown"))
-    b.circ(0.5, 0.5, 0.1, K)
-    b.circ(0.45, 0.43, 0.04, W, outline=None)
+    b.ell(0.5, 0.5, 0.4, 0.32, W)
+    b.circ(0.59, 0.415, 0.2, col("brown"))
+    b.circ(0.59, 0.415, 0.14, lighter(col("brown"), 0.2), outline=None)
+    b.circ(0.59, 0.415, 0.1, K)
+    b.circ(0.55, 0.35, 0.045, W, outline=None)
+    b.circ(0.63, 0.47, 0.02, W, outline=None)
 
 
 def nosecloseup(b, a):
     # nostrils where the hairs, dirt and germs sit: design (315, 480) and (450, 475)
-    b.ell(0.5, 0.5, 0.48, 0.46, col((60, 50, 50)))
-    b.ell(0.385, 0.57, 0.11, 0.15, col((20, 15, 15)))
-    b.ell(0.644, 0.58, 0.11, 0.15, col((20, 15, 15)))
-    b.ell(0.5, 0.25, 0.16, 0.06, col("white", 120), outline=None)
+    # a shiny brown-grey nose (not black, so the nostrils stand out) with pink-rimmed nostrils
+    nose = col((120, 92, 88))
+    b.ell(0.5, 0.5, 0.48, 0.46, nose)
+    for u, v in ((0.3, 0.3), (0.7, 0.3), (0.22, 0.5), (0.78, 0.5), (0.5, 0.8), (0.35, 0.78), (0.65, 0.78)):
+        b.circ(u, v, 0.012, darker(nose, 0.8), outline=None)        # the nose's leathery dots
+    for u, v in ((0.385, 0.57), (0.644, 0.58)):
+        b.ell(u, v, 0.13, 0.17, col((190, 120, 115)), outline=None)
+        b.ell(u, v, 0.11, 0.15, col((35, 20, 22)))
+    b.ell(0.5, 0.25, 0.18, 0.07, col("white", 150), outline=None)
+    b.ell(0.42, 0.22, 0.05, 0.025, col("white", 200), outline=None)
 
 
 def nosehair(b, a):
+    # pale hairs with a dark edge: they show on the dark nostril
     for du in (-0.25, 0, 0.25):
-        b.line([(0.5 + du, 0.95), (0.5 + du * 1.6, 0.08)], col((60, 40, 30)), 0.12)
+        pts = [(0.5 + du, 0.95), (0.5 + du * 1.6, 0.08)]
+        b.line(pts, col((60, 40, 30)), 0.17)
+        b.line(pts, col((250, 225, 170)), 0.1)
 
 
 def nosedirt(b, a):
@@ -1005,13 +1043,6 @@ def moon(b, a):
     b.circ(0.3, 0.55, 0.05, col("gold"), outline=None)
 
 
-def moon2(b, a):
-    b.circ(0.5, 0.5, 0.46, col((255, 250, 200), 120), outline=None)
-    b.circ(0.5, 0.5, 0.34, col((255, 240, 160)))
-    b.circ(0.4, 0.42, 0.05, col("gold"), outline=None)
-    b.circ(0.6, 0.6, 0.07, col("gold"), outline=None)
-
-
 def zzz(b, a):
     b.text(0.25, 0.65, "Z", 0.55, col("white"), 0.03, col("navy"))
     b.text(0.55, 0.45, "z", 0.42, col("white"), 0.03, col("navy"))
@@ -1141,14 +1172,15 @@ def exitmsg(b, a):
 
 def pointer(b, a):
     # a white cartoon glove whose fingertip is at the centre: the hand's position is the spot it
-    # points at, so the hand itself sits below and to the right of it
+    # points at, so the hand itself sits above and to the right of it, pointing down (the tray's
+    # arrows point at the bottom edge of the screen, where a hand below the point is cut off)
     glove, line = col("white"), col((60, 60, 90))
-    b.rect(0.41, 0.48, 0.6, 0.84, glove, r=0.35, outline=line, width=4)         # index finger
-    b.rect(0.34, 0.64, 0.97, 0.99, glove, r=0.25, outline=line, width=4)        # fist
-    b.ell(0.33, 0.79, 0.1, 0.1, glove, outline=line, width=4)                   # thumb
+    b.rect(0.41, 0.16, 0.6, 0.52, glove, r=0.35, outline=line, width=4)         # index finger
+    b.rect(0.34, 0.01, 0.97, 0.36, glove, r=0.25, outline=line, width=4)        # fist
+    b.ell(0.33, 0.21, 0.1, 0.1, glove, outline=line, width=4)                   # thumb
     for u in (0.66, 0.81):
-        b.line([(u, 0.69), (u, 0.8)], line, 0.03)
-    b.rect(0.43, 0.5, 0.58, 0.535, col((255, 200, 60)), r=0.3, outline=None)   # a bright tip
+        b.line([(u, 0.2), (u, 0.31)], line, 0.03)
+    b.rect(0.43, 0.465, 0.58, 0.5, col((255, 200, 60)), r=0.3, outline=None)   # a bright tip
 
 
 def hitring(b, a):

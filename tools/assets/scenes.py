@@ -129,9 +129,10 @@ def decorate(b, theme, floor_y):
         b.rect(0.86, 0.5, 0.89, 0.55, col("red"), r=0.005)
         b.circ(0.94, 0.53, 0.02, col("pink"))
     elif theme in ("clinic", "doctor"):
-        b.rect(0.04, 0.08, 0.18, 0.3, col("white"), r=0.01, outline=col("grey"))   # an eye chart
+        # an eye chart, below the coin panel's buttons at the top left (down to y 896)
+        b.rect(0.04, 0.16, 0.18, 0.38, col("white"), r=0.01, outline=col("grey"))
         for i, (t, sz) in enumerate((("E", 0.05), ("F P", 0.03), ("T O Z", 0.02))):
-            b.text(0.11, 0.13 + i * 0.06, t, sz, col("black"))
+            b.text(0.11, 0.21 + i * 0.06, t, sz, col("black"))
     elif theme == "spa":
         for u in (0.88, 0.94):
             b.rect(u - 0.025, 0.2, u + 0.025, 0.26, col("white"), r=0.01, outline=col("teal"))  # rolled towels
@@ -148,7 +149,6 @@ def overlay(cv, what):
         b.rect(0, 0, 1, 1, (0, 0, 0, 150), outline=None)
     elif what == "night":
         b.rect(0, 0, 1, 1, (10, 15, 60, 170), outline=None)
-        b.circ(0.85, 0.1, 0.12, (255, 250, 200, 60), outline=None)
     elif what == "curtain":
         b.rect(0, 0, 1, 1, col((180, 30, 50)), outline=None)
         for i in range(16):
@@ -168,7 +168,11 @@ def overlay(cv, what):
         # dark all round, clear circle around the nose close-up at (375, 507) -> unit of 800 x 1100
         b.rect(0, 0, 1, 1, (10, 10, 30, 200), outline=None)
         u, v = (375 - 383 + 400) / 800, (1100 / 2 - (507 - 475)) / 1100
-        cv.ellipse(b.X(u), b.Y(v), 290, 250, (0, 0, 0, 0), None)
+        # the spot is cut out (drawn straight into the pixels: a clear shape blended over the
+        # veil would leave it dark, and the nose under it black)
+        s = cv.ss
+        cv.d.ellipse([s * (b.X(u) - 290), s * (b.Y(v) - 250), s * (b.X(u) + 290), s * (b.Y(v) + 250)],
+                     fill=(0, 0, 0, 0))
         cv.ellipse(b.X(u), b.Y(v), 290, 250, None, col("yellow", 200), width=6)
 
 

@@ -7,9 +7,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <map>
 #include <memory>
+#include <sstream>
+#include <utility>
 
 #include "app/Globals.h"
 #include "engine/base/Trace.h"
@@ -19,6 +20,7 @@
 #include "hud/CoinPanel.h"
 #include "levels/LevelTable.h"
 #include "screens/BetweenLevels.h"
+#include "screens/ExitPopUp.h"
 #include "screens/LevelChain.h"
 #include "screens/LevelSelection.h"
 #include "screens/LoadingScreen.h"
@@ -61,47 +63,16 @@ std::string tempDataDir() {
   return dir.string();
 }
 
-// Watches the trace for loop sounds that outlive their screen.
-class LoopWatch {
- public:
-  void line(std::string_view l) {
-    const auto body = l.substr(std::min(l.find(' ') + 1, l.size()));
-    if (body.rfind("scene ", 0) == 0) {
-      scene_ = std::string(body.substr(6));
-      // Whatever loops still play once the new screen runs came from the old one.
-      crossing_ = playing_;
-      checkAt_ = now();
-    } else if (body.rfind("sound play ", 0) == 0 && body.size() > 5 &&
-               body.substr(body.size() - 5) == " loop") {
-      if (auto id = idOf(body)) playing_[id] = scene_ + " " + std::string(body.substr(11));
-    } else if (body.rfind("sound stop id=", 0) == 0) {
-      const unsigned id = unsigned(std::stoul(std::string(body.substr(14))));
-      playing_.erase(id);
-      crossing_.erase(id);
-    } else if (body == "sound stopall") {
-      playing_.clear();
-      crossing_.clear();
-    }
-  }
-  // A loop of the old screen that is still playing a frame after the new one began.
-  std::string crossed() {
-    if (crossing_.empty() || now() < checkAt_ + 1.5 / 60) return {};
-    std::string what = "loop sound of the last screen still playing on " + scene_ + ": " +
-                       crossing_.begin()->second;
-    crossing_.clear();
-    return what;
-  }
-
- private:
-  static unsigned idOf(std::string_view body) {
-    auto at = body.find(" id=");
-    if (at == std::string_view::npos) return 0;
-    return unsigned(std::stoul(std::string(body.substr(at + 4))));
-  }
-  std::string scene_;
-  std::map<unsigned, std::string> playing_, crossing_;
-  double checkAt_ = 0;
-};
+// An exit pop-up open on the running screen (a closed one stays in its level, put away).
+bool popUpOnScreen() {
+  eng::Scene* scene = eng::Director::get()->runningScene();
+  if (!scene) return false;
+  std::vector<eng::Node*> nodes;
+  scene->collectInDrawingOrder(nodes);
+  for (eng::Node* n : nodes)
+    if (auto* popUp = dynamic_cast<ExitPopUp*>(n); popUp && popUp->isOpen()) return true;
+  return false;
+}
 
 // Boots a fresh game with the trace feeding the watch, and opens the target.
 // The way from launch to a target, as a script, so that a whole run replays with --script.
@@ -119,12 +90,12 @@ std::string routeTo(const Target& t) {
 // Boots a fresh game with the trace feeding the watch, and takes the way to the target. The
 // script holds everything played since the launch.
 struct Run {
-  LoopWatch loops;
+  Watch watch;
   std::unique_ptr<player::Session> session;
   std::string script;
 
   Run(const Target& target, uint64_t seed) {
-    eng::trace::setSink([this](std::string_view l) { loops.line(l); });
+    eng::trace::setSink([this](std::string_view l) { watch.traceLine(l); });
     player::SessionOptions o;
     o.seed = seed;
     o.dataDir = tempDataDir();
@@ -151,46 +122,24 @@ struct Run {
   }
 };
 
-// The checks that hold on every screen at every moment.
+// Turns what the watch sees into the run's one finding.
 class Checker {
  public:
   Checker(const Target& t, uint64_t seed, std::vector<Finding>& out)
       : target_(t), seed_(seed), out_(out) {}
 
   // False once something was found: the run stops there (one finding a run).
-  bool check(player::Session& s, LoopWatch& loops) {
-    const double t = now();
-    const bool paused = eng::Director::get()->isPaused();
-    if (paused && shared::exitPopUpOpen == 0) {
-      if (pausedSince_ < 0) pausedSince_ = t;
-      if (t - pausedSince_ > kLongestPauseWithoutPopUp)
-        return found(t, "engine paused with no exit pop-up on " + s.sceneName());
-    } else {
-      pausedSince_ = -1;
-    }
-    const std::string scene = s.sceneName();
-    if (scene.empty()) return found(t, "no screen running");
-    if (scene != scene_) {
-      scene_ = scene;
-      sceneSince_ = t;
-    }
-    if (scene == BetweenLevels::kTraceName && !paused && t - sceneSince_ > kLongestBetweenLevels)
-      return found(t, "the between-levels screen stands still");
-    if (std::string what = loops.crossed(); !what.empty()) return found(t, what);
-    return true;
+  bool check(player::Session& s, Watch& watch) {
+    std::string what = watch.check(s.sceneName());
+    if (what.empty()) return true;
+    out_.push_back({target_.name, seed_, now(), std::move(what)});
+    return false;
   }
 
  private:
-  bool found(double t, std::string what) {
-    out_.push_back({target_.name, seed_, t, std::move(what)});
-    return false;
-  }
   const Target& target_;
   uint64_t seed_;
   std::vector<Finding>& out_;
-  double pausedSince_ = -1;
-  std::string scene_;
-  double sceneSince_ = 0;
 };
 
 }  // namespace
@@ -207,6 +156,70 @@ const std::vector<Target>& allTargets() {
     return t;
   }();
   return targets;
+}
+
+void Watch::traceLine(std::string_view l) {
+  const auto body = l.substr(std::min(l.find(' ') + 1, l.size()));
+  if (body.rfind("scene ", 0) == 0) {
+    scene_ = std::string(body.substr(6));
+    started_ = true;
+    // Whatever loops still play once the new screen runs came from the old one.
+    crossing_ = playing_;
+    checkAt_ = now();
+  } else if (body.rfind("sound play ", 0) == 0 && body.size() > 5 &&
+             body.substr(body.size() - 5) == " loop") {
+    if (auto id = idOf(body)) playing_[id] = scene_ + " " + std::string(body.substr(11));
+  } else if (body.rfind("sound stop id=", 0) == 0) {
+    const unsigned id = unsigned(std::stoul(std::string(body.substr(14))));
+    playing_.erase(id);
+    crossing_.erase(id);
+  } else if (body == "sound stopall") {
+    playing_.clear();
+    crossing_.clear();
+  }
+}
+
+unsigned Watch::idOf(std::string_view body) {
+  auto at = body.find(" id=");
+  if (at == std::string_view::npos) return 0;
+  return unsigned(std::stoul(std::string(body.substr(at + 4))));
+}
+
+// A loop of the old screen that is still playing a frame after the new one began.
+std::string Watch::loopCrossed() {
+  if (crossing_.empty() || now() < checkAt_ + 1.5 / 60) return {};
+  std::string what = "loop sound of the last screen still playing on " + scene_ + ": " +
+                     crossing_.begin()->second;
+  crossing_.clear();
+  return what;
+}
+
+std::string Watch::check(const std::string& scene) {
+  const double t = now();
+  const bool paused = eng::Director::get()->isPaused();
+  const bool popUp = popUpOnScreen();
+  // Nothing but a pop-up on a screen resumes the engine: a screen that starts paused without
+  // one never runs, whichever screen it is and however it came.
+  if (std::exchange(started_, false) && paused && !popUp)
+    return "a screen started paused with no exit pop-up on it: " + scene;
+  if (paused && !popUp) {
+    if (pausedSince_ < 0) pausedSince_ = t;
+    if (t - pausedSince_ > kLongestPauseWithoutPopUp)
+      return "engine paused with no exit pop-up on " + scene;
+  } else {
+    pausedSince_ = -1;
+  }
+  // The coin panel takes no touch and no back key while it believes a pop-up open.
+  if (shared::exitPopUpOpen != 0 && !popUp)
+    return "an exit pop-up counted open with none on " + scene;
+  if (scene.empty()) return "no screen running";
+  if (scene != seen_) {
+    seen_ = scene;
+    seenSince_ = t;
+  }
+  if (scene == BetweenLevels::kTraceName && !paused && t - seenSince_ > kLongestBetweenLevels)
+    return "the between-levels screen stands still";
+  return loopCrossed();
 }
 
 eng::Vec2 Input::somewhere() { return {float(uniform(0, 768)), float(uniform(0, 1024))}; }
@@ -274,6 +287,11 @@ void Input::act(player::Session& session, bool nearTray) {
     // A banner squashes the layout for good, and the solution's points would miss it.
     constexpr int kBanners[] = {0, 50, 90, 150, 300};
     if (nearTray) add("banner %d\n", kBanners[pick(5)]);
+  } else if (r < 0.87 && mode_ == Mode::Chaos) {
+    // Banners as tall as the ad service may report, which squash the layout until what waits
+    // parked above the screen comes into sight (or the whole layer nearly goes).
+    constexpr int kTallBanners[] = {150, 1024, 2048, 5000, 16384};
+    if (nearTray) add("banner %d\n", pick(2) ? kTallBanners[pick(5)] : pick(16385));
   } else if (r < 0.88) {
     // A finger lifting from one thing as another lands on a second, in one frame.
     const eng::Vec2 a = point(true), b = point(true);
@@ -287,9 +305,9 @@ void Input::act(player::Session& session, bool nearTray) {
 }
 
 RunStats runStress(const Target& target, uint64_t seed, double seconds,
-                   std::vector<Finding>& findings) {
+                   std::vector<Finding>& findings, Mode mode) {
   RunStats stats;
-  Input input(seed * 7919 + 17);
+  Input input(seed * 7919 + 17, mode);
   const size_t before = findings.size();
   // The back key on the title screen ends the game: the run boots it again and goes on until
   // its time is spent.
@@ -305,7 +323,7 @@ RunStats runStress(const Target& target, uint64_t seed, double seconds,
       stats.secondsOn[scene] += t - last;
       stats.simulatedSeconds += t - last;
       last = t;
-      if (!checker.check(*run.session, run.loops)) break;
+      if (!checker.check(*run.session, run.watch)) break;
     }
     if (findings.size() > before) {
       run.script += input.script().substr(played);
@@ -355,7 +373,7 @@ bool runSolutionCheck(const Target& target, const std::string& solution, uint64_
   const double start = now();
   while (now() - start < stretchSeconds) {
     input.act(*run.session, false);
-    if (!checker.check(*run.session, run.loops)) return true;
+    if (!checker.check(*run.session, run.watch)) return true;
     if (run.session->sceneName() != target.name || run.session->hasEnded()) return false;
   }
   run.script += input.script();

@@ -5,15 +5,18 @@
 // touches, back presses, trips to the background and banner changes.
 //
 // What counts as a finding:
+//   - a screen that started with the engine paused and no exit pop-up on it (it never runs);
 //   - the engine left paused with no exit pop-up to resume it (a frozen screen);
+//   - the game believing an exit pop-up open with none on the screen (its menu deaf for good);
 //   - a screen that should move on by itself (the loading bar between levels) standing still;
 //   - a looping sound still playing after its screen has gone;
 //   - a level that cannot be finished after a monkey stretch (solution mode);
 // and, under the sanitizer build, any memory or undefined-behaviour report (the process dies).
 #include <cstdint>
-#include <random>
 #include <map>
+#include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -45,10 +48,14 @@ struct RunStats {
   std::map<std::string, double> secondsOn;  // simulated time on each screen, by trace name
 };
 
+// How wild the input is. Chaos adds banners of any height up to 16384 px (the tallest the
+// ad service may report), the tallest ones most often.
+enum class Mode { Normal, Chaos };
+
 // One run: boots the game, opens the target and plays random input for `seconds` of
 // simulated time, checking after every action. Findings are appended.
 RunStats runStress(const Target& target, uint64_t seed, double seconds,
-                   std::vector<Finding>& findings);
+                   std::vector<Finding>& findings, Mode mode = Mode::Normal);
 
 // One no-soft-lock run on a level with a solution script: the solution's first k commands
 // (k drawn from the seed), a stretch of random input, then the rest of the solution; the
@@ -57,10 +64,30 @@ RunStats runStress(const Target& target, uint64_t seed, double seconds,
 bool runSolutionCheck(const Target& target, const std::string& solution, uint64_t seed,
                       double stretchSeconds, std::vector<Finding>& findings);
 
+// The checks that hold on every screen at every moment, on their own for tests: fed every
+// line of the trace, asked after every action.
+class Watch {
+ public:
+  void traceLine(std::string_view line);
+  // What is wrong now, empty while nothing is.
+  std::string check(const std::string& sceneName);
+
+ private:
+  std::string loopCrossed();
+  static unsigned idOf(std::string_view body);
+  std::string scene_;
+  std::map<unsigned, std::string> playing_, crossing_;
+  double checkAt_ = 0;
+  bool started_ = false;  // a screen started since the last check
+  double pausedSince_ = -1;
+  std::string seen_;
+  double seenSince_ = 0;
+};
+
 // The input generator, on its own for tests.
 class Input {
  public:
-  explicit Input(uint64_t seed) : rng_(seed) {}
+  explicit Input(uint64_t seed, Mode mode = Mode::Normal) : rng_(seed), mode_(mode) {}
   // Plays one random action on the session (and lets some frames pass). `nearTray` false
   // keeps the finger away from the tray, so a stretch in solution mode does not take tools.
   void act(player::Session& session, bool nearTray = true);
@@ -74,6 +101,7 @@ class Input {
   double uniform(double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng_); }
   int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
   std::mt19937_64 rng_;
+  Mode mode_;
   int actions_ = 0;
   std::string script_;
 };

@@ -1,10 +1,10 @@
 // corvalis-monkey: random input against every screen and level, headless, with the checker.
 //   corvalis-monkey [--seed N] [--runs R] [--seconds S] [--target NAME] [--solutions]
-//                   [--until-minutes M]
+//                   [--until-minutes M] [--chaos]
 // Each target gets R runs of S simulated seconds (seeds N, N+1, ...); --solutions also plays
 // each level's solution around a stretch of random input (--stretch seconds, default 20) and
 // checks the level still ends. --until-minutes goes on with more runs until every screen has
-// had M simulated minutes of input.
+// had M simulated minutes of input. --chaos adds banners of any height up to 16384 px.
 // Prints every finding and a summary; exits 1 when anything was found, 2 for a bad command line.
 #include <algorithm>
 #include <charconv>
@@ -30,7 +30,7 @@ bool number(const char* s, long long& out) {
 int usage(const char* why) {
   std::fprintf(stderr,
                "corvalis-monkey: %s\nusage: corvalis-monkey [--seed N] [--runs R] [--seconds S] "
-               "[--target NAME] [--solutions [--stretch S]] [--until-minutes M]\n",
+               "[--target NAME] [--solutions [--stretch S]] [--until-minutes M] [--chaos]\n",
                why);
   return 2;
 }
@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
   long long seed = 1, runs = 3, seconds = 60, stretch = 20, untilMinutes = 0;
   std::string only;
   bool solutions = false;
+  monkey::Mode mode = monkey::Mode::Normal;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto value = [&](long long& out) { return i + 1 < argc && number(argv[++i], out); };
@@ -66,6 +67,8 @@ int main(int argc, char** argv) {
       if (!value(untilMinutes) || untilMinutes > 100000) return usage("--until-minutes needs a number");
     } else if (a == "--solutions") {
       solutions = true;
+    } else if (a == "--chaos") {
+      mode = monkey::Mode::Chaos;
     } else {
       return usage(("unknown option: " + a).c_str());
     }
@@ -80,7 +83,7 @@ int main(int argc, char** argv) {
     if (!only.empty() && target.name != only) continue;
     known = true;
     for (long long r = 0; r < runs; ++r) {
-      auto stats = monkey::runStress(target, uint64_t(seed + r), double(seconds), findings);
+      auto stats = monkey::runStress(target, uint64_t(seed + r), double(seconds), findings, mode);
       for (const auto& [screen, s] : stats.secondsOn) minutes[screen] += s / 60;
       ++played;
     }
@@ -93,7 +96,7 @@ int main(int argc, char** argv) {
     for (const auto& target : monkey::allTargets())
       if (!least || minutes[target.name] < minutes[least->name]) least = &target;
     if (minutes[least->name] >= double(untilMinutes)) break;
-    auto stats = monkey::runStress(*least, uint64_t(seed + runs + n), double(seconds), findings);
+    auto stats = monkey::runStress(*least, uint64_t(seed + runs + n), double(seconds), findings, mode);
     for (const auto& [screen, s] : stats.secondsOn) minutes[screen] += s / 60;
     ++played;
   }

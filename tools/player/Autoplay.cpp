@@ -143,7 +143,7 @@ int play(const std::string& what, const std::string& text, Session& session, std
   ScriptResult r = runScript(parsed.commands, session);
   if (!r.ok) {
     err << "autoplay: " << what << " line " << r.line << ": " << r.message << "\n";
-    return 1;
+    return r.badInput ? 2 : 1;
   }
   return 0;
 }

@@ -133,6 +133,7 @@ const char* usageText() {
 Headless without --script, the run ends right after the launch (or at --at, for a
 screenshot).
 
+A script is text (no NUL bytes) of at most 8 MiB, each line at most 4096 characters.
 Script commands, one a line, # starts a comment; points are design points of the 768 x 1024
 portrait space (origin bottom-left, y up); time passes in whole frames of 1/60 s:
   wait S                 advance S seconds
@@ -141,6 +142,7 @@ portrait space (origin bottom-left, y up); time passes in whole frames of 1/60 s
   drag X1 Y1 X2 Y2 [S]   down, one move a frame for S seconds (default 0.5) ending at X2 Y2, up
   rub X Y W H [N]        N moves (default 300), one a frame, row by row over the W x H box
                          centred at X Y (8 units apart); the finger must already be down
+                         (a down line before it, no up since), else exit 2 naming the line
   key back               the device back key
   background | foreground  the app leaves / comes back
   banner PX              the ad service reports a top banner of PX pixels from now on
@@ -150,7 +152,8 @@ portrait space (origin bottom-left, y up); time passes in whole frames of 1/60 s
 
 Exit status: 0 when the run ends normally (the script ends, or the game closes itself);
 1 when an expect fails (stderr names the script line); 2 for a bad command line, an
-unreadable or malformed script, or a screenshot that cannot be written.
+unreadable, malformed or oversized script, a rub with no finger down, or a screenshot
+that cannot be written.
 )";
 }
 

@@ -1,5 +1,6 @@
 #include "tools/player/Script.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
@@ -179,23 +180,36 @@ bool parseLine(const std::vector<std::string>& w, Command& c, std::string& error
 
 }  // namespace
 
+std::string ParsedScript::errorText(const std::string& name) const {
+  return name + (errorLine > 0 ? ":" + std::to_string(errorLine) : std::string()) + ": " + error;
+}
+
 ParsedScript parseScript(std::string_view text) {
   ParsedScript out;
+  const auto refuse = [&out](int line, std::string why) {
+    out.errorLine = line;
+    out.error = std::move(why);
+    out.commands.clear();
+    return out;
+  };
+  // A NUL byte says the file is no text at all (a device, a picture): said as such, and
+  // before the size, since an endless device is both.
+  if (const size_t nul = text.find('\0'); nul != std::string_view::npos)
+    return refuse(1 + static_cast<int>(std::count(text.begin(), text.begin() + nul, '\n')),
+                  "a NUL byte: a script is text, one command a line");
+  if (text.size() > kLongestScript) return refuse(0, "larger than 8 MiB: no script is so long");
   std::istringstream in{std::string(text)};
   int lineNo = 0;
   for (std::string line; std::getline(in, line);) {
     ++lineNo;
+    if (line.size() > kLongestScriptLine)
+      return refuse(lineNo, "a line longer than 4096 characters");
     if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
     const auto w = words(line);
     if (w.empty()) continue;
     Command c{Op::Up, {}, {}, lineNo};
     std::string error;
-    if (!parseLine(w, c, error)) {
-      out.errorLine = lineNo;
-      out.error = error;
-      out.commands.clear();
-      return out;
-    }
+    if (!parseLine(w, c, error)) return refuse(lineNo, error);
     out.commands.push_back(std::move(c));
   }
   return out;
@@ -277,6 +291,11 @@ ScriptResult runScript(const std::vector<Command>& commands, Session& session) {
         break;
       }
       case Op::Rub:
+        // It moves the finger that is down; with none, it would do nothing and pass.
+        if (!session.runner().fingerDown()) {
+          result = {false, true, c.line, "rub needs a finger down (a down line before it)"};
+          return result;
+        }
         for (auto [px, py] : rubPath(n[0], n[1], n[2], n[3], static_cast<int>(n[4]))) {
           run.frames(1);
           run.move({float(px), float(py)});
@@ -299,7 +318,7 @@ ScriptResult runScript(const std::vector<Command>& commands, Session& session) {
         break;
       case Op::ExpectScene:
         if (session.sceneName() != c.word) {
-          result = {false, c.line,
+          result = {false, false, c.line,
                     "expect scene " + c.word + ": the running scene is " +
                         (session.sceneName().empty() ? "none" : session.sceneName())};
           return result;
@@ -307,7 +326,7 @@ ScriptResult runScript(const std::vector<Command>& commands, Session& session) {
         break;
       case Op::ExpectCoins:
         if (shared::totalCoins != static_cast<int>(n[0])) {
-          result = {false, c.line, coinsFailure(static_cast<int>(n[0]))};
+          result = {false, false, c.line, coinsFailure(static_cast<int>(n[0]))};
           return result;
         }
         break;

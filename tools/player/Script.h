@@ -34,18 +34,27 @@ struct Command {
   int line = 0;                 // 1-based line of the script
 };
 
+// What a script may be: text, of at most so many bytes and so long a line (a long recorded
+// run is a few megabytes, its longest line a comment of some hundred characters).
+constexpr size_t kLongestScript = 8u << 20;
+constexpr size_t kLongestScriptLine = 4096;
+
 struct ParsedScript {
   std::vector<Command> commands;
-  // The first bad line (0 when the whole script parsed) and why.
+  // Why the script was refused (empty when it parsed) and its first bad line: 0 when the
+  // fault is the whole script's (its size).
   int errorLine = 0;
   std::string error;
-  bool ok() const { return errorLine == 0; }
+  bool ok() const { return error.empty(); }
+  // "NAME:LINE: why", or "NAME: why" for the whole script.
+  std::string errorText(const std::string& name) const;
 };
 
 ParsedScript parseScript(std::string_view text);
 
 struct ScriptResult {
-  bool ok = true;  // false when an expect failed
+  bool ok = true;  // false when an expect failed, or a line could not be played
+  bool badInput = false;  // the line asked for what cannot be done (a rub with no finger down)
   int line = 0;    // the failing line
   std::string message;
   bool ended = false;  // the game ended itself (title back key) before the script did

@@ -62,7 +62,7 @@ std::function<int(Session&)> playScript(const std::vector<Command>& commands,
     ScriptResult r = runScript(commands, session);
     if (r.ok) return 0;
     std::fprintf(stderr, "%s:%d: %s\n", scriptName.c_str(), r.line, r.message.c_str());
-    return 1;
+    return r.badInput ? 2 : 1;
   };
 }
 

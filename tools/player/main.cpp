@@ -31,21 +31,23 @@ int fail(const std::string& message) {
   return kBadInput;
 }
 
+// Reads at most one byte more than a script may hold: enough for the parser to refuse a
+// longer one, and an endless source (a device, a pipe that never closes) ends there.
+bool readAtMost(std::istream& in, std::string& text) {
+  text.resize(player::kLongestScript + 1);
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(in.gcount()));
+  return !in.bad();
+}
+
 bool readScript(const std::string& path, std::string& text) {
-  std::ostringstream buf;
-  if (path == "-") {
-    buf << std::cin.rdbuf();
-    text = buf.str();
-    return !std::cin.bad();
-  }
+  if (path == "-") return readAtMost(std::cin, text);
   // A folder opens as a stream on some systems and reads as empty: that is no script.
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) return false;
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
-  buf << in.rdbuf();
-  text = buf.str();
-  return !in.bad();
+  return readAtMost(in, text);
 }
 
 // $CORVALIS_ASSETS and the folders beside the program come first; a build run from its build
@@ -122,8 +124,7 @@ int main(int argc, char** argv) {
     std::string text;
     if (!readScript(*opts.scriptPath, text)) return fail("cannot read the script " + scriptName);
     script = player::parseScript(text);
-    if (!script.ok())
-      return fail(scriptName + ":" + std::to_string(script.errorLine) + ": " + script.error);
+    if (!script.ok()) return fail(script.errorText(scriptName));
   }
 
   findAssets();
@@ -166,7 +167,7 @@ int main(int argc, char** argv) {
   int status = kOk;
   if (!result.ok) {
     std::fprintf(stderr, "%s:%d: %s\n", scriptName.c_str(), result.line, result.message.c_str());
-    status = kExpectFailed;
+    status = result.badInput ? kBadInput : kExpectFailed;
   }
   if (shot && !shot->finish(session)) {
     std::fprintf(stderr, "corvalis: cannot write the screenshot %s\n",

@@ -61,15 +61,23 @@ class Steps {
 
 std::string planScript(std::string_view text) {
   const player::ParsedScript script = player::parseScript(text);
-  if (!script.ok())
+  const auto refuse = [](int line, const std::string& why) {
     return "{\"error\":" +
-           eng::trace::quoted(std::to_string(script.errorLine) + ": " + script.error) + "}";
+           eng::trace::quoted(line > 0 ? std::to_string(line) + ": " + why : why) + "}";
+  };
+  if (!script.ok()) return refuse(script.errorLine, script.error);
   const double frame = eng::Director::get()->animationInterval();
   const auto framesOf = [frame](double seconds) {
     return seconds <= 0 ? 0 : static_cast<int>(std::lround(seconds / frame));
   };
   Steps s;
+  // The finger as the headless runner keeps it: a rub needs one down, as it does there.
+  bool fingerDown = false;
   for (const player::Command& c : script.commands) {
+    if (c.op == Op::Rub && !fingerDown)
+      return refuse(c.line, "rub needs a finger down (a down line before it)");
+    if (c.op == Op::Down) fingerDown = true;
+    if (c.op == Op::Up || c.op == Op::Tap || c.op == Op::Drag) fingerDown = false;
     const auto& n = c.numbers;
     switch (c.op) {
       case Op::Wait: s.frames(framesOf(n[0])); break;

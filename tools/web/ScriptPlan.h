@@ -13,7 +13,8 @@ namespace web {
 //   ["frames", N]  ["down", X, Y]  ["move", X, Y]  ["up"]  (points in design points)
 //   ["back"]  ["background"]  ["foreground"]  ["banner", PX]  ["icon", 0|1]
 //   ["scene", NAME, LINE]  ["coins", N, LINE]
-// or {"error": "LINE: why"} for a script that does not parse.
+// or {"error": "LINE: why"} for a script that does not parse or rubs with no finger down
+// ({"error": "why"} when the fault is the whole script's, its size).
 std::string planScript(std::string_view text);
 
 }  // namespace web

@@ -18,6 +18,7 @@ Vec2 Runner::designToDevice(Vec2 design) const { return director().convertToView
 
 void Runner::down(Vec2 design) {
   last_ = design;
+  fingerDown_ = true;
   host_.touchBegan(designToDevice(design));
 }
 
@@ -26,7 +27,10 @@ void Runner::move(Vec2 design) {
   host_.touchMoved(designToDevice(design));
 }
 
-void Runner::up() { host_.touchEnded(designToDevice(last_)); }
+void Runner::up() {
+  fingerDown_ = false;
+  host_.touchEnded(designToDevice(last_));
+}
 
 void Runner::tap(Vec2 design) {
   down(design);

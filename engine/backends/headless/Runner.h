@@ -26,6 +26,9 @@ class Runner {
   void move(Vec2 design);
   void up();
   void tap(Vec2 design);  // down, one frame, up
+  // Whether the finger is on the glass: between down and up, whatever the game did with the
+  // touch meanwhile (a pop-up may have cancelled it).
+  bool fingerDown() const { return fingerDown_; }
   void back();            // the device back key, pressed and released
   void background();
   void foreground();
@@ -36,6 +39,7 @@ class Runner {
  private:
   Host& host_;
   Vec2 last_;
+  bool fingerDown_ = false;
 };
 
 }  // namespace eng::headless

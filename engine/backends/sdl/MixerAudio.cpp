@@ -121,6 +121,12 @@ void MixerAudio::pauseAllEffects() {
 void MixerAudio::resumeAllEffects() {
   if (open_) Mix_Resume(-1);
 }
+void MixerAudio::resumeAllEffectsExcept(const std::set<unsigned>& keepPaused) {
+  if (!open_) return;
+  // Channel by channel, so that the kept ones never sound for a moment in between.
+  for (int ch = 0; ch < static_cast<int>(channels_.size()); ++ch)
+    if (Mix_Paused(ch) && !keepPaused.count(channels_[ch].id)) Mix_Resume(ch);
+}
 
 void MixerAudio::setEffectsVolume(float v) {
   effectsVolume_ = v;

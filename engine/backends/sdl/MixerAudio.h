@@ -8,6 +8,7 @@
 // When the audio device cannot be opened (no sound card, a server that is down) the backend
 // says so once and stays silent; the game runs on as it would with the sound turned off.
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@ class MixerAudio : public AudioBackend {
   void stopAllEffects() override;
   void pauseAllEffects() override;
   void resumeAllEffects() override;
+  void resumeAllEffectsExcept(const std::set<unsigned>& keepPaused) override;
   void setEffectsVolume(float v) override;
   void playMusic(const std::string& name, const std::string& path, bool loop) override;
   void stopMusic() override;

@@ -12,15 +12,22 @@ import java.nio.file.Path;
 import java.util.ArrayList;
 import java.util.List;
 import java.util.Map;
+import java.util.concurrent.ExecutorService;
+import java.util.concurrent.Executors;
 import javax.imageio.ImageIO;
 
 /**
  * Plays an input script on the phone library the way a phone app drives it: one native call a
- * touch, a key, a lifecycle change and a frame, touches in device pixels. Checks what only Java
- * can see (the init hook replacing its game, the ad calls reaching the bridge class, the frame
- * drawn through the phone path against a headless screenshot); the caller compares the trace.
+ * touch, a key, a lifecycle change (from a UI thread) and a frame (from the main thread),
+ * touches in device pixels. Checks what only Java
+ * can see (the init hook replacing its game, the ad calls reaching the bridge class, the sound
+ * calls reaching the app's GameSound, the assets read through its AssetReader, the locale it
+ * handed over, the frame drawn through the phone path against a headless screenshot, an init
+ * without assets refused); the caller compares the trace.
  *
- * Arguments: SCRIPT TRACE_OUT WIDTH HEIGHT ASSET_ROOT DATA_FOLDER [AT REFERENCE_PNG FRAME_PNG]
+ * Arguments: SCRIPT TRACE_OUT WIDTH HEIGHT ASSET_FOLDER DATA_FOLDER ASSETS [AT REFERENCE_PNG FRAME_PNG]
+ * ASSETS: "folder" reads them from ASSET_FOLDER, "package" packs that folder into a zip and
+ * serves it through an AssetReader with no asset root, as an app package would.
  * Exit status 0 when everything held, 1 with the reasons on stderr otherwise.
  */
 public final class PlayScript {
@@ -45,10 +52,23 @@ public final class PlayScript {
         String traceOut = args[1];
         int width = Integer.parseInt(args[2]), height = Integer.parseInt(args[3]);
         String assets = args[4], data = args[5];
-        double at = args.length > 6 ? Double.parseDouble(args[6]) : -1;
+        boolean packaged = args[6].equals("package");
+        double at = args.length > 7 ? Double.parseDouble(args[7]) : -1;
+
+        // What an app hands over before its first init.
+        PackagedAssets pack = null;
+        if (packaged) {
+            pack = PackagedAssets.pack(Path.of(assets), Path.of(traceOut).resolveSibling("pack.zip"));
+            NativeGame.nativeSetAssetReader(pack);
+            assets = null;
+        }
+        SoundRecorder sound = new SoundRecorder();
+        NativeGame.nativeSetSound(sound);
+        NativeGame.nativeSetLocale("fr-FR");
 
         // A first game, played a little, which the second init must replace.
         check(NativeGame.nativeInit(width, height, data, assets), "the first init launches");
+        check("fr-FR".equals(NativeQa.nativeLocale()), "the game has the app's locale");
         for (int i = 0; i < 90; ++i) NativeGame.nativeStep();
         NativeGame.nativeTouchBegan(width / 2f, height / 2f);
         check(NativeQa.nativeLiveGames() == 1, "one game after the first init");
@@ -57,6 +77,7 @@ public final class PlayScript {
         NativeQa.nativeSeedRandom(1);
         check(NativeQa.nativeTraceTo(traceOut), "the trace file opens");
         PexoraBridge.reset();
+        sound.take();
         check(NativeGame.nativeInit(width, height, data, assets), "the second init launches");
         check(NativeQa.nativeLiveGames() == 1, "the second init leaves one game, not two");
 
@@ -65,8 +86,13 @@ public final class PlayScript {
         NativeQa.nativeTraceTo(null);
 
         checkAdCalls(Path.of(traceOut), PexoraBridge.takeCalls());
-        if (at >= 0) checkFrame(player, args[7], args[8]);
+        checkSound(Path.of(traceOut), sound.take());
+        if (pack != null) check(pack.reads() > 100, "the pictures and sounds came from the package");
+        if (at >= 0) checkFrame(player, args[8], args[9]);
+        checkBackgroundNeedsNoFrame(width, height, data, assets, sound,
+                Path.of(traceOut).resolveSibling("background.trace"));
         checkMisuseIsHarmless(width, height);
+        checkNoAssetsIsRefused(width, height, data, Path.of(traceOut).resolveSibling("empty"));
 
         for (String f : failures) System.err.println("phone: " + f);
         System.exit(failures.isEmpty() ? 0 : 1);
@@ -91,11 +117,11 @@ public final class PlayScript {
                 case "tap":
                     down(num(w[1]), num(w[2]));
                     frames(1);
-                    NativeGame.nativeTouchEnded(lastX, lastY);
+                    onUi(() -> NativeGame.nativeTouchEnded(lastX, lastY));
                     break;
                 case "down": down(num(w[1]), num(w[2])); break;
                 case "move": move(num(w[1]), num(w[2])); break;
-                case "up": NativeGame.nativeTouchEnded(lastX, lastY); break;
+                case "up": onUi(() -> NativeGame.nativeTouchEnded(lastX, lastY)); break;
                 case "drag": {
                     double seconds = w.length > 5 ? num(w[5]) : 0.5;
                     long steps = Math.max(1, Math.round(seconds / FRAME));
@@ -106,12 +132,12 @@ public final class PlayScript {
                         double k = (double) i / steps;
                         move(i == steps ? x2 : x1 + (x2 - x1) * k, i == steps ? y2 : y1 + (y2 - y1) * k);
                     }
-                    NativeGame.nativeTouchEnded(lastX, lastY);
+                    onUi(() -> NativeGame.nativeTouchEnded(lastX, lastY));
                     break;
                 }
-                case "key": NativeGame.nativeBackKey(); break;
-                case "background": NativeGame.nativeEnterBackground(); break;
-                case "foreground": NativeGame.nativeEnterForeground(); break;
+                case "key": onUi(NativeGame::nativeBackKey); break;
+                case "background": onUi(NativeGame::nativeEnterBackground); break;
+                case "foreground": onUi(NativeGame::nativeEnterForeground); break;
                 // The ad service is the Java bridge: its answers change as the script says.
                 case "banner": PexoraBridge.bannerHeight = w[1]; break;
                 case "icon": PexoraBridge.iconLoaded = w[1].equals("on") ? "YES" : "NO"; break;
@@ -124,6 +150,23 @@ public final class PlayScript {
 
     private static double num(String s) { return Double.parseDouble(s); }
 
+    // As on a phone, the input comes from a UI thread and the frames from this one; each call
+    // is made before the next frame, as the script orders it, so the trace must still be the
+    // headless one.
+    private final ExecutorService ui = Executors.newSingleThreadExecutor(r -> {
+        Thread t = new Thread(r, "ui");
+        t.setDaemon(true);
+        return t;
+    });
+
+    private void onUi(Runnable call) {
+        try {
+            ui.submit(call).get();
+        } catch (Exception e) {
+            throw new IllegalStateException(e);
+        }
+    }
+
     // Design points (768 x 1024, y up) to device pixels, in float as the engine converts them.
     private float deviceX(double x) { return (float) x * ((float) width / 768f); }
     private float deviceY(double y) { return (1024f - (float) y) * ((float) height / 1024f); }
@@ -131,13 +174,13 @@ public final class PlayScript {
     private void down(double x, double y) {
         lastX = deviceX(x);
         lastY = deviceY(y);
-        NativeGame.nativeTouchBegan(lastX, lastY);
+        onUi(() -> NativeGame.nativeTouchBegan(lastX, lastY));
     }
 
     private void move(double x, double y) {
         lastX = deviceX(x);
         lastY = deviceY(y);
-        NativeGame.nativeTouchMoved(lastX, lastY);
+        onUi(() -> NativeGame.nativeTouchMoved(lastX, lastY));
     }
 
     private void frames(long n) {
@@ -183,6 +226,23 @@ public final class PlayScript {
             failures.add("the bridge heard " + heard + " but the trace shows " + expected);
     }
 
+    // The app's sound heard every "sound" and "music" line of the trace, in order.
+    private static void checkSound(Path trace, List<String> heard) throws Exception {
+        List<String> expected = new ArrayList<>();
+        for (String line : Files.readAllLines(trace, StandardCharsets.UTF_8)) {
+            String[] w = line.split(" ", 2);
+            if (w.length == 2 && (w[1].startsWith("sound ") || w[1].startsWith("music "))) expected.add(w[1]);
+        }
+        check(expected.size() > 40, "the game made sound calls");
+        if (expected.equals(heard)) return;
+        int i = 0;
+        while (i < expected.size() && i < heard.size() && expected.get(i).equals(heard.get(i))) ++i;
+        failures.add("the app's sound heard " + heard.size() + " calls, the trace shows " + expected.size()
+                + "; first difference at " + i + ": heard "
+                + (i < heard.size() ? heard.get(i) : "nothing") + ", the trace shows "
+                + (i < expected.size() ? expected.get(i) : "nothing"));
+    }
+
     private static void checkFrame(PlayScript player, String referencePng, String framePng) throws Exception {
         if (player.shot == null) {
             failures.add("no frame was drawn at " + player.shotAt + " s");
@@ -212,6 +272,25 @@ public final class PlayScript {
                     + "); the phone's frame is in " + framePng);
     }
 
+    // An app stops its frames in the background: the game must have stopped (and its sound
+    // paused) by the time the call returns, without another frame.
+    private static void checkBackgroundNeedsNoFrame(int width, int height, String data, String assets,
+            SoundRecorder sound, Path trace) throws Exception {
+        check(NativeGame.nativeInit(width, height, data, assets), "the game for the background starts");
+        for (int i = 0; i < 30; ++i) NativeGame.nativeStep();
+        check(NativeQa.nativeTraceTo(trace.toString()), "the background's trace opens");
+        sound.take();
+        NativeGame.nativeEnterBackground();
+        List<String> heard = sound.take();
+        NativeQa.nativeTraceTo(null);
+        List<String> lines = Files.readAllLines(trace, StandardCharsets.UTF_8);
+        check(lines.stream().anyMatch(l -> l.endsWith(" engine stop")),
+                "the game stopped before the background call returned, without a frame");
+        check(heard.contains("sound pauseall"), "the app's sound paused before the background call returned");
+        NativeGame.nativeEnterForeground();
+        check(sound.take().contains("sound resumeall"), "the app's sound resumed with the foreground");
+    }
+
     // What a careless app might do must not crash the library.
     private static void checkMisuseIsHarmless(int width, int height) {
         check(!NativeGame.nativeDrawFrame(new int[3]), "a wrong-sized buffer is refused");
@@ -222,5 +301,19 @@ public final class PlayScript {
         check(NativeQa.nativeLiveGames() == 0, "the refused init left no game");
         NativeGame.nativeTouchBegan(1, 1);
         check(!NativeGame.nativeStep(), "no game, no frame");
+    }
+
+    // An app that forgot its assets is told so at init, once, and gets no game. The log
+    // lines are counted by the caller.
+    private static void checkNoAssetsIsRefused(int width, int height, String data, Path emptyFolder)
+            throws Exception {
+        Files.createDirectories(emptyFolder);
+        NativeGame.nativeSetAssetReader(null);
+        check(!NativeGame.nativeInit(width, height, data, null), "no game without a reader or a folder");
+        check(!NativeGame.nativeInit(width, height, data, emptyFolder.toString()), "no game from an empty folder");
+        NativeGame.nativeSetAssetReader(name -> null);
+        check(!NativeGame.nativeInit(width, height, data, null), "no game from a reader that has nothing");
+        NativeGame.nativeSetAssetReader(null);
+        check(NativeQa.nativeLiveGames() == 0, "the refused inits left no game");
     }
 }
