@@ -56,10 +56,10 @@ async function main() {
   try {
     const script = fs.readFileSync(args.script, 'utf8');
     const expected = fs.readFileSync(args['expect-trace'], 'utf8').split('\n').filter((l) => l !== '');
+    await aNewBuildReplacesTheOld(browser, site);
     await installAndPlayOffline(browser, origin, script, expected, serverGone);
     server = await serveSite(site, 0);
     await inALandscapeWindow(browser, `http://127.0.0.1:${server.address().port}`);
-    await aNewBuildReplacesTheOld(browser, site);
   } finally {
     await browser.close();
     await serverGone();
