@@ -12,6 +12,9 @@ int bathView = 1;
 int educationalView = 1;
 int levelNumber = 0;
 int exitPopUpOpen = 0;
+bool parentalGate = true;
+std::string deviceLocale;
+double gateLockedUntil = 0;
 
 eng::Size launchWindow;
 float launchHeight = 0;
@@ -31,6 +34,9 @@ void resetAll() {
   educationalView = 1;
   levelNumber = 0;
   exitPopUpOpen = 0;
+  parentalGate = true;
+  deviceLocale.clear();
+  gateLockedUntil = 0;
   launchWindow = {};
   launchHeight = 0;
   iconAdX = 0;

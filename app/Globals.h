@@ -2,6 +2,8 @@
 // The game's shared state: what passes from one screen to the next (the level counter, the
 // coin total, the views of the bath and educational levels, the educational level's progress)
 // and the window size captured at launch. It lives for the whole process.
+#include <string>
+
 #include "engine/core/Geometry.h"
 
 namespace shared {
@@ -11,6 +13,12 @@ extern int bathView;         // which half of the bath level is shown (level sel
 extern int educationalView;  // educational level: 1 shapes, 2 painting (level selection resets it)
 extern int levelNumber;      // chain number of the level just played
 extern int exitPopUpOpen;    // 1 while an exit pop-up is open
+
+// What exists only for a person playing: the parental gate before anything that leaves the
+// game, and the parents' corner behind it. On at launch; scripted runs switch it off.
+extern bool parentalGate;
+extern std::string deviceLocale;  // as the platform passed it ("" when it did not)
+extern double gateLockedUntil;    // the gate's keypad is locked until this director time
 
 extern eng::Size launchWindow;  // window pixels at launch, before the design size
 extern float launchHeight;      // its height: the divisor of the banner share

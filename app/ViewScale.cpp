@@ -13,7 +13,8 @@
 // height.
 void fitUnderBanner(eng::Node* node) {
   eng::Audio* audio = eng::Audio::get();
-  if (!audio->isBackgroundMusicPlaying()) {
+  // A parent may have switched the music off: then there is nothing to restart.
+  if (audio->musicEnabled() && !audio->isBackgroundMusicPlaying()) {
     audio->playBackgroundMusic("new_bg_sound.mp3", true);
     audio->setBackgroundMusicVolume(0.4f);
     audio->setEffectsVolume(1.2f);
@@ -29,6 +30,8 @@ void fitUnderBanner(eng::Node* node) {
 }
 
 void viewScale(eng::Node* layer) {
+  // Its squash is the view's own: the frame is drawn at the design size and stretched once.
+  layer->setScreenView(true);
   fitUnderBanner(layer);
   // The action belongs to the layer, so it ends when the layer leaves the scene.
   layer->runAction(eng::act::repeatForever(eng::act::seq(

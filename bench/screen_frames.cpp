@@ -1,12 +1,15 @@
 // Every frame of every qa/ script, played by the game's own session, and then the whole
-// autoplay: per screen and level, what a frame's logic costs (input, actions, schedulers,
-// scene builds: everything between two frames but the drawing) and what drawing it costs with
-// SDL's software renderer into a 768 x 1024 target, p50, p99 and the worst, and the worst
-// frame (logic and drawing together) at each scene change, where a screen is built and its
-// pictures are read. A frame at 60 a second has 16.7 ms for all of it.
+// autoplay, without a banner and under a 90 px one: per screen and level (the exit pop-up
+// counted as a screen of its own), what a frame's logic costs (input, actions, schedulers,
+// scene builds: everything between two frames but the drawing) and what drawing the game's
+// frame costs with SDL's software renderer (at the design size, 768 x 1024, as every shell
+// draws it before its one stretch), p50, p99 and the worst, and the worst frame (logic and
+// drawing together) at each scene change, where a screen is built and its pictures are read.
+// A frame at 60 a second has 16.7 ms for all of it.
 //
-// Each qa script is one benchmark (one run each; its counters are that run's figures); after
-// them comes a table per screen over every run. The autoplay benchmark draws nothing and
+// Each qa script is one benchmark a banner (one run each; its counters are that run's
+// figures; under the banner a script's taps may miss and its run stop early at an expect,
+// its frames up to there counted); after them comes a table per screen and banner. The autoplay benchmark draws nothing and
 // reports how many times faster than real time the game plays itself.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -34,6 +37,7 @@
 #include "tools/player/Autoplay.h"
 #include "tools/player/Script.h"
 #include "tools/player/Session.h"
+#include "ScreenShown.h"
 
 namespace {
 
@@ -76,7 +80,7 @@ std::string readText(const std::string& path) {
 class FrameTimer {
  public:
   explicit FrameTimer(player::Session& session, bool drawFrames)
-      : session_(session), drawFrames_(drawFrames) {
+      : session_(session), drawFrames_(drawFrames), banner_(session.options().bannerPx) {
     if (drawFrames_) {
       surface_ = eng::render::newFrameSurface(768, 1024);
       sdl_ = SDL_CreateSoftwareRenderer(surface_);
@@ -97,10 +101,11 @@ class FrameTimer {
   void afterFrame() {
     const auto logicEnd = Clock::now();
     const double logic = micros(logicEnd - mark_);
-    const std::string name = session_.sceneName();
+    const std::string name = bench::screenShown(session_) + (banner_ ? " (90 px banner)" : "");
     double draw = 0;
     if (drawFrames_) {
-      renderer_->drawScene(eng::Director::get()->runningScene(), eng::render::designToPixels({768, 1024}));
+      eng::Scene* scene = eng::Director::get()->runningScene();
+      renderer_->drawFrame(scene, eng::render::placeFrame(scene, {768, 1024}));
       SDL_RenderFlush(sdl_);
       draw = micros(Clock::now() - logicEnd);
       if (hashes_) {
@@ -130,6 +135,7 @@ class FrameTimer {
 
   player::Session& session_;
   bool drawFrames_;
+  int banner_;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* sdl_ = nullptr;
   std::unique_ptr<eng::render::Renderer> renderer_;
@@ -150,39 +156,40 @@ std::filesystem::path storeDir() {
          ("corvalis-bench-store-" + std::to_string(::getpid()));
 }
 
-player::SessionOptions sessionOptions() {
+player::SessionOptions sessionOptions(int banner = 0) {
   player::SessionOptions o;
   o.seed = 1;
+  o.bannerPx = banner;
   o.dataDir = storeDir().string();
   std::filesystem::remove_all(o.dataDir);
   std::filesystem::create_directories(o.dataDir);
   return o;
 }
 
-void playScript(benchmark::State& state, const std::string& path) {
+void playScript(benchmark::State& state, const std::string& path, int banner) {
   const player::ParsedScript script = player::parseScript(readText(path));
   if (!script.ok()) {
     state.SkipWithError(("cannot parse " + path).c_str());
     return;
   }
   for (auto _ : state) {
-    player::Session session(sessionOptions());
+    player::Session session(sessionOptions(banner));
     FrameTimer timer(session, true);  // the launch is the loading screen's first frame
     session.launch();
     player::ScriptResult r = player::runScript(script.commands, session);
-    if (!r.ok) state.SkipWithError((path + ": " + r.message).c_str());
+    if (!r.ok && banner == 0) state.SkipWithError((path + ": " + r.message).c_str());
     state.counters["frames"] = static_cast<double>(timer.frames());
   }
 }
 
 // The whole game played by autoplay (the between-levels screen comes only here), every
 // frame timed and drawn as above.
-void autoplayFrames(benchmark::State& state) {
+void autoplayFrames(benchmark::State& state, int banner) {
   for (auto _ : state) {
-    player::Session session(sessionOptions());
+    player::Session session(sessionOptions(banner));
     FrameTimer timer(session, true);
     session.launch();
-    if (player::runAutoplay(session, player::findQaDir(), std::cerr) != 0)
+    if (player::runAutoplay(session, player::findQaDir(), std::cerr) != 0 && banner == 0)
       state.SkipWithError("autoplay did not finish");
     state.counters["frames"] = static_cast<double>(timer.frames());
   }
@@ -232,14 +239,18 @@ int main(int argc, char** argv) {
   for (const auto& e : std::filesystem::directory_iterator(qa))
     if (e.path().extension() == ".txt") scripts.push_back(e.path().string());
   std::sort(scripts.begin(), scripts.end());
-  for (const std::string& s : scripts)
-    benchmark::RegisterBenchmark(("qa/" + std::filesystem::path(s).filename().string()).c_str(),
-                                 [s](benchmark::State& st) { playScript(st, s); })
+  for (int banner : {0, 90}) {
+    const std::string under = banner ? "/banner:90" : "";
+    for (const std::string& s : scripts)
+      benchmark::RegisterBenchmark(("qa/" + std::filesystem::path(s).filename().string() + under).c_str(),
+                                   [s, banner](benchmark::State& st) { playScript(st, s, banner); })
+          ->Iterations(1)
+          ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("autoplay_frames" + under).c_str(),
+                                 [banner](benchmark::State& st) { autoplayFrames(st, banner); })
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("autoplay_frames", autoplayFrames)
-      ->Iterations(1)
-      ->Unit(benchmark::kMillisecond);
+  }
   benchmark::RegisterBenchmark("autoplay_speed", autoplaySpeed)
       ->Iterations(1)
       ->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 
 #include "app/GameApp.h"
 #include "app/Globals.h"
+#include "app/Languages.h"
 #include "engine/media/Assets.h"
 #include "engine/media/Store.h"
 #include "levels/LevelTable.h"
@@ -22,6 +23,8 @@ std::unique_ptr<eng::Host> openGame(eng::HostSettings settings) {
   GameApp& game = *app;
   auto host = std::make_unique<eng::Host>(std::move(app), std::move(settings));
   shared::resetAll();
+  shared::deviceLocale = host->settings().locale.empty() ? localeFromEnvironment()
+                                                          : host->settings().locale;
   assembleGame(game);
   return host;
 }

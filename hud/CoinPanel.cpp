@@ -3,10 +3,13 @@
 #include <string>
 
 #include "app/Globals.h"
+#include "app/ParentSettings.h"
 #include "app/Pexora.h"
 #include "app/ViewScale.h"
 #include "engine/base/Log.h"
 #include "engine/core/Action.h"
+#include "screens/ParentalGate.h"
+#include "screens/PausingPopUp.h"
 #include "screens/ScreenTouch.h"
 #include "engine/core/Director.h"
 #include "engine/media/Audio.h"
@@ -139,6 +142,8 @@ void CoinPanel::openLevelSelection() {
 void CoinPanel::openBetweenLevels() {
   // Under the open pop-up the engine is paused: the next screen would start paused.
   if (shared::exitPopUpOpen != 0) return;
+  // Moving on counts as finishing: the free-play levels have no celebration of their own.
+  parents::markLevelFinished(shared::levelNumber);
   shared::levelNumber += 1;
   Director::get()->replaceScene(BetweenLevels::createScene());
 }
@@ -148,6 +153,7 @@ void CoinPanel::enableBackKey() {
   keyBackEnabled_ = true;
   KeyListener keys;
   keys.onReleased = [this](KeyCode k) {
+    if (PausingPopUp::takesBackKey()) return;  // the gate's, which it closes
     if (k == KeyCode::Back || k == KeyCode::Escape || k == KeyCode::Backspace) onBackKey();
   };
   Director::get()->input().addKeyListener(this, std::move(keys));
@@ -180,7 +186,7 @@ bool CoinPanel::onTouchBegan(const Touch& touch) {
   } else if (hits(moreGames_)) {
     // Not while the next button's press runs: the level is about to change.
     Audio::get()->playEffect("tapbutton.mp3");
-    Pexora::showMoreApps();
+    ParentalGate::guard([] { Pexora::showMoreApps(); });
   }
   return true;
 }

@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "app/Globals.h"
+#include "app/ParentSettings.h"
 #include "app/ViewScale.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -14,6 +15,7 @@
 #include "engine/media/Sprite.h"
 #include "hud/CoinPanel.h"
 #include "kit/Moves.h"
+#include "screens/LevelChain.h"
 
 using namespace eng;
 using namespace eng::act;
@@ -232,7 +234,16 @@ ParticleSystem* MiniGameLayer::roundBurstAt(Vec2 p) {
 void MiniGameLayer::celebrate(float) {
   endBurst_ = addParticles("View_End.plist", {384, 512}, 2.0f, style_.endBurstZ);
   play("cheer.mp3");
+  rememberFinished();
   handOver();
+}
+
+void MiniGameLayer::rememberFinished() {
+  // The level selection's sticker: by the running level's name, which every view of a level
+  // (the educational level's two) shares.
+  const std::string level = eng::Director::get()->runningSceneName();
+  for (int k = 1; k <= kLevelCount; ++k)
+    if (levelTraceName(k) == level) parents::markLevelFinished(k);
 }
 
 void MiniGameLayer::handOver() {

@@ -189,6 +189,8 @@ class MiniGameLayer : public eng::Layer {
   eng::ParticleSystem* smallBurstAt(eng::Vec2 p);
   eng::ParticleSystem* roundBurstAt(eng::Vec2 p);
   void celebrate(float);
+  // The level's sticker on level selection, kept from now on.
+  void rememberFinished();
   void praise(float);
   // ---- tray --------------------------------------------------------------------------------
   virtual void bringTool(float);

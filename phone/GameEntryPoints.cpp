@@ -4,9 +4,11 @@
 // exception into the VM, and each does nothing before the init hook has made a game.
 #include <jni.h>
 
+#include <cmath>
 #include <exception>
 #include <string>
 
+#include "engine/core/Director.h"
 #include "engine/host/Host.h"
 #include "phone/PhoneGame.h"
 
@@ -160,6 +162,29 @@ JNIEXPORT jboolean JNICALL Java_com_corvalis_phone_NativeGame_nativeDrawFrame(JN
     auto frame = g.drawPixels();
     if (frame.size() != static_cast<size_t>(wanted)) return JNI_FALSE;
     env->SetIntArrayRegion(argb, 0, wanted, reinterpret_cast<const jint*>(frame.data()));
+    return JNI_TRUE;
+  });
+}
+
+// Fills `argb` with the game's frame at the design size (768 x 1024 ints, same format) and
+// `shownAt` with the rectangle of the surface it fills (x, y, width, height in surface
+// pixels, below the banner's band): the view stretches it there itself, once, which costs a
+// phone's GPU nothing. False, leaving both alone, when either is not of its size.
+JNIEXPORT jboolean JNICALL Java_com_corvalis_phone_NativeGame_nativeDrawDesignFrame(
+    JNIEnv* env, jclass, jintArray argb, jintArray shownAt) {
+  return askGame<jboolean>("draw", JNI_FALSE, [&](eng::Host& g) -> jboolean {
+    if (!argb || !shownAt || env->GetArrayLength(shownAt) != 4) return JNI_FALSE;
+    const eng::Size design = eng::Director::get()->winSize();
+    const jsize wanted = static_cast<jsize>(design.width) * static_cast<jsize>(design.height);
+    if (env->GetArrayLength(argb) != wanted || wanted <= 0) return JNI_FALSE;
+    auto frame = g.drawDesignPixels();
+    if (frame.size() != static_cast<size_t>(wanted)) return JNI_FALSE;
+    const eng::Rect r = g.designFrameShownAt();
+    const auto edge = [](float v) { return static_cast<jint>(std::lround(v)); };
+    const jint rect[4] = {edge(r.minX()), edge(r.minY()), edge(r.maxX()) - edge(r.minX()),
+                          edge(r.maxY()) - edge(r.minY())};
+    env->SetIntArrayRegion(argb, 0, wanted, reinterpret_cast<const jint*>(frame.data()));
+    env->SetIntArrayRegion(shownAt, 0, 4, rect);
     return JNI_TRUE;
   });
 }

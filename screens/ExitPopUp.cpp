@@ -7,6 +7,7 @@
 #include "engine/media/Audio.h"
 #include "engine/media/Sprite.h"
 #include "screens/LevelSelection.h"
+#include "screens/ParentalGate.h"
 
 using namespace eng;
 
@@ -96,7 +97,7 @@ void ExitPopUp::onNo(Button*, Button::TouchEvent type) {
 
 void ExitPopUp::onMoreGames(Button*, Button::TouchEvent type) {
   if (type != Button::TouchEvent::Began) return;
-  Pexora::showMoreApps();
+  ParentalGate::guard([] { Pexora::showMoreApps(); });
 }
 
 void ExitPopUp::putAway() {

@@ -84,6 +84,11 @@ class Node {
   // A layer or scene ignores its anchor for placement: its origin sits at its position.
   void setIgnoreAnchorPointForPosition(bool on) { ignoreAnchor_ = on; dirty_ = true; }
   bool ignoresAnchorPointForPosition() const { return ignoreAnchor_; }
+  // The layer that is the whole screen: its own scale is the view's (a squash that makes room
+  // for the banner), so the frame is drawn with it at full size and whoever shows the frame
+  // stretches the finished picture into the part of the screen the layer covers.
+  void setScreenView(bool on) { screenView_ = on; }
+  bool isScreenView() const { return screenView_; }
 
   // --- look ---------------------------------------------------------------------------------
   void setVisible(bool v) { visible_ = v; }
@@ -204,6 +209,7 @@ class Node {
   float scaleX_ = 1, scaleY_ = 1, rotation_ = 0;
   bool ignoreAnchor_ = false;
   bool visible_ = true;
+  bool screenView_ = false;
   bool running_ = false;
   bool cascadeOpacity_ = false;
   uint8_t opacity_ = 255;

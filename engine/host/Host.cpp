@@ -82,6 +82,14 @@ std::span<const uint32_t> Host::drawPixels(Node* overlay) {
   return pixels_->pixels();
 }
 
+std::span<const uint32_t> Host::drawDesignPixels() {
+  if (!pixels_) pixels_ = std::make_unique<render::PixelFrame>();
+  if (!pixels_->drawDesign(Director::get()->runningScene(), surface())) return {};
+  return pixels_->pixels();
+}
+
+Rect Host::designFrameShownAt() const { return pixels_ ? pixels_->shownAt() : Rect{}; }
+
 Size Host::pixelsSize() const { return pixels_ ? pixels_->size() : Size{0, 0}; }
 
 }  // namespace eng

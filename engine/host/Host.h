@@ -80,6 +80,12 @@ class Host {
   // own `overlay` (drawn in the launch device's pixels, origin bottom-left, y up) goes on top.
   std::span<const uint32_t> drawPixels(Node* overlay = nullptr);
   Size pixelsSize() const;
+  // Only the game's frame, at the design size (768 x 1024, the same rows and format), for a
+  // shell that stretches it itself (a phone's view, a GPU): it fills designFrameShownAt() of
+  // the surface, the part below the banner's band, which it leaves to the shell. A shell that
+  // asks for this never pays for a frame at the surface's size.
+  std::span<const uint32_t> drawDesignPixels();
+  Rect designFrameShownAt() const;
 
   // How many hosts exist right now (a replaced one must be gone).
   static int liveCount();

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <map>
 #include <set>
@@ -117,13 +118,14 @@ SDL_Surface* renderText(TTF_Font* font, const std::string& text, Color4B c) {
   SDL_Surface* s = text.find('\n') == std::string::npos
                        ? TTF_RenderUTF8_Blended(font, text.c_str(), col)
                        : TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), col, 0);
-  if (!s) return nullptr;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!s || s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;  // what the font renders
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(s);
-  return rgba;
+  return argb;
 }
 
-// Lays `src` over `dst` at (x, y), both RGBA32 with straight alpha. SDL's own surface blending
+// Lays `src` (ARGB8888, as the font renders it) over `dst` (RGBA32) at (x, y), both with
+// straight alpha. SDL's own surface blending
 // leaves the colour of a half-covered pixel multiplied by its alpha when the pixel below is
 // clear, which gives soft letter edges a dark rim once the picture is drawn with its alpha.
 void over(SDL_Surface* src, SDL_Surface* dst, int x, int y) {
@@ -131,11 +133,20 @@ void over(SDL_Surface* src, SDL_Surface* dst, int x, int y) {
   const int x0 = std::max(0, x), y0 = std::max(0, y);
   const int x1 = std::min(dst->w, x + src->w), y1 = std::min(dst->h, y + src->h);
   for (int dy = y0; dy < y1; ++dy) {
-    const auto* s = static_cast<const uint8_t*>(src->pixels) + (dy - y) * src->pitch + (x0 - x) * 4;
+    const auto* from = static_cast<const uint8_t*>(src->pixels) + (dy - y) * src->pitch + (x0 - x) * 4;
     auto* d = static_cast<uint8_t*>(dst->pixels) + dy * dst->pitch + x0 * 4;
-    for (int dx = x0; dx < x1; ++dx, s += 4, d += 4) {
+    for (int dx = x0; dx < x1; ++dx, from += 4, d += 4) {
+      uint32_t argb;
+      std::memcpy(&argb, from, 4);
+      const uint8_t s[4] = {uint8_t(argb >> 16), uint8_t(argb >> 8), uint8_t(argb), uint8_t(argb >> 24)};
       const int sa = s[3];
       if (sa == 0) continue;
+      // Over a clear pixel, or fully covering one, the blend below gives the source pixel
+      // exactly: most of a label's pixels, copied without the divisions.
+      if (sa == 255 || d[3] == 0) {
+        std::memcpy(d, s, 4);
+        continue;
+      }
       const int keep = d[3] * (255 - sa);  // what shows of the pixel below, times 255
       const int oa = sa * 255 + keep;      // the new alpha, times 255
       for (int k = 0; k < 3; ++k)

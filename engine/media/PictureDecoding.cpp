@@ -4,10 +4,14 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <deque>
 #include <thread>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #ifdef __linux__
 #include <sched.h>
 #include <sys/resource.h>
@@ -15,6 +19,13 @@
 
 namespace eng {
 namespace {
+
+// How long a frame waits for a decoding thread before it decodes the picture itself.
+constexpr std::chrono::milliseconds kPatience{1};
+
+#ifdef __GLIBC__
+constexpr int kHeaps = 2;  // the frame thread's and one the decoding threads share
+#endif
 
 // The cores this process may run on (a container or taskset may allow fewer than the machine
 // has, and hardware_concurrency counts the machine's).
@@ -53,6 +64,14 @@ class DecodeThreads {
     IMG_Init(IMG_INIT_PNG);
     SDL_HasMMX();
     SDL_SIMDGetAlignment();
+#ifdef __GLIBC__
+    // A picture decoded on one of these threads is freed on the frame thread, into the heap of
+    // the thread that made it, and each heap keeps its own high-water mark: with a heap a
+    // thread, eight threads keep several screens' pictures too many. They share one instead.
+    // (Mapping picture-sized blocks on their own would give them back too, but the software
+    // renderer's per-draw temporaries would then fault in fresh pages on every scaled draw.)
+    mallopt(M_ARENA_MAX, kHeaps);
+#endif
     // All cores but the frame thread's: the first screen's pictures are decoded while its
     // first frame waits for them, and nothing has been decoded ahead before it.
     const unsigned n = std::clamp(usableCores(), 2u, 9u) - 1;
@@ -86,38 +105,59 @@ PictureDecoding::~PictureDecoding() {
   if (surface_) SDL_FreeSurface(surface_);
 }
 
-void PictureDecoding::run() {
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (state_ != State::Queued) return;
-    state_ = State::Running;
-  }
-  SDL_Surface* s = IMG_Load_RW(SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())), 1);
-  std::string why;
+PictureDecoding::Result PictureDecoding::decode(const std::string& bytes) {
+  Result r;
+  SDL_Surface* s = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
   if (!s) {
-    why = IMG_GetError();
+    r.why = IMG_GetError();
   } else if (s->format->format != SDL_PIXELFORMAT_RGBA32) {
     SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(s);
     s = c;
-    if (!s) why = "unconvertible picture";
+    if (!s) r.why = "unconvertible picture";
   }
-  Texture::PixelBox box;
-  if (s) box = Texture::opaqueBoxOf(s);
+  if (s) r.opaque = Texture::opaqueBoxOf(s);
+  r.surface = s;
+  return r;
+}
+
+void PictureDecoding::publish(Result r) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    surface_ = s;
-    opaque_ = box;
-    why_ = std::move(why);
-    state_ = State::Done;
-    std::string().swap(bytes_);
+    if (state_ != State::Done) {
+      surface_ = r.surface;
+      opaque_ = r.opaque;
+      why_ = std::move(r.why);
+      state_ = State::Done;
+      bytes_.reset();
+      r.surface = nullptr;
+    }
   }
+  if (r.surface) SDL_FreeSurface(r.surface);
   done_.notify_all();
+}
+
+void PictureDecoding::run() {
+  std::shared_ptr<const std::string> bytes;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (state_ != State::Queued) return;
+    state_ = State::Running;
+    bytes = bytes_;
+  }
+  publish(decode(*bytes));
 }
 
 bool PictureDecoding::finish(SDL_Surface** surface, Texture::PixelBox* opaque, std::string* why) {
   run();  // no thread has started on it: do it here rather than wait behind the queue
   std::unique_lock<std::mutex> lock(mutex_);
+  // A decoding thread has it: give it a moment (most are done by then), then do it here too.
+  if (!done_.wait_for(lock, kPatience, [this] { return state_ == State::Done; })) {
+    std::shared_ptr<const std::string> bytes = bytes_;
+    lock.unlock();
+    if (bytes) publish(decode(*bytes));
+    lock.lock();
+  }
   done_.wait(lock, [this] { return state_ == State::Done; });
   if (why) *why = why_;
   if (opaque) *opaque = opaque_;

@@ -19,24 +19,35 @@ namespace eng {
 
 class PictureDecoding {
  public:
-  explicit PictureDecoding(std::string bytes) : bytes_(std::move(bytes)) {}
+  explicit PictureDecoding(std::string bytes)
+      : bytes_(std::make_shared<const std::string>(std::move(bytes))) {}
   ~PictureDecoding();
   PictureDecoding(const PictureDecoding&) = delete;
   PictureDecoding& operator=(const PictureDecoding&) = delete;
 
-  // Decodes now unless a thread already has it (then waits for it). Then true with the
-  // RGBA32 surface handed over (null after the first take) and the box of its opaque pixels,
-  // or false with the reason.
+  // Decodes now unless a thread already has it. A thread that has it runs below the caller
+  // (niced), and a busy device may keep it off its core: the caller then waits a moment at
+  // most and decodes the same bytes itself, the first result taken (they are the same), so
+  // a frame never waits on a thread below it. Then true with the RGBA32 surface handed over
+  // (null after the first take) and the box of its opaque pixels, or false with the reason.
   bool finish(SDL_Surface** surface, Texture::PixelBox* opaque, std::string* why);
   // The work itself: a thread or the first waiter calls it, once.
   void run();
 
  private:
+  struct Result {
+    SDL_Surface* surface = nullptr;
+    Texture::PixelBox opaque;
+    std::string why;
+  };
+  static Result decode(const std::string& bytes);
+  // Keeps the first result; a later one (the same picture) is let go.
+  void publish(Result r);
   enum class State { Queued, Running, Done };
   std::mutex mutex_;
   std::condition_variable done_;
   State state_ = State::Queued;
-  std::string bytes_;
+  std::shared_ptr<const std::string> bytes_;  // shared by whoever decodes them; let go when done
   SDL_Surface* surface_ = nullptr;
   Texture::PixelBox opaque_;
   std::string why_;

@@ -146,6 +146,15 @@ void TextureCache::startDecodingAhead() {
   wantedNew_ = false;
   removeUnusedTextures();
   std::unordered_map<std::string, TexturePtr> ahead;
+  // Pictures held ahead of their screen are memory no screen uses yet: at most aheadBytes_ of
+  // decoded pixels, the first asked for first; the rest are decoded when their screen asks.
+  size_t held = 0;
+  const auto fits = [&](int w, int h) {
+    const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+    if (held + bytes > aheadBytes_) return false;
+    held += bytes;
+    return true;
+  };
   for (const std::string& name : wanted_) {
     if (ahead.contains(name)) continue;
     if (auto it = cache_.find(name); it != cache_.end()) {
@@ -153,13 +162,13 @@ void TextureCache::startDecodingAhead() {
       continue;
     }
     if (auto it = ahead_.find(name); it != ahead_.end()) {
-      ahead[name] = std::move(it->second);
+      if (fits(it->second->width(), it->second->height())) ahead[name] = std::move(it->second);
       continue;
     }
     std::string bytes, error;
     int w = 0, h = 0;
     if (!assets::read(name, picture::kMaxFileBytes, bytes, error) ||
-        !picture::checkStructure(bytes, error) || !picture::pngSize(bytes, w, h))
+        !picture::checkStructure(bytes, error) || !picture::pngSize(bytes, w, h) || !fits(w, h))
       continue;
     ahead[name] = Texture::decodedLater(name, w, h, decodeInBackground(std::move(bytes)),
                                         [this, name](const std::string& why) {

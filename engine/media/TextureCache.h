@@ -48,6 +48,10 @@ class TextureCache {
   // quietly; addImage reports them when they are asked for.
   void decodeAhead(std::span<const std::string_view> names);
   size_t aheadCount() const { return ahead_.size(); }
+  // The most decoded pixels (bytes, 4 a pixel) held ahead of the screens that will ask for
+  // them; pictures past it are decoded when asked.
+  void setAheadBytes(size_t bytes) { aheadBytes_ = bytes; }
+  static constexpr size_t kAheadBytes = 24u << 20;
 
   // While on, each picture asked for is written down once per screen (the trace name of the
   // scene running at the end of the frame that asked, so a screen's build counts as its own),
@@ -71,6 +75,7 @@ class TextureCache {
   std::unordered_map<std::string, TexturePtr> ahead_;
   std::vector<std::string> wanted_;
   bool wantedNew_ = false;
+  size_t aheadBytes_ = kAheadBytes;
   bool recording_ = false;
   std::vector<std::string> frameUses_;
   std::vector<std::pair<std::string, std::string>> uses_;

@@ -23,24 +23,28 @@ void PixelFrame::release() {
   argb_.clear();
 }
 
-bool PixelFrame::draw(Node* scene, Size pixels, Node* overlay, Size device) {
-  const int w = static_cast<int>(pixels.width), h = static_cast<int>(pixels.height);
+bool PixelFrame::ensure(int w, int h) {
   if (w <= 0 || h <= 0) return false;
-  if (!surface_ || surface_->w != w || surface_->h != h) {
+  if (surface_ && surface_->w == w && surface_->h == h) return true;
+  release();
+  // The format screenshots are drawn in too, so that the phone shows the very pixels a
+  // screenshot of the same moment holds; it is also the 0xAARRGGBB a Java int[] holds.
+  surface_ = newFrameSurface(w, h);
+  if (surface_) sdl_ = SDL_CreateSoftwareRenderer(surface_);
+  if (!surface_ || !sdl_) {
+    if (!reported_) log("frame buffer %dx%d: %s", w, h, SDL_GetError());
+    reported_ = true;
     release();
-    // The format screenshots are drawn in too, so that the phone shows the very pixels a
-    // screenshot of the same moment holds; it is also the 0xAARRGGBB a Java int[] holds.
-    surface_ = newFrameSurface(w, h);
-    if (surface_) sdl_ = SDL_CreateSoftwareRenderer(surface_);
-    if (!surface_ || !sdl_) {
-      if (!reported_) log("frame buffer %dx%d: %s", w, h, SDL_GetError());
-      reported_ = true;
-      release();
-      return false;
-    }
-    renderer_ = new Renderer(sdl_);
+    return false;
   }
-  renderer_->drawScene(scene, designToPixels(pixels));
+  renderer_ = new Renderer(sdl_);
+  return true;
+}
+
+bool PixelFrame::draw(Node* scene, Size pixels, Node* overlay, Size device) {
+  if (!ensure(static_cast<int>(pixels.width), static_cast<int>(pixels.height))) return false;
+  renderer_->drawScene(scene);
+  shownAt_ = {0, 0, pixels.width, pixels.height};
   if (overlay && device.width > 0 && device.height > 0) {
     DrawContext ctx;
     ctx.renderer = renderer_;
@@ -49,14 +53,30 @@ bool PixelFrame::draw(Node* scene, Size pixels, Node* overlay, Size device) {
     ctx.view = {sx, 0, 0, -sy, 0, pixels.height};
     renderer_->drawTree(ctx, overlay, false);
   }
+  copyOut();
+  return true;
+}
+
+bool PixelFrame::drawDesign(Node* scene, Size surface) {
+  const FramePlacement frame = placeFrame(scene, surface);
+  if (!ensure(static_cast<int>(frame.design.width), static_cast<int>(frame.design.height)))
+    return false;
+  SDL_SetRenderTarget(sdl_, nullptr);
+  renderer_->drawFrame(scene, frame);
+  shownAt_ = frame.onOutput;
+  copyOut();
+  return true;
+}
+
+void PixelFrame::copyOut() {
   SDL_RenderFlush(sdl_);
   // Already 0xAARRGGBB; copied row by row because Java takes rows without padding.
+  const int w = surface_->w, h = surface_->h;
   argb_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
   for (int y = 0; y < h; ++y)
     std::memcpy(argb_.data() + static_cast<size_t>(y) * w,
                 static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch,
                 static_cast<size_t>(w) * 4);
-  return true;
 }
 
 std::span<const uint32_t> PixelFrame::pixels() const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/render/FramePlacement.h"
 
 struct SDL_Surface;
 struct SDL_Renderer;
@@ -32,12 +33,20 @@ class PixelFrame {
   // shell draws what it shows over the game; false (and one log line) when the buffer cannot
   // be made.
   bool draw(Node* scene, Size pixels, Node* overlay = nullptr, Size device = {0, 0});
+  // Draws only the game's frame, at the design size, for a surface of `surface` pixels that
+  // stretches it itself: pixels() is then the design size and shownAt() the rectangle of the
+  // surface it fills (below the banner's band, which it leaves to the shell).
+  bool drawDesign(Node* scene, Size surface);
+  Rect shownAt() const { return shownAt_; }
   // The last frame drawn, 0xAARRGGBB, rows top to bottom without padding.
   std::span<const uint32_t> pixels() const;
   Size size() const;
 
  private:
   void release();
+  bool ensure(int w, int h);
+  void copyOut();
+  Rect shownAt_;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* sdl_ = nullptr;
   Renderer* renderer_ = nullptr;

@@ -54,6 +54,7 @@ Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {
 }
 
 Renderer::~Renderer() {
+  if (frameTarget_) SDL_DestroyTexture(frameTarget_);
   for (auto& [id, u] : uploads_)
     if (u.texture) SDL_DestroyTexture(u.texture);
   for (auto& s : scratch_)
@@ -90,26 +91,89 @@ void Renderer::releaseScratch(SDL_Texture* t) {
 
 void Renderer::drawScene(Node* scene, const AffineTransform& view, Color4B clear) {
   SDL_SetRenderTarget(sdl_, nullptr);
+  drawInto(scene, view, nullptr, clear);
+  endFrame();
+}
+
+void Renderer::drawInto(Node* scene, const AffineTransform& view, Node* screen, Color4B clear) {
   SDL_SetRenderDrawColor(sdl_, clear.r, clear.g, clear.b, clear.a);
   SDL_RenderClear(sdl_);
-  if (scene) {
-    DrawContext ctx;
-    ctx.renderer = this;
-    ctx.sdl = sdl_;
-    ctx.view = view;
+  if (!scene) return;
+  // The screen layer is drawn at its full size: its squash is left to the frame's stretch.
+  // Only its scale is lifted, and put back exactly, so nothing but the drawing sees it.
+  const float sx = screen ? screen->scaleX() : 1, sy = screen ? screen->scaleY() : 1;
+  if (screen) screen->setScale(1, 1);
+  DrawContext ctx;
+  ctx.renderer = this;
+  ctx.sdl = sdl_;
+  ctx.view = view;
+  if (!screen) {
     drawTree(ctx, scene, true);
-    if (pictureNamesShown()) {
-      if (!names_) names_ = std::make_unique<PictureNames>();
-      names_->draw(ctx, scene);
+  } else {
+    // The layer, now at full size, fills the frame as it would the whole screen; what lies
+    // beside it keeps its place on the output through the view's inverse squash.
+    const AffineTransform full{1, 0, 0, -1, 0, view.ty};
+    for (Node* n : drawnInOrder(scene, true)) {
+      bool inScreen = false;
+      for (const Node* p = n; p && !inScreen; p = p->parent()) inScreen = p == screen;
+      ctx.view = inScreen ? full : view;
+      n->draw(ctx, n->nodeToWorldTransform(), opacityShown(n));
     }
+    ctx.view = view;
+    screen->setScale(sx, sy);
   }
+  // The names go over the finished picture, each at its node's place in the world as it
+  // stands (the layer squashed again, seen through the view).
+  if (pictureNamesShown()) {
+    if (!names_) names_ = std::make_unique<PictureNames>();
+    names_->draw(ctx, scene);
+  }
+}
+
+void Renderer::drawFrame(Node* scene, const FramePlacement& frame, Color4B clear) {
+  drawInto(scene, frame.view, frame.screen, clear);
   endFrame();
+}
+
+SDL_Texture* Renderer::frameTarget(int w, int h) {
+  int tw = 0, th = 0;
+  if (frameTarget_ && (SDL_QueryTexture(frameTarget_, nullptr, nullptr, &tw, &th) != 0 || tw != w || th != h)) {
+    SDL_DestroyTexture(frameTarget_);
+    frameTarget_ = nullptr;
+  }
+  if (!frameTarget_) {
+    frameTarget_ = SDL_CreateTexture(sdl_, textureFormat(), SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!frameTarget_) return nullptr;
+    // The one stretch of the frame is smoothed, and replaces what is under it.
+    SDL_SetTextureScaleMode(frameTarget_, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(frameTarget_, SDL_BLENDMODE_NONE);
+  }
+  return frameTarget_;
 }
 
 void Renderer::drawScene(Node* scene, Color4B clear) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(sdl_, &w, &h);
-  drawScene(scene, designToPixels({static_cast<float>(w), static_cast<float>(h)}), clear);
+  const FramePlacement frame = placeFrame(scene, {static_cast<float>(w), static_cast<float>(h)});
+  SDL_SetRenderTarget(sdl_, nullptr);
+  const int fw = static_cast<int>(frame.design.width), fh = static_cast<int>(frame.design.height);
+  SDL_Texture* target = frame.isStraight() ? nullptr : frameTarget(fw, fh);
+  if (!target) {
+    // Straight onto the output (the design size, or no target can be had).
+    drawInto(scene, frame.isStraight() ? frame.view : designToPixels({float(w), float(h)}),
+             nullptr, clear);
+    endFrame();
+    return;
+  }
+  SDL_SetRenderTarget(sdl_, target);
+  drawInto(scene, frame.view, frame.screen, clear);
+  SDL_SetRenderTarget(sdl_, nullptr);
+  SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+  SDL_RenderClear(sdl_);
+  const PixelRect to = wholePixels(frame.onOutput);
+  const SDL_Rect dst{to.x, to.y, to.w, to.h};
+  SDL_RenderCopy(sdl_, target, nullptr, &dst);
+  endFrame();
 }
 
 uint8_t Renderer::displayedOpacity(const Node* n) { return opacityShown(n); }
@@ -234,7 +298,7 @@ bool renderToPNG(Scene* scene, const std::string& path, Size pixels) {
   if (sdl) {
     {
       Renderer r(sdl);
-      r.drawScene(scene, designToPixels(pixels));
+      r.drawScene(scene);
       SDL_RenderFlush(sdl);
     }
     SDL_DestroyRenderer(sdl);

@@ -10,6 +10,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/render/DrawContext.h"
+#include "engine/render/FramePlacement.h"
 #include "engine/media/Texture.h"
 
 struct SDL_Renderer;
@@ -42,8 +43,13 @@ class Renderer {
 
   // Clears the target to `clear` and draws the scene with the world-to-pixel transform `view`.
   void drawScene(Node* scene, const AffineTransform& view, Color4B clear = {0, 0, 0, 255});
-  // The same with the director's design-to-device mapping scaled to the output size.
+  // The game's frame over the whole output: the scene drawn at the design size (placeFrame),
+  // then stretched once over its part of the output, the rest (the banner's band) black. An
+  // output of the design size with no band is drawn into directly, pixel for pixel.
   void drawScene(Node* scene, Color4B clear = {0, 0, 0, 255});
+  // Only the frame, into the current target (which is the design size): what a shell that
+  // stretches the frame itself (the phone's view) shows in frame.onOutput.
+  void drawFrame(Node* scene, const FramePlacement& frame, Color4B clear = {0, 0, 0, 255});
 
   // Draws every node of root's subtree in drawing order (root itself only when includeRoot),
   // skipping hidden subtrees and those drawn by a node that draws its own children. Each node
@@ -77,6 +83,9 @@ class Renderer {
     int w = 0, h = 0;
   };
   SDL_Texture* uploadPart(Texture* texture, const Texture::PixelBox& part, uint64_t key);
+  void drawInto(Node* scene, const AffineTransform& view, Node* screen, Color4B clear);
+  SDL_Texture* frameTarget(int w, int h);
+  SDL_Texture* frameTarget_ = nullptr;  // the design-size frame, when it is stretched after
   SDL_Renderer* sdl_;
   bool software_ = false;
   std::unordered_map<uint64_t, Upload> uploads_;

@@ -227,6 +227,23 @@ TEST_F(MediaTest, PicturesDecodedAheadArriveOnlyWhenAskedFor) {
   EXPECT_EQ(TextureCache::get()->aheadCount(), 0u);
 }
 
+TEST_F(MediaTest, PicturesAheadStopAtTheirByteCapAndThoseLeftOutStillArriveWhenAsked) {
+  writePng("big.png", 10, 10, SDL_Color{1, 2, 3, 255});  // 400 bytes decoded
+  writePng("mid.png", 5, 3);                             // 60
+  writePng("small.png", 2, 2);                           // 16
+  writePng("last.png", 2, 2);                            // 16: one too many
+  TextureCache::get()->setAheadBytes(76);
+  const std::string_view ahead[] = {"big.png", "mid.png", "small.png", "last.png"};
+  TextureCache::get()->decodeAhead(ahead);
+  frames(1);
+  EXPECT_EQ(TextureCache::get()->aheadCount(), 2u);  // mid and small; big and last wait
+  auto big = TextureCache::get()->addImage("big.png");
+  frames(1);
+  EXPECT_EQ(big->pixel(9, 9), (Color4B{1, 2, 3, 255}));
+  EXPECT_EQ(logLinesContaining("picture "), 0);
+  TextureCache::get()->setAheadBytes(TextureCache::kAheadBytes);
+}
+
 TEST_F(MediaTest, PictureUsesAreWrittenDownOncePerScreenWhereTheyAreAsked) {
   writePng("a.png", 2, 2);
   writePng("b.png", 2, 2);

@@ -4,6 +4,7 @@ from PIL import Image
 import appicon
 import characters
 import icons
+import parents
 import scenes
 from drawkit import Box, Canvas, col, darker, lighter
 
@@ -63,6 +64,8 @@ def make(row):
         icons.ICONS[args[0]](Box(cv, 0, 0, w, h), args[1:])
     elif kind == "fx":
         icons.fx(Box(cv, 0, 0, w, h), args)
+    elif kind == "parents":
+        parents.draw(cv, args)
     elif kind == "puppy":
         characters.draw_puppy(cv, args[0])
     elif kind == "appicon":

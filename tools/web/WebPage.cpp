@@ -11,6 +11,7 @@
 #include "engine/core/Node.h"
 #include "engine/host/Host.h"
 #include "engine/media/Assets.h"
+#include "engine/media/Store.h"
 #include "engine/media/Audio.h"
 #include "screens/LoadingScreen.h"
 #include "screens/TitleScreen.h"
@@ -31,6 +32,8 @@ constexpr int kPersonBannerPx = 90;
 constexpr int kMostFramesATick = 4;
 }  // namespace
 
+int WebPage::storeWrites() const { return storeWrites_ + eng::Store::get()->quietWrites(); }
+
 WebPage::WebPage(PageOptions options) : options_(std::move(options)) {
   // Every trace line goes to the page (the console, when it was asked for); the store's lines
   // tell it the storage wants saving.
@@ -43,6 +46,8 @@ WebPage::WebPage(PageOptions options) : options_(std::move(options)) {
   s.bannerPx = 0;
   if (options_.seeded) s.seed = options_.seed;
   s.dataDir = options_.dataFolder;
+  s.locale = options_.locale;
+  s.parentalGate = !options_.stepped;  // a person; a test plays its script as headless
   session_ = std::make_unique<player::Session>(s);
   eng::assets::setSearchPath({options_.assetRoot});
   auto assets = std::make_unique<ArrivingAssets>(options_.arrivingList);

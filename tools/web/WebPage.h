@@ -41,6 +41,7 @@ struct PageOptions {
   uint64_t seed = 0;
   std::string assetRoot = "/assets";
   std::string dataFolder = "/data";  // kept in the browser's storage by the page
+  std::string locale;                // the browser's language (navigator.language)
   // The names of the assets the page is still bringing in (the first package holds it).
   std::string arrivingList = "/web/rest-files.txt";
 };
@@ -85,7 +86,7 @@ class WebPage {
   void setScriptBanner(int px);
   void setScriptIcon(bool loaded);
   // How many values the game has written to its store (the page saves its storage then).
-  int storeWrites() const { return storeWrites_; }
+  int storeWrites() const;
 
   // The last frame drawn, RGBA bytes row by row, as a canvas takes them.
   const uint8_t* rgba() const { return rgba_.data(); }

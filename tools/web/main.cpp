@@ -15,6 +15,7 @@ namespace {
 std::unique_ptr<web::WebPage> g_page;
 std::string g_text;  // the last string handed to the page
 bool g_simulatedAds = false;
+std::string g_locale;  // the browser's language, given before the start
 
 const char* keep(std::string s) {
   g_text = std::move(s);
@@ -26,6 +27,10 @@ extern "C" {
 
 // Before the start: the simulated advertisements over the game (the page's `?ads`).
 EMSCRIPTEN_KEEPALIVE void corvalis_simulated_ads(int on) { g_simulatedAds = on != 0; }
+// The browser's language (navigator.language), for the voices; before corvalis_start.
+EMSCRIPTEN_KEEPALIVE void corvalis_set_locale(const char* locale) {
+  g_locale = locale ? std::string(locale).substr(0, 35) : std::string();
+}
 
 // seed < 0: from the browser's random source.
 EMSCRIPTEN_KEEPALIVE int corvalis_start(int width, int height, int stepped, double seed) {
@@ -36,6 +41,7 @@ EMSCRIPTEN_KEEPALIVE int corvalis_start(int width, int height, int stepped, doub
   o.simulatedAds = g_simulatedAds;
   o.seeded = seed >= 0;
   o.seed = o.seeded ? static_cast<uint64_t>(seed) : 0;
+  o.locale = g_locale;
   g_page = std::make_unique<web::WebPage>(o);
   return g_page->launch() ? 1 : 0;
 }

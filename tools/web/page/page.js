@@ -35,6 +35,7 @@ var Module = window.Module = {};
   Module.onRuntimeInitialized = () => {
     const api = {
       start: call('corvalis_start', 'number', ['number', 'number', 'number', 'number']),
+      setLocale: call('corvalis_set_locale', null, ['string']),
       tick: call('corvalis_tick', null, ['number']),
       frames: call('corvalis_frames', 'number', ['number']),
       touch: call('corvalis_touch', null, ['number', 'number', 'number']),
@@ -95,6 +96,7 @@ var Module = window.Module = {};
       canvas.width = w;
       canvas.height = h;
       api.simulatedAds(simulatedAds ? 1 : 0);
+      api.setLocale(navigator.language || '');
       if (!api.start(w, h, stepped ? 1 : 0, seed)) {
         say('The game could not start.');
         return false;

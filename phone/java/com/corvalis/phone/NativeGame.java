@@ -2,8 +2,9 @@ package com.corvalis.phone;
 
 /**
  * The game in the native library, as the app drives it: {@link #nativeInit} once the screen's
- * size is known, then once every 1/60 s {@link #nativeStep} and {@link #nativeDrawFrame}, with
- * the touches, the back key and the app's background and foreground passed on as they happen.
+ * size is known, then once every 1/60 s {@link #nativeStep} and {@link #nativeDrawDesignFrame}
+ * (or {@link #nativeDrawFrame} at the surface's size), with the touches, the back key and the
+ * app's background and foreground passed on as they happen.
  *
  * <p>Every method may be called from any thread (touches from the UI thread, frames from a
  * render thread). Touches, the back key and the surface's size wait in order and take effect
@@ -86,4 +87,17 @@ public final class NativeGame {
      * does not or there is nothing to draw.
      */
     public static native boolean nativeDrawFrame(int[] argb);
+
+    /** The size of the frame {@link #nativeDrawDesignFrame} draws: the game's design size. */
+    public static final int FRAME_WIDTH = 768, FRAME_HEIGHT = 1024;
+
+    /**
+     * The cheaper way to show a frame: draws only the game's frame, at its design size, into
+     * argb (FRAME_WIDTH x FRAME_HEIGHT ints, the same format), and puts into shownAt (four
+     * ints) the rectangle of the surface it fills: x, y, width, height in surface pixels, below
+     * the banner's band. Stretch it there once (Canvas.drawBitmap with a destination rectangle
+     * and a filtering Paint, or a GPU texture); the band above is the ad service's. False, with
+     * both left alone, when either array is not of its size or there is nothing to draw.
+     */
+    public static native boolean nativeDrawDesignFrame(int[] argb, int[] shownAt);
 }

@@ -191,6 +191,7 @@ public final class PlayScript {
             if (shotAt >= 0 && shot == null && !ended && clock + 1e-6 >= shotAt) {
                 shot = new int[width * height];
                 check(NativeGame.nativeDrawFrame(shot), "the frame is drawn");
+                checkDesignFrame();
             }
         }
     }
@@ -234,6 +235,11 @@ public final class PlayScript {
             if (w.length == 2 && (w[1].startsWith("sound ") || w[1].startsWith("music "))) expected.add(w[1]);
         }
         check(expected.size() > 40, "the game made sound calls");
+        // The app is handed the French voices (the locale is fr-FR) by their files; the trace
+        // names the sound the game asked for.
+        check(heard.stream().anyMatch(c -> c.contains("\"voices/fr/")), "the app plays the French voices");
+        heard = new ArrayList<>(heard);
+        heard.replaceAll(c -> c.replaceFirst("\"voices/[a-z]+/", "\""));
         if (expected.equals(heard)) return;
         int i = 0;
         while (i < expected.size() && i < heard.size() && expected.get(i).equals(heard.get(i))) ++i;
@@ -272,6 +278,18 @@ public final class PlayScript {
                     + "); the phone's frame is in " + framePng);
     }
 
+    // The frame at the design size fills the surface below the banner's band; where the
+    // surface is the design size and there is no band it is the full-size frame itself.
+    private void checkDesignFrame() {
+        int[] design = new int[NativeGame.FRAME_WIDTH * NativeGame.FRAME_HEIGHT];
+        int[] shownAt = new int[4];
+        check(NativeGame.nativeDrawDesignFrame(design, shownAt), "the design-size frame is drawn");
+        check(shownAt[0] == 0 && shownAt[2] == width && shownAt[1] >= 0 && shownAt[1] + shownAt[3] == height,
+                "the design-size frame fills the surface below the band");
+        if (width == NativeGame.FRAME_WIDTH && height == NativeGame.FRAME_HEIGHT && shownAt[1] == 0)
+            check(java.util.Arrays.equals(design, shot), "at the design size both frames are the same");
+    }
+
     // An app stops its frames in the background: the game must have stopped (and its sound
     // paused) by the time the call returns, without another frame.
     private static void checkBackgroundNeedsNoFrame(int width, int height, String data, String assets,
@@ -293,6 +311,9 @@ public final class PlayScript {
 
     // What a careless app might do must not crash the library.
     private static void checkMisuseIsHarmless(int width, int height) {
+        check(!NativeGame.nativeDrawDesignFrame(new int[3], new int[4]), "a wrong-sized frame is refused");
+        check(!NativeGame.nativeDrawDesignFrame(
+                new int[NativeGame.FRAME_WIDTH * NativeGame.FRAME_HEIGHT], new int[2]), "a short rectangle is refused");
         check(!NativeGame.nativeDrawFrame(new int[3]), "a wrong-sized buffer is refused");
         check(!NativeGame.nativeDrawFrame(null), "a null buffer is refused");
         NativeGame.nativeSurfaceChanged(0, -5);
