@@ -273,6 +273,14 @@ async function beforeTheRest(page, lines, letTheRestIn) {
   const scene = () => page.evaluate(() => window.corvalis.scene());
   await tap(660, 335, 7.6);  // the loading screen's play button, dropped in
   await page.waitForFunction(() => window.corvalis.scene() === 'mainScreen', { timeout: 10000 });
+  // The grown-ups' gate over the title closes on the back key (and only then is it the game's).
+  const t0 = await page.evaluate(() => window.corvalis.time());
+  await tap(728, 984, t0 + 0.5);
+  await page.waitForFunction(() => window.corvalis.backIsTheGames(), { timeout: 10000 });
+  await page.keyboard.press('Escape');
+  await page.waitForFunction(() => !window.corvalis.backIsTheGames(), { timeout: 10000 });
+  if (await page.evaluate(() => window.corvalis.ended() || window.corvalis.scene() !== 'mainScreen'))
+    fail('the back key that closed the gate over the title ended the game');
   const t = await page.evaluate(() => window.corvalis.time());
   await tap(523, 581, t + 1);  // the title's play
   await page.waitForFunction(() => window.corvalis.scene() === 'levelScreen', { timeout: 10000 });

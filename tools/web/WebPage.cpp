@@ -14,6 +14,7 @@
 #include "engine/media/Store.h"
 #include "engine/media/Audio.h"
 #include "screens/LoadingScreen.h"
+#include "screens/PausingPopUp.h"
 #include "screens/TitleScreen.h"
 #include "tools/player/Session.h"
 #include "tools/player/desktop/AdOverlay.h"
@@ -154,8 +155,11 @@ void WebPage::backKey() {
 }
 
 bool WebPage::backIsTheGames() const {
+  if (hasEnded()) return false;
+  // The grown-ups' gate or the parents' corner open over them closes on it.
+  if (PausingPopUp::takesBackKey()) return true;
   const std::string scene = sceneName();
-  return !hasEnded() && scene != TitleScreen::kTraceName && scene != LoadingScreen::kTraceName;
+  return scene != TitleScreen::kTraceName && scene != LoadingScreen::kTraceName;
 }
 
 void WebPage::hidden(bool isHidden) {

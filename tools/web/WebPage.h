@@ -72,7 +72,8 @@ class WebPage {
   // Whether the running screen takes the back key. The title's back would end the game, and a
   // page cannot close itself (it would stay on its last frame, dead); the loading screen's
   // does nothing. On those two the browser's back leaves the page instead, as on any page,
-  // and the key is not the game's.
+  // and the key is not the game's, unless a pop-up open over them (the grown-ups' gate, the
+  // parents' corner) is there to close with it.
   bool backIsTheGames() const;
   void hidden(bool isHidden);
   // Every asset is in place now.
