@@ -8,10 +8,10 @@
 namespace shared {
 
 int totalCoins = 100;
-int bathView = 1;
-int educationalView = 1;
+BathView bathView = BathView::Bath;
+EducationalView educationalView = EducationalView::Shapes;
 int levelNumber = 0;
-int exitPopUpOpen = 0;
+bool exitPopUpOpen = false;
 bool parentalGate = true;
 std::string deviceLocale;
 double gateLockedUntil = 0;
@@ -30,10 +30,10 @@ int paintingCount = 0;
 
 void resetAll() {
   totalCoins = 100;
-  bathView = 1;
-  educationalView = 1;
+  bathView = BathView::Bath;
+  educationalView = EducationalView::Shapes;
   levelNumber = 0;
-  exitPopUpOpen = 0;
+  exitPopUpOpen = false;
   parentalGate = true;
   deviceLocale.clear();
   gateLockedUntil = 0;

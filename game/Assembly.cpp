@@ -9,11 +9,13 @@
 #include "screens/LevelChain.h"
 #include "screens/LoadingScreen.h"
 
-void assembleGame(GameApp& app) {
-  // The product's own names, which the engine does not carry: where a tester points the game
-  // at other pictures and sounds, and the folder of the saved coin total.
+void nameProductFolders() {
   eng::assets::setFolderVariable("CORVALIS_ASSETS");
   eng::Store::get()->setAppFolder("corvalis");
+}
+
+void assembleGame(GameApp& app) {
+  nameProductFolders();
   app.setFirstScreen(&LoadingScreen::createScene);
   useLevelChain(allLevels());
 }

@@ -127,7 +127,7 @@ void CoinPanel::addCoins() {
 void CoinPanel::openLevelSelection() {
   // Not twice, and not once the next button has started to change the level: a pop-up over a
   // screen that is about to go would pause the one that comes after it for good.
-  if (shared::exitPopUpOpen != 0 || pressing(next_)) return;
+  if (shared::exitPopUpOpen || pressing(next_)) return;
   // A touch still down (a tool in the child's hand when the back key came) is cancelled
   // first: the level lets go of the tool and stops its sounds, and the rest of that touch
   // reaches nothing under the pop-up. The tool's flight home runs once the level goes on.
@@ -141,7 +141,7 @@ void CoinPanel::openLevelSelection() {
 
 void CoinPanel::openBetweenLevels() {
   // Under the open pop-up the engine is paused: the next screen would start paused.
-  if (shared::exitPopUpOpen != 0) return;
+  if (shared::exitPopUpOpen) return;
   // Moving on counts as finishing: the free-play levels have no celebration of their own.
   parents::markLevelFinished(shared::levelNumber);
   shared::levelNumber += 1;
@@ -163,7 +163,7 @@ void CoinPanel::onBackKey() {
   // While the pop-up is open the engine is paused, so the cool-down only counts once it has
   // closed: the key stays blocked until 2 s after that.
   if (coolDown_->numberOfRunningActions() != 0) return;
-  if (shared::exitPopUpOpen == 0) {
+  if (!shared::exitPopUpOpen) {
     // A menu press under way would open a second pop-up once this one has closed.
     if (pressing(menu_)) {
       menu_->stopAllActions();
@@ -178,7 +178,7 @@ bool CoinPanel::onTouchBegan(const Touch& touch) {
   location_ = convertToNodeSpace(touch.location);
   // The open pop-up is modal. And one press at a time: a finger lifting from one button as
   // another lands on the other must not both open the pop-up and change the level.
-  if (shared::exitPopUpOpen != 0 || pressing(menu_) || pressing(next_)) return true;
+  if (shared::exitPopUpOpen || pressing(menu_) || pressing(next_)) return true;
   if (hits(menu_)) {
     pressButton(menu_, &CoinPanel::openLevelSelection);
   } else if (hits(next_)) {

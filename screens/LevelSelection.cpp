@@ -81,8 +81,8 @@ Vec2 LevelSelection::at(Vec2 design) const {
 
 void LevelSelection::resetSharedViews() {
   // Every visit starts the bath and educational levels from their first view.
-  shared::bathView = 1;
-  shared::educationalView = 1;
+  shared::bathView = shared::BathView::Bath;
+  shared::educationalView = shared::EducationalView::Shapes;
   std::fill(std::begin(shared::shapeOrder), std::end(shared::shapeOrder), 0);
 }
 

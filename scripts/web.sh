@@ -19,7 +19,7 @@ while [ $# -gt 0 ]; do
   esac
   shift
 done
-jobs=${WEB_JOBS:-$(nproc)}
+jobs=${WEB_JOBS:-${CORVALIS_JOBS:-$(nproc)}}
 export NODE_PATH=/usr/share/nodejs
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)

@@ -35,8 +35,8 @@ class ParentsTest : public GameFixture {
     tapOn(layerAs<TitleScreen>()->parentsButton());
     ASSERT_NE(corner(), nullptr);
   }
-  void writeStore(const std::string& lines) {
-    std::ofstream(dataDir() + "/store.txt") << "corvalis-store 1\n" << lines;
+  void writeStore(const std::string& values) {
+    std::ofstream(dataDir() + "/store.txt") << "corvalis-store 1\n" << values;
   }
   // What the sound device was asked to play, by file name ("voices/fr/great.mp3").
   static std::vector<std::string> devicePlays() {

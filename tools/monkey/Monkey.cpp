@@ -214,7 +214,7 @@ std::string Watch::check(const std::string& scene) {
     pausedSince_ = -1;
   }
   // The coin panel takes no touch and no back key while it believes a pop-up open.
-  if (shared::exitPopUpOpen != 0 && !popUp)
+  if (shared::exitPopUpOpen && !popUp)
     return "an exit pop-up counted open with none on " + scene;
   if (scene.empty()) return "no screen running";
   if (scene != seen_) {

@@ -162,8 +162,10 @@ portrait space (origin bottom-left, y up); time passes in whole frames of 1/60 s
 
 Exit status: 0 when the run ends normally (the script ends, or the game closes itself);
 1 when an expect fails (stderr names the script line); 2 for a bad command line, an
-unreadable, malformed or oversized script, a rub with no finger down, or a screenshot
-that cannot be written.
+unreadable, malformed or oversized script, a rub with no finger down, no asset folder at
+all, or a screenshot that cannot be written. Assets are read from $CORVALIS_ASSETS, assets/
+beside the program or up to three folders above it, assets/ in the working folder, and last
+the checkout the program was built from.
 )";
 }
 

@@ -18,7 +18,11 @@ Session::Session(SessionOptions options) : options_(std::move(options)) {
   ads_.setIconLoaded(options_.iconLoaded);
   Pexora::setService(&ads_);
 
-  host_ = openGame({options_.device, options_.dataDir, {}, options_.locale});
+  eng::HostSettings settings;
+  settings.device = options_.device;
+  settings.dataFolder = options_.dataDir;
+  settings.locale = options_.locale;
+  host_ = openGame(std::move(settings));
   shared::parentalGate = options_.parentalGate;
   app_ = &static_cast<GameApp&>(host_->app());
   runner_ = std::make_unique<eng::headless::Runner>(*host_);
