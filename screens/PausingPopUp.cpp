@@ -50,6 +50,11 @@ void PausingPopUp::holdScreenUnder(float onTop) {
 
 void PausingPopUp::letScreenGo() {
   if (!holding_) return;
+  releaseScreen();
+  removeFromParent();
+}
+
+void PausingPopUp::releaseScreen() {
   holding_ = false;
   --g_holding;
   if (pausedHere_) {
@@ -57,7 +62,11 @@ void PausingPopUp::letScreenGo() {
     Audio::get()->resumeBackgroundMusic();
     Director::get()->resume();
   }
-  removeFromParent();
+}
+
+void PausingPopUp::onExit() {
+  if (holding_ && Director::get()->hasPendingScene()) releaseScreen();
+  Layer::onExit();
 }
 
 Button* PausingPopUp::addButton(const char* picture, Vec2 at, std::function<void()> onPress) {

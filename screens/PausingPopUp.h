@@ -39,8 +39,13 @@ class PausingPopUp : public eng::Layer {
   }
 
   virtual void onBackKey() = 0;
+  // Its screen replaced while it was still open: it lets go of what it held, so the next
+  // screen runs with its sound (not when the whole game ends with it open).
+  void onExit() override;
 
  private:
+  void releaseScreen();
+
   float onTop_ = 0;
   bool holding_ = false;
   bool pausedHere_ = false;

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "GameFixture.h"
+#include "app/Globals.h"
 #include "engine/core/Director.h"
 #include "screens/BetweenLevels.h"
 #include "screens/ParentalGate.h"
+#include "screens/PausingPopUp.h"
 #include "screens/TitleScreen.h"
 #include "tools/monkey/Monkey.h"
 
@@ -175,6 +177,27 @@ TEST_F(ParentalGateTest, IsOffForScriptedRunsUnlessAskedFor) {
   EXPECT_EQ(gate(), nullptr);
   EXPECT_FALSE(traced("gate"));
   EXPECT_EQ(linesWith("ad showMoreApps"), 1);
+}
+
+// Whatever replaces the screen under an open gate, the next screen runs with its sound: the
+// gate let go of what it held, and the back key is the new screen's again.
+TEST_F(ParentalGateTest, AGateTakenDownWithItsScreenLeavesTheNextOneWorking) {
+  bootWithGate();
+  show(TitleScreen::createScene());
+  tap(77, 71);
+  ASSERT_NE(gate(), nullptr);
+  ASSERT_TRUE(director().isPaused());
+  clearTrace();
+  openLevel(2);
+  EXPECT_EQ(sceneName(), "MakeUp_View");
+  EXPECT_EQ(gate(), nullptr);
+  EXPECT_FALSE(director().isPaused());
+  EXPECT_TRUE(traced("sound resumeall"));
+  EXPECT_TRUE(traced("music resume"));
+  wait(2);
+  EXPECT_FALSE(PausingPopUp::takesBackKey());
+  back();
+  EXPECT_TRUE(shared::exitPopUpOpen);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 """Makes one picture from its manifest row (name, size, draw recipe)."""
 from PIL import Image
 
+import appicon
 import characters
 import icons
 import parents
@@ -67,6 +68,8 @@ def make(row):
         parents.draw(cv, args)
     elif kind == "puppy":
         characters.draw_puppy(cv, args[0])
+    elif kind == "appicon":
+        appicon.draw(cv, args[0])
     elif kind == "mother":
         characters.draw_mother(cv, ":".join(args), characters.mother_point(name))
     else:
