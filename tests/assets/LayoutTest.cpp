@@ -56,15 +56,14 @@ TEST(AssetLayout, EveryToolReachesItsTargetFromTheHintsEndPoint) {
       // The bath's, the spa's, the doctor's, the check-up's, the feeding's, the bedtime's and
       // mother care's tools (the gel tubes too) are checked in the built levels themselves
       // (tests/levels: EveryToolReachesItsTargetAtTheEndOfItsHint, ...ItsRingAt...); what is
-      // left here of them is a tool that must reach two things at once, or a treat taken from
-      // a plate.
+      // left here of them is a tool that must reach two things at once, a piece the shapes view
+      // gives no hint for, or a medicine taken out of its box.
       {"doctor towel, drop 1", {"use_Towel.png", 430, 420}, {"drop 2.png", 374, 476, 0.7, 0.5, 1}},
       {"doctor towel, drop 2", {"use_Towel.png", 430, 420}, {"drop 2.png", 412, 473, 0.6, 0.5, 1, -30}},
       {"doctor trimmer tip, hair 1", {"round-indicator_quor.png", 427, 524, 3}, {"nose_Hair_1.png", 315, 464}},
       {"doctor trimmer tip, hair 2", {"round-indicator_quor.png", 427, 524, 3}, {"nose_Hair_2.png", 453, 465}},
       {"doctor plucker tip on the plate", {"round-indicator_quor.png", 147, 124}, {"plate_nose.png", 147, 93}},
       {"shapes piece", {"1_use.png", 420, 600}, {"round-indicator_quor.png", 383, 654}},
-      {"care fruit", {"1_fruitUse.png", 465, 557}, {"round-indicator_quor.png", 428, 624}},
       {"check-up medicine", {"1_madicine.png", 465, 560, 0.9}, {"round-indicator_quor.png", 428, 624}},
   };
   for (const Reach& c : cases) EXPECT_TRUE(box(c.tool).intersects(box(c.target))) << c.step;

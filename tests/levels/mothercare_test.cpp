@@ -301,30 +301,44 @@ TEST_F(MotherCare, EveryToolLetGoGoesHomeAndCanBeTakenAgainAfter0_6s) {
 }
 
 // Each tool carried to where the level's own hint ends reaches its target there (the feather
-// strokes the feet there until they are clean); the plates' treats are eaten in their own test.
+// strokes the feet there until they are clean), and so does each treat taken from a plate.
 TEST_F(MotherCare, EveryToolReachesItsTargetAtTheEndOfItsHint) {
   struct Row {
     int step;
-    const Tool& (Level::*tool)() const;
+    const Tool& (Level::*tool)() const;  // null for a plate's step
   };
-  const Row rows[] = {{Level::kJuice, &Level::juiceTool},
-                      {Level::kLemon, &Level::lemonTool},
-                      {Level::kMusic, &Level::musicTool},
-                      {Level::kOil, &Level::oilTool},
+  const Row rows[] = {{Level::kJuice, &Level::juiceTool},   {Level::kFruit, nullptr},
+                      {Level::kLemon, &Level::lemonTool},   {Level::kFastFood, nullptr},
+                      {Level::kMusic, &Level::musicTool},   {Level::kOil, &Level::oilTool},
                       {Level::kFeather, &Level::featherTool}};
   for (const Row& r : rows) {
     SCOPED_TRACE("step " + std::to_string(r.step));
     playTo(r.step);
     ASSERT_EQ(level->step(), r.step);
-    const Tool& t = (level->*r.tool)();
-    const eng::Vec2 end = level->hintEnd(t.hint);
-    press(kSlot);
-    ASSERT_EQ(t.state, t.held);
-    slideTo(end);
-    if (r.step == Level::kFeather) strokeAt(end, [&] { return level->step() != r.step; });
-    lift();
-    EXPECT_EQ(level->step(), r.step + 1)
-        << "nothing happens at the hint's end (" << end.x << ", " << end.y << ")";
+    if (!r.tool) {
+      const FoodPlate& plate = plateOf(r.step);
+      openPlate();
+      for (int k = 1; k <= 4; ++k) {
+        SCOPED_TRACE("treat " + std::to_string(k));
+        waitUnlocked();
+        const eng::Vec2 end = level->hintEnd(plate.tool(k).hint);
+        press(onLayer(plate.item(k)));
+        slideTo(end);
+        lift();
+        EXPECT_EQ(plate.eaten(), k < 4 ? k : 5)
+            << "nothing happens at the hint's end (" << end.x << ", " << end.y << ")";
+      }
+    } else {
+      const Tool& t = (level->*r.tool)();
+      const eng::Vec2 end = level->hintEnd(t.hint);
+      press(kSlot);
+      ASSERT_EQ(t.state, t.held);
+      slideTo(end);
+      if (r.step == Level::kFeather) strokeAt(end, [&] { return level->step() != r.step; });
+      lift();
+      EXPECT_EQ(level->step(), r.step + 1)
+          << "nothing happens at the hint's end (" << end.x << ", " << end.y << ")";
+    }
     if (HasFatalFailure()) return;
   }
 }
