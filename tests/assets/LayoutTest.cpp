@@ -55,9 +55,9 @@ TEST(AssetLayout, EveryToolReachesItsTargetFromTheHintsEndPoint) {
   const Reach cases[] = {
       // The bath's, the spa's, the doctor's, the check-up's, the feeding's, the bedtime's and
       // mother care's tools (the gel tubes too) are checked in the built levels themselves
-      // (tests/levels: EveryToolReachesItsTargetAtTheEndOfItsHint, ...ItsRingAt...); what is
-      // left here of them is a tool that must reach two things at once, a piece the shapes view
-      // gives no hint for, or a medicine taken out of its box.
+      // (tests/levels: EveryToolReachesItsTargetAtTheEndOfItsHint); what is left here of them
+      // is a tool that must reach two things at once, a piece the shapes view gives no hint
+      // for, or a medicine taken out of its box.
       {"doctor towel, drop 1", {"use_Towel.png", 430, 420}, {"drop 2.png", 374, 476, 0.7, 0.5, 1}},
       {"doctor towel, drop 2", {"use_Towel.png", 430, 420}, {"drop 2.png", 412, 473, 0.6, 0.5, 1, -30}},
       {"doctor trimmer tip, hair 1", {"round-indicator_quor.png", 427, 524, 3}, {"nose_Hair_1.png", 315, 464}},

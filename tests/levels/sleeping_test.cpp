@@ -469,7 +469,7 @@ TEST_F(Sleeping, TheNightWaitsUnderTheExitPopUpAndGoesOnAfterNo) {
 
 // Each tool held where the level's own hint ends reaches its ring there: the pacifier and the
 // milk the mouth, the clean diaper the dirty one's place.
-TEST_F(Sleeping, EveryToolReachesItsRingAtTheEndOfItsHint) {
+TEST_F(Sleeping, EveryToolReachesItsTargetAtTheEndOfItsHint) {
   struct Case {
     const char* tool;
     std::function<void()> before;
