@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/Globals.h"
+#include "app/ParentSettings.h"
 #include "app/Pexora.h"
 #include "engine/core/Director.h"
 #include "engine/media/Audio.h"
@@ -56,6 +57,9 @@ bool GameApp::applicationDidFinishLaunching() {
   director->setDesignResolution(kDesignSize, eng::ResolutionPolicy::ExactFit);
   director->setStatsDisplay(false);
   director->setAnimationInterval(1.0 / 60.0);
+
+  // What a parent set and what the child did last time, before any sound is looked for.
+  parents::restoreAtLaunch(shared::deviceLocale);
 
   for (const char* sound : kPreloadedSounds) eng::Audio::get()->preloadEffect(sound);
 

@@ -8,10 +8,13 @@
 namespace shared {
 
 int totalCoins = 100;
-int bathView = 1;
-int educationalView = 1;
+BathView bathView = BathView::Bath;
+EducationalView educationalView = EducationalView::Shapes;
 int levelNumber = 0;
-int exitPopUpOpen = 0;
+bool exitPopUpOpen = false;
+bool parentalGate = true;
+std::string deviceLocale;
+double gateLockedUntil = 0;
 
 eng::Size launchWindow;
 float launchHeight = 0;
@@ -27,10 +30,13 @@ int paintingCount = 0;
 
 void resetAll() {
   totalCoins = 100;
-  bathView = 1;
-  educationalView = 1;
+  bathView = BathView::Bath;
+  educationalView = EducationalView::Shapes;
   levelNumber = 0;
-  exitPopUpOpen = 0;
+  exitPopUpOpen = false;
+  parentalGate = true;
+  deviceLocale.clear();
+  gateLockedUntil = 0;
   launchWindow = {};
   launchHeight = 0;
   iconAdX = 0;

@@ -67,7 +67,7 @@ void Pexora::showBannerAdsBottom() { tell(AdOp::showBannerAdsBottom); }
 void Pexora::hideBannerAds() { tell(AdOp::hideBannerAds); }
 void Pexora::showInterstitialAds() { tell(AdOp::showInterstitialAds); }
 
-void Pexora::showRectangleBanner(rectangleBannerPostion position) {
+void Pexora::showRectangleBanner(RectangleBannerPosition position) {
   const std::array<int, 1> args{static_cast<int>(position)};
   tell(AdOp::showRectangleBanner, args);
 }

@@ -19,8 +19,9 @@ class PexoraRewardListener {
 // The registered reward listener (non-owning); null when none is.
 extern PexoraRewardListener* pexoraRewardListener;
 
-// Where the service puts the rectangle banner; the game always asks for the centre.
-enum rectangleBannerPostion {
+// Where the service puts the rectangle banner; the game always asks for the centre. The
+// service receives the number.
+enum RectangleBannerPosition {
   RectangleBannerTop = 0,
   RectangleBannerCenter = 1,
   RectangleBannerBottom = 2,
@@ -40,7 +41,7 @@ class Pexora {
   static void showBannerAdsBottom();
   static void hideBannerAds();
   static void showInterstitialAds();
-  static void showRectangleBanner(rectangleBannerPostion position);
+  static void showRectangleBanner(RectangleBannerPosition position);
   static void hideRectangleBanner();
   // (x, y) is the centre of a w x h rectangle in design units (768 x 1024, y up); the service
   // gets it in window pixels, origin top-left, y down.

@@ -13,7 +13,8 @@
 // height.
 void fitUnderBanner(eng::Node* node) {
   eng::Audio* audio = eng::Audio::get();
-  if (!audio->isBackgroundMusicPlaying()) {
+  // A parent may have switched the music off: then there is nothing to restart.
+  if (audio->musicEnabled() && !audio->isBackgroundMusicPlaying()) {
     audio->playBackgroundMusic("new_bg_sound.mp3", true);
     audio->setBackgroundMusicVolume(0.4f);
     audio->setEffectsVolume(1.2f);

@@ -37,12 +37,15 @@ void BM_PaintingViewFrame(benchmark::State& state) {
   setLogToStderr(false);
   trace::setSink({});
   auto dir = std::filesystem::temp_directory_path() / "corvalis-bench-painting";
-  player::Session session({.seed = 1, .dataDir = dir.string()});
+  player::SessionOptions options;
+  options.seed = 1;
+  options.dataDir = dir.string();
+  player::Session session(options);
   if (!session.launch()) {
     state.SkipWithError("the game did not launch");
     return;
   }
-  shared::educationalView = 2;
+  shared::educationalView = shared::EducationalView::Painting;
   Director::get()->replaceScene(openLevel(10));
   headless::Runner& r = session.runner();
   r.advance(7.5);         // the strip's demonstration is over

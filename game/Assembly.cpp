@@ -2,17 +2,20 @@
 
 #include "app/GameApp.h"
 #include "app/Globals.h"
+#include "app/Languages.h"
 #include "engine/media/Assets.h"
 #include "engine/media/Store.h"
 #include "levels/LevelTable.h"
 #include "screens/LevelChain.h"
 #include "screens/LoadingScreen.h"
 
-void assembleGame(GameApp& app) {
-  // The product's own names, which the engine does not carry: where a tester points the game
-  // at other pictures and sounds, and the folder of the saved coin total.
+void nameProductFolders() {
   eng::assets::setFolderVariable("CORVALIS_ASSETS");
   eng::Store::get()->setAppFolder("corvalis");
+}
+
+void assembleGame(GameApp& app) {
+  nameProductFolders();
   app.setFirstScreen(&LoadingScreen::createScene);
   useLevelChain(allLevels());
 }
@@ -22,6 +25,8 @@ std::unique_ptr<eng::Host> openGame(eng::HostSettings settings) {
   GameApp& game = *app;
   auto host = std::make_unique<eng::Host>(std::move(app), std::move(settings));
   shared::resetAll();
+  shared::deviceLocale = host->settings().locale.empty() ? localeFromEnvironment()
+                                                          : host->settings().locale;
   assembleGame(game);
   return host;
 }

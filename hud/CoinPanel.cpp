@@ -3,10 +3,13 @@
 #include <string>
 
 #include "app/Globals.h"
+#include "app/ParentSettings.h"
 #include "app/Pexora.h"
 #include "app/ViewScale.h"
 #include "engine/base/Log.h"
 #include "engine/core/Action.h"
+#include "screens/ParentalGate.h"
+#include "screens/PausingPopUp.h"
 #include "screens/ScreenTouch.h"
 #include "engine/core/Director.h"
 #include "engine/media/Audio.h"
@@ -124,7 +127,7 @@ void CoinPanel::addCoins() {
 void CoinPanel::openLevelSelection() {
   // Not twice, and not once the next button has started to change the level: a pop-up over a
   // screen that is about to go would pause the one that comes after it for good.
-  if (shared::exitPopUpOpen != 0 || pressing(next_)) return;
+  if (shared::exitPopUpOpen || pressing(next_)) return;
   // A touch still down (a tool in the child's hand when the back key came) is cancelled
   // first: the level lets go of the tool and stops its sounds, and the rest of that touch
   // reaches nothing under the pop-up. The tool's flight home runs once the level goes on.
@@ -138,7 +141,9 @@ void CoinPanel::openLevelSelection() {
 
 void CoinPanel::openBetweenLevels() {
   // Under the open pop-up the engine is paused: the next screen would start paused.
-  if (shared::exitPopUpOpen != 0) return;
+  if (shared::exitPopUpOpen) return;
+  // Moving on counts as finishing: the free-play levels have no celebration of their own.
+  parents::markLevelFinished(shared::levelNumber);
   shared::levelNumber += 1;
   Director::get()->replaceScene(BetweenLevels::createScene());
 }
@@ -148,6 +153,7 @@ void CoinPanel::enableBackKey() {
   keyBackEnabled_ = true;
   KeyListener keys;
   keys.onReleased = [this](KeyCode k) {
+    if (PausingPopUp::takesBackKey()) return;  // the gate's, which it closes
     if (k == KeyCode::Back || k == KeyCode::Escape || k == KeyCode::Backspace) onBackKey();
   };
   Director::get()->input().addKeyListener(this, std::move(keys));
@@ -157,7 +163,7 @@ void CoinPanel::onBackKey() {
   // While the pop-up is open the engine is paused, so the cool-down only counts once it has
   // closed: the key stays blocked until 2 s after that.
   if (coolDown_->numberOfRunningActions() != 0) return;
-  if (shared::exitPopUpOpen == 0) {
+  if (!shared::exitPopUpOpen) {
     // A menu press under way would open a second pop-up once this one has closed.
     if (pressing(menu_)) {
       menu_->stopAllActions();
@@ -172,7 +178,7 @@ bool CoinPanel::onTouchBegan(const Touch& touch) {
   location_ = convertToNodeSpace(touch.location);
   // The open pop-up is modal. And one press at a time: a finger lifting from one button as
   // another lands on the other must not both open the pop-up and change the level.
-  if (shared::exitPopUpOpen != 0 || pressing(menu_) || pressing(next_)) return true;
+  if (shared::exitPopUpOpen || pressing(menu_) || pressing(next_)) return true;
   if (hits(menu_)) {
     pressButton(menu_, &CoinPanel::openLevelSelection);
   } else if (hits(next_)) {
@@ -180,7 +186,7 @@ bool CoinPanel::onTouchBegan(const Touch& touch) {
   } else if (hits(moreGames_)) {
     // Not while the next button's press runs: the level is about to change.
     Audio::get()->playEffect("tapbutton.mp3");
-    Pexora::showMoreApps();
+    ParentalGate::guard([] { Pexora::showMoreApps(); });
   }
   return true;
 }

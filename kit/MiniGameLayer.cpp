@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cassert>
+#include <iterator>
 
 #include "app/Globals.h"
+#include "app/ParentSettings.h"
 #include "app/ViewScale.h"
+#include "kit/Pictures.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/media/Audio.h"
@@ -14,6 +17,7 @@
 #include "engine/media/Sprite.h"
 #include "hud/CoinPanel.h"
 #include "kit/Moves.h"
+#include "screens/LevelChain.h"
 
 using namespace eng;
 using namespace eng::act;
@@ -105,26 +109,37 @@ void MiniGameLayer::applyViewScale() { viewScale(this); }
 void MiniGameLayer::registerListeners() {
   checkOneRowPerStep(toolComes_, "bringTool");
   checkOneRowPerStep(toolBacks_, "sendToolBack");
+  // Only bringTool opens a touch-lock level's first lock: without a row it would never open.
+  if (style_.touchLock && toolComes_.empty()) {
+    eng::log("kit: a touch-lock level with no bringTool row stays locked");
+    assert(!"a touch-lock level with no bringTool row");
+  }
+  // A second set would answer no touch (the first swallows them) but every key twice.
+  if (listening_) {
+    eng::log("kit: the listeners are registered once; a second call is left out");
+    return;
+  }
+  listening_ = true;
   // Locked until the first tool has settled in the tray (see KitStyle::touchLock).
-  if (style_.touchLock) touchLock_ = 1;
+  if (style_.touchLock) touchLock_ = TouchLock::Shut;
   TouchListener l;
   l.swallow = true;
   l.onBegan = [this](const Touch& t) {
     onTouch(t);
-    if (!(style_.touchLock && touchLock_ == 1)) touchBegan();
+    if (!(style_.touchLock && touchLock_ == TouchLock::Shut)) touchBegan();
     return true;  // every touch is followed through moved and ended
   };
   l.onMoved = [this](const Touch& t) {
     onTouch(t);
-    if (!style_.touchLock || touchLock_ == 1) touchMoved();
+    if (!style_.touchLock || touchLock_ == TouchLock::Shut) touchMoved();
   };
   l.onEnded = [this](const Touch& t) {
     onTouch(t);
-    if (!style_.touchLock || touchLock_ == 1) touchEnded();
+    if (!style_.touchLock || touchLock_ == TouchLock::Shut) touchEnded();
   };
   l.onCancelled = [this](const Touch& t) {
     onTouch(t);
-    if (!style_.touchLock || touchLock_ == 1) touchCancelled();
+    if (!style_.touchLock || touchLock_ == TouchLock::Shut) touchCancelled();
   };
   Director::get()->input().addTouchListener(this, std::move(l));
   KeyListener k;
@@ -135,9 +150,7 @@ void MiniGameLayer::registerListeners() {
 void MiniGameLayer::onTouch(const Touch& t) { touchPoint_ = convertToNodeSpace(t.location); }
 
 Sprite* MiniGameLayer::addPicture(const std::string& name, Vec2 p, int z, Node* parent) {
-  auto s = Sprite::create(name);
-  s->setPosition(p);
-  return (parent ? parent : this)->addChild(std::move(s), z);
+  return pictures::put(parent ? parent : this, name, p, z);
 }
 
 ParticleSystem* MiniGameLayer::addParticles(const std::string& plist, Vec2 p, float duration, int z,
@@ -193,15 +206,23 @@ void MiniGameLayer::showArrow(int type, float d, int angle) {
                    })));
 }
 
+eng::Node* MiniGameLayer::arrowNode(int n) const {
+  return n >= 1 && n < static_cast<int>(std::size(arrow_)) ? arrow_[n] : nullptr;
+}
+
+eng::Node* MiniGameLayer::ringNode(int n) const {
+  return n >= 1 && n < static_cast<int>(std::size(ring_)) ? ring_[n] : nullptr;
+}
+
 void MiniGameLayer::hideArrow(int n) {
-  if (n < 1 || n > 10 || !arrow_[n]) return;
+  if (!arrowNode(n)) return;
   arrow_[n]->stopAllActions();
   arrow_[n]->setVisible(false);
   arrow_[n]->setPosition(tray::kParked);
 }
 
 void MiniGameLayer::hideRing(int n) {
-  if (n < 1 || n > 20 || !ring_[n]) return;
+  if (!ringNode(n)) return;
   ring_[n]->stopAllActions();
   ring_[n]->setVisible(false);
   ring_[n]->setPosition(tray::kParked);
@@ -232,7 +253,16 @@ ParticleSystem* MiniGameLayer::roundBurstAt(Vec2 p) {
 void MiniGameLayer::celebrate(float) {
   endBurst_ = addParticles("View_End.plist", {384, 512}, 2.0f, style_.endBurstZ);
   play("cheer.mp3");
+  rememberFinished();
   handOver();
+}
+
+void MiniGameLayer::rememberFinished() {
+  // The level selection's sticker: by the running level's name, which every view of a level
+  // (the educational level's two) shares.
+  const std::string level = eng::Director::get()->runningSceneName();
+  for (int k = 1; k <= kLevelCount; ++k)
+    if (levelTraceName(k) == level) parents::markLevelFinished(k);
 }
 
 void MiniGameLayer::handOver() {
@@ -267,7 +297,24 @@ void MiniGameLayer::bringTool(float) {
   startHint(row.hint, 1.0f);
   if (row.ends) scheduleCelebration(1.0f);
   if (style_.touchLock && style_.unlockAfterBringTool > 0)
-    scheduleOnce([this](float f) { unlockTouches(f); }, style_.unlockAfterBringTool, "unlockTouches");
+    unlockTouchesAfter(style_.unlockAfterBringTool);
+}
+
+void MiniGameLayer::finishStep(int next, float sendBackAfter) {
+  stepNumber_ = next;
+  scheduleSendToolBack(sendBackAfter);
+}
+
+void MiniGameLayer::startStep(int next, float bringAfter) {
+  stepNumber_ = next;
+  scheduleBringTool(bringAfter);
+}
+
+bool MiniGameLayer::startPlaying(int firstStep, float bringAfter) {
+  applyViewScale();
+  startStep(firstStep, bringAfter);
+  registerListeners();
+  return true;
 }
 
 void MiniGameLayer::sendToolBack(float) {
@@ -293,7 +340,7 @@ bool MiniGameLayer::tryPickUp(Tool& t) {
 void MiniGameLayer::pickUp(Tool& t) {
   t.state = t.held;
   lastPickedUp_ = &t;
-  if (style_.touchLock) touchLock_ = 1;
+  if (style_.touchLock) touchLock_ = TouchLock::Shut;
   play(t.pickUpSound);
   Node* button = t.selfButton() ? t.inHand : t.button;
   toolHome_ = button->position();
@@ -361,9 +408,12 @@ bool MiniGameLayer::missedDrop(Tool& t) {
   return true;
 }
 
+void MiniGameLayer::unlockTouchesAfter(float delay) {
+  scheduleOnce([this](float f) { unlockTouches(f); }, delay, "unlockTouches");
+}
+
 void MiniGameLayer::scheduleUnlockAfterRelease() {
-  if (style_.touchLock)
-    scheduleOnce([this](float f) { unlockTouches(f); }, style_.unlockAfterRelease, "unlockTouches");
+  if (style_.touchLock) unlockTouchesAfter(style_.unlockAfterRelease);
 }
 
 void MiniGameLayer::returnHome(Tool& t) {

@@ -15,7 +15,14 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Input.h"
 #include "engine/core/Node.h"
-#include "kit/ToolState.h"
+#include "kit/BringToolStep.h"
+#include "kit/ChoicePanel.h"
+#include "kit/Hint.h"
+#include "kit/KitStyle.h"
+#include "kit/SendToolBackStep.h"
+#include "kit/Tool.h"
+#include "kit/TouchLock.h"
+#include "kit/Tray.h"
 
 namespace eng {
 class Sprite;
@@ -24,155 +31,14 @@ class ProgressTimer;
 }  // namespace eng
 class CoinPanel;
 
-// Fixed places of the tray, in design points.
-namespace tray {
-inline constexpr eng::Vec2 kSlot{629, 89};
-inline constexpr eng::Vec2 kOffTray{1200, 89};
-inline constexpr eng::Vec2 kBarBuilt{1200, 510};
-inline constexpr eng::Vec2 kBarAway{1200, 324};
-inline constexpr eng::Vec2 kBarShown{716, 510};
-// Where hidden kit pictures wait.
-inline constexpr eng::Vec2 kParked{2000, 2000};
-inline constexpr eng::Vec2 kHandBuilt{1200, 1200};
-}  // namespace tray
-
-struct HintPath {
-  eng::Vec2 from, to;
-};
-
-// What differs between levels in the kit. A level fills one in before it builds.
-struct KitStyle {
-  std::map<int, HintPath> hints;    // the types of showHintHand
-  std::map<int, eng::Vec2> arrows;  // the types of showArrow (where arrow 1 hops)
-  std::string largeBurst = "All_tool_final_pa.plist";
-  std::string ringPicture = "round-indicator_quor.png";
-  int burstZ = 0;        // z-order of the three bursts
-  int endBurstZ = 0;     // z-order of the celebration
-  float arrowGlobalZ = 0;
-  const char* praiseLog = nullptr;  // a debug line written before each praise voice
-  // bringTool's "plate_Come.mp3" comes this long after the call.
-  float plateComeDelay = 0.6f;
-  // Hand-over at the end: the chain number written to the level counter before the coin
-  // panel's next button comes up. A level with another ending overrides handOver().
-  int levelNumber = 0;
-  // Touch-lock levels shut touches out with one lock instead of parking values: a pick-up sets
-  // it, unlockTouches clears it this long after each bringTool and after a missed drop.
-  // Such a level starts locked (registerListeners sets the lock): the first unlock comes
-  // unlockAfterBringTool after the first bringTool, once the first tool has settled, so a tool
-  // cannot be taken while it still slides in. Give every step that brings a tool a row in the
-  // bringTool table, or the lock is never cleared.
-  bool touchLock = false;
-  float unlockAfterBringTool = 0;
-  float unlockAfterRelease = 0.6f;
-  // A touch-lock level: unlocked `afterBringTool` after each bringTool and 0.6 s after a miss.
-  void lockTouches(float afterBringTool) {
-    touchLock = true;
-    unlockAfterBringTool = afterBringTool;
-  }
-};
-
-// A hint to start: a hint-hand path or an arrow, by the level's type number.
-struct Hint {
-  enum Kind { None, Hand, Arrow } kind = None;
-  int type = 0;
-  static Hint hand(int t) { return {Hand, t}; }
-  static Hint arrow(int t) { return {Arrow, t}; }
-};
-
-// One row of a level's bringTool table.
-struct BringToolStep {
-  int step = 0;
-  eng::Node* button = nullptr;  // slides into the tray slot (1.0 s, ease)
-  Hint hint = {};               // started with a delay of 1.0 s
-  std::function<void()> extra = {};  // whatever else the step brings
-  bool plateSound = true;
-  bool ends = false;            // the celebration follows 1.0 s later
-  eng::Vec2 slot = tray::kSlot;
-};
-
-// One row of a level's sendToolBack table (the step number has already moved on).
-struct SendToolBackStep {
-  enum Then { NextTool, End, Nothing };
-  int step = 0;
-  eng::Node* button = nullptr;  // the finished tool's button slides off the tray
-  bool barLeaves = false;       // the bar slides away and empties when it arrives
-  std::function<void()> extra = {};
-  Then then = NextTool;
-  float thenDelay = 1.0f;
-  bool plateSound = true;
-  eng::Vec2 offTray = tray::kOffTray;  // where the button slides to
-};
-
-// A tool of the tray: its button, the picture that follows the finger, and its state.
-struct Tool {
-  // The states every tool goes through; a level adds its own after kAtWork (as named
-  // constants of its own, never bare numbers).
-  static constexpr int kInTray = 0;       // can be picked up
-  static constexpr int kInHand = 1;
-  static constexpr int kAtWork = 2;       // reached its target: moves and the release leave it
-  static constexpr int kFlyingHome = 100;  // a missed tool on its way back
-
-  eng::Node* button = nullptr;  // null or the in-hand picture itself: a tool that is its own button
-  eng::Node* inHand = nullptr;
-  ToolState state = kInTray;  // several tools can share one: shareStateWith
-  int ready = kInTray;        // the state in which the button can be picked up
-  int held = kInHand;         // the state while it is in the child's hand
-  int parking = kFlyingHome;  // while a missed tool flies home
-  int hint = 0;        // showHintHand type restarted after a miss
-  bool usesBar = false;
-  bool placeAtButton = true;  // the in-hand picture starts on the button, else it waits for the finger
-  bool hidesOnReturn = true;
-  bool arrowOnTool = false;   // arrow 1 pointed at it: hidden on pick-up
-  eng::Vec2 dragOffset = {};  // added to the finger (window units)
-  // A hit box that follows the finger at its own offset while the tool is dragged (the tip of
-  // an ear stick, a stethoscope's bell): test hitBox() against the target instead of inHand.
-  eng::Node* tip = nullptr;
-  eng::Vec2 tipOffset = {};
-  const char* pickUpSound = "toolPickUp.mp3";
-  const char* returnSound = "general_tools_back.mp3";  // on a missed drop; null: silent
-  eng::Node* blank = nullptr;  // its own blank tray slot; null: the layer's
-  std::function<void()> onPickUp = {}; // sounds that start with the tool in hand
-  std::function<void()> onMiss = {}; // stop what the tool started
-  // Set: a missed drop does this instead of the kit's return (no flight, sound, state change
-  // or hint from the kit; under a touch lock the unlock is still scheduled).
-  std::function<void()> missInstead = {};
-
-  bool selfButton() const { return button == nullptr || button == inHand; }
-  eng::Node* slotOf(eng::Node* layerBlank) const { return blank ? blank : layerBlank; }
-  eng::Node* hitBox() const { return tip ? tip : inHand; }
-  // This tool's state is from now on the owner's: one plate, four items.
-  void shareStateWith(Tool& owner) { state.shareWith(owner.state); }
-};
-
-// One category of a free-play panel (dress-up's T-shirts, make-up's lipsticks): its button, the
-// choices it lists in the column, and what choosing one does. Its name names its timed lock.
-struct ChoiceCategory {
-  std::string name;
-  eng::Node* button = nullptr;
-  std::vector<eng::Node*> choices;
-  std::function<void(int n)> choose;  // n counts from 1
-};
-
-// The category buttons with their column of choices. Touching a button puts every choice away
-// and stands its category's choices in the column; then no button answers for `buttonsLock`
-// seconds. Choosing locks that category (only) for `choiceLock` seconds.
-struct ChoicePanel {
-  std::vector<ChoiceCategory> categories;
-  std::vector<eng::Vec2> column;  // where choices 1, 2, ... of the open category stand
-  eng::Vec2 away{20000, 2000};    // where every other choice waits
-  float buttonsLock = 0.5f;
-  float choiceLock = 1.0f;
-  const char* openSound = "item_selection_3.mp3";
-};
-
 class MiniGameLayer : public eng::Layer {
  public:
   explicit MiniGameLayer(std::string traceName);
   ~MiniGameLayer() override;
   // A level's looping sounds end with it, whichever way it is left.
   void onExit() override;
-  // 0 while touches reach the level (a touch-lock level holds 1 while a tool slides in).
-  int touchLockValue() const { return touchLock_; }
+  // Open while a touch may take a tool (a touch-lock level is shut while a tool slides in).
+  TouchLock touchLock() const { return touchLock_; }
 
   // ---- hint hand ---------------------------------------------------------------------------
   void runHintHand(eng::Vec2 from, eng::Vec2 to);
@@ -189,20 +55,33 @@ class MiniGameLayer : public eng::Layer {
   eng::ParticleSystem* smallBurstAt(eng::Vec2 p);
   eng::ParticleSystem* roundBurstAt(eng::Vec2 p);
   void celebrate(float);
+  // The level's sticker on level selection, kept from now on.
+  void rememberFinished();
   void praise(float);
   // ---- tray --------------------------------------------------------------------------------
   virtual void bringTool(float);
   virtual void sendToolBack(float);
-  void unlockTouches(float) { touchLock_ = 0; }
+  void unlockTouches(float) { touchLock_ = TouchLock::Open; }
+  // Opens the lock after `delay`, for a level's own step that shut it (replaces a pending one).
+  void unlockTouchesAfter(float delay);
+  // Shuts the lock by hand, for a touch that starts something of the level's own (a plate or
+  // a box opening); the kit shuts it on every pick-up.
+  void shutTouches() { touchLock_ = TouchLock::Shut; }
 
   // The ten praise voices, in the order of the draw.
   static const std::vector<std::string>& praiseVoices();
 
   // Read by tests and tools.
   int step() const { return stepNumber_; }
+  // Where the hint hand of `type` leads the child (the origin for a type the level has not).
+  eng::Vec2 hintEnd(int type) const {
+    auto it = style_.hints.find(type);
+    return it == style_.hints.end() ? eng::Vec2{} : it->second.to;
+  }
   eng::Node* hintHand() const { return handPointer_; }
-  eng::Node* arrowNode(int n) const { return arrow_[n]; }
-  eng::Node* ringNode(int n) const { return ring_[n]; }
+  // Arrows 1..10 and rings 1..20; null for any other number.
+  eng::Node* arrowNode(int n) const;
+  eng::Node* ringNode(int n) const;
   eng::Node* timer() const { return timerNode_; }
   eng::ProgressTimer* progressBar() const { return bar_; }
   eng::Node* progressBarBack() const { return barBack_; }
@@ -310,6 +189,14 @@ class MiniGameLayer : public eng::Layer {
   // One-shot timer callbacks of the layer; scheduling one that is pending again replaces it.
   void scheduleBringTool(float delay);
   void scheduleSendToolBack(float delay);
+  // The step is done: the level goes on to step `next`, and the tray sends this step's tool
+  // back after `sendBackAfter` (the sendToolBack row of `next` says what follows).
+  void finishStep(int next, float sendBackAfter);
+  // Step `next` begins with nothing to send back: the tray brings its tool after `bringAfter`.
+  void startStep(int next, float bringAfter);
+  // The end of a level's build, after its pictures and its tray tables: the banner fit, the
+  // first step (its tool brought after `bringAfter`) and the listeners. init() returns it.
+  bool startPlaying(int firstStep, float bringAfter);
   void schedulePraise(float delay);
   void scheduleCelebration(float delay);
 
@@ -330,7 +217,7 @@ class MiniGameLayer : public eng::Layer {
   eng::ParticleSystem* endBurst_ = nullptr;
 
   int stepNumber_ = 1;
-  int touchLock_ = 0;
+  TouchLock touchLock_ = TouchLock::Open;
   eng::Vec2 toolHome_;
   eng::Vec2 touchPoint_;
   eng::Node* blankSlot_ = nullptr;
@@ -340,6 +227,7 @@ class MiniGameLayer : public eng::Layer {
 
  private:
   std::map<std::string, bool> locks_;
+  bool listening_ = false;
   // Where each button brought in by bringTool is sliding to (its slide carries kSlideInTag).
   std::map<const eng::Node*, eng::Vec2> slidingTo_;
   // The tool last picked up: of tools sharing one state, only it is dragged and let go.

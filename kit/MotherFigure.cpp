@@ -4,20 +4,16 @@
 
 #include "engine/media/Sprite.h"
 #include "kit/Moves.h"
+#include "kit/Pictures.h"
 
 using namespace eng;
+using pictures::put;
 
 namespace {
 constexpr Vec2 kWholeFigure{256, 292};  // the body and the expression
 constexpr Vec2 kEyes{253, 293};
 constexpr Vec2 kEyeballs{251, 289};
 constexpr Vec2 kClosedEyes{286.595642f, 639.466553f};  // in the body's own space
-
-Sprite* put(Node* parent, const std::string& picture, Vec2 at) {
-  auto s = Sprite::create(picture);
-  s->setPosition(at);
-  return parent->addChild(std::move(s), 0);
-}
 }  // namespace
 
 MotherFigure::MotherFigure(Node* parent, const Looks& looks) {

@@ -17,6 +17,11 @@ class MotherFigure {
     const char* eyelash;
     eng::Vec2 eyelashAt;  // in the body's own space
   };
+  // Her two looks: at home (the spa, mother care) and at the check-up.
+  static constexpr Looks kAtHome{"1_eyBall.png", "default_eyeLash.png", {284.190186f, 652.12146f}};
+  static constexpr Looks kAtCheckUp{"1_eyeballUse.png", "1_eyeLash.png",
+                                    {286.596985f, 640.369629f}};
+
   // Adds the pictures to `parent` and starts the breathing and the blink.
   MotherFigure(eng::Node* parent, const Looks& looks);
 

@@ -15,7 +15,7 @@
 
 namespace {
 
-// Chain order. A level that is built replaces its stand-in's line here.
+// The order the levels follow each other in, from level selection on.
 constexpr std::array<LevelEntry, kLevelCount> kLevels{{
     {SpaLevel::kTraceName, &SpaLevel::createScene},
     {MakeUpLevel::kTraceName, &MakeUpLevel::createScene},

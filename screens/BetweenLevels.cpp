@@ -13,6 +13,7 @@
 #include "engine/media/ProgressTimer.h"
 #include "engine/media/Sprite.h"
 #include "screens/LevelChain.h"
+#include "screens/ParentalGate.h"
 #include "screens/ScreenPictures.h"
 
 using namespace eng;
@@ -115,7 +116,7 @@ void BetweenLevels::openNextLevel(float) {
 bool BetweenLevels::onTouchBegan(const Touch& touch) {
   location_ = convertToNodeSpace(touch.location);
   if (moreGames_->boundingBox().containsPoint(location_)) {
-    Pexora::showMoreApps();
+    ParentalGate::guard([] { Pexora::showMoreApps(); });
     Audio::get()->stopAllEffects();
     Audio::get()->playEffect("button_tap.mp3");
     moreGames_->runAction(act::seq(act::scaleTo(0.1, 0.9f), act::scaleTo(0.1, 1)));

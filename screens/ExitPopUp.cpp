@@ -7,6 +7,7 @@
 #include "engine/media/Audio.h"
 #include "engine/media/Sprite.h"
 #include "screens/LevelSelection.h"
+#include "screens/ParentalGate.h"
 
 using namespace eng;
 
@@ -28,7 +29,7 @@ bool ExitPopUp::init() {
   const Vec2 s = portraitScale();
   sx_ = s.x;
   sy_ = s.y;
-  shared::exitPopUpOpen = 1;
+  shared::exitPopUpOpen = true;
   open_ = true;
   Pexora::hideIconAd();
   Pexora::hideBannerAds();
@@ -69,7 +70,7 @@ Button* ExitPopUp::addButton(const char* picture, Vec2 place,
 
 void ExitPopUp::onYes(Button*, Button::TouchEvent type) {
   if (type != Button::TouchEvent::Began) return;
-  shared::exitPopUpOpen = 0;
+  shared::exitPopUpOpen = false;
   open_ = false;
   // The level's effects end here; the music goes on into level selection.
   Audio::get()->stopAllEffects();
@@ -83,7 +84,7 @@ void ExitPopUp::onYes(Button*, Button::TouchEvent type) {
 
 void ExitPopUp::onNo(Button*, Button::TouchEvent type) {
   if (type != Button::TouchEvent::Began) return;
-  shared::exitPopUpOpen = 0;
+  shared::exitPopUpOpen = false;
   open_ = false;
   Audio::get()->resumeAllEffects();
   Audio::get()->resumeBackgroundMusic();
@@ -96,7 +97,7 @@ void ExitPopUp::onNo(Button*, Button::TouchEvent type) {
 
 void ExitPopUp::onMoreGames(Button*, Button::TouchEvent type) {
   if (type != Button::TouchEvent::Began) return;
-  Pexora::showMoreApps();
+  ParentalGate::guard([] { Pexora::showMoreApps(); });
 }
 
 void ExitPopUp::putAway() {
@@ -113,7 +114,7 @@ void ExitPopUp::onExit() {
   // Not when the whole game ends with it open: nothing is left to tell then.
   if (open_ && Director::get()->hasPendingScene()) {
     open_ = false;
-    shared::exitPopUpOpen = 0;
+    shared::exitPopUpOpen = false;
     Audio::get()->resumeAllEffects();
     Audio::get()->resumeBackgroundMusic();
     Pexora::showBannerAdsTop();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/Globals.h"
+#include "app/ParentSettings.h"
 #include "app/Pexora.h"
 #include "app/ViewScale.h"
 #include "engine/core/Action.h"
@@ -14,6 +15,8 @@
 #include "engine/media/Random.h"
 #include "engine/media/Sprite.h"
 #include "screens/LevelChain.h"
+#include "screens/ParentalGate.h"
+#include "screens/PausingPopUp.h"
 #include "screens/TitleScreen.h"
 #include "screens/ScreenPictures.h"
 
@@ -78,8 +81,8 @@ Vec2 LevelSelection::at(Vec2 design) const {
 
 void LevelSelection::resetSharedViews() {
   // Every visit starts the bath and educational levels from their first view.
-  shared::bathView = 1;
-  shared::educationalView = 1;
+  shared::bathView = shared::BathView::Bath;
+  shared::educationalView = shared::EducationalView::Shapes;
   std::fill(std::begin(shared::shapeOrder), std::end(shared::shapeOrder), 0);
 }
 
@@ -103,10 +106,24 @@ void LevelSelection::addPictures() {
     tiles_[k - 1] = place("momSubLevel" + std::to_string(k) + ".png", kTileStart, 0);
   for (int k = 1; k <= 6; ++k)
     tiles_[4 + k] = place("puppuSubLevel" + std::to_string(k) + ".png", kTileStart, 0);
+  addStickers();
   particle_ = addChild(ParticleSystem::create("New_Event_Complete.plist"), 40);
   particle_->setPosition(10000, 10000);
   particle_->stopSystem();
   if (Pexora::getBannerHeight() > 20) iconBackdrop_ = place("AD_Quor.png", {685, 939}, 1, 50);
+}
+
+void LevelSelection::addStickers() {
+  // On each tile's top right corner, so it spins in and pulses with its tile; shown on the
+  // levels a child has finished.
+  for (int chain = 1; chain <= kLevelCount; ++chain) {
+    Node* tile = chain <= kMotherLevels ? motherTile(chain) : puppyTile(chain - kMotherLevels);
+    Node* sticker = tile->addChild(Sprite::create("level_sticker.png"), 5);
+    const Size s = tile->contentSize();
+    sticker->setPosition(s.width - 30, s.height - 30);
+    sticker->setVisible(parents::levelFinished(chain));
+    stickers_[chain - 1] = sticker;
+  }
 }
 
 Node* LevelSelection::characterNode(Character who) const {
@@ -152,7 +169,9 @@ void LevelSelection::listen() {
   listenForScreenTouches(this, location_, [this](const Touch& t) { return onTouchBegan(t); });
 
   KeyListener keys;
-  keys.onReleased = [](KeyCode) { Director::get()->replaceScene(TitleScreen::createScene()); };
+  keys.onReleased = [](KeyCode) {
+    if (!PausingPopUp::takesBackKey()) Director::get()->replaceScene(TitleScreen::createScene());
+  };
   Director::get()->input().addKeyListener(this, std::move(keys));
 }
 
@@ -178,7 +197,7 @@ void LevelSelection::goHome() {
 
 void LevelSelection::showMoreGames() {
   Audio::get()->playEffect("genral_click.mp3");
-  Pexora::showMoreApps();
+  ParentalGate::guard([] { Pexora::showMoreApps(); });
 }
 
 void LevelSelection::backToCharacters() {

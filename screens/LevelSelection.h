@@ -32,12 +32,15 @@ class LevelSelection : public eng::Layer {
   eng::Node* homeButton() const { return home_; }
   eng::Node* backToCharactersButton() const { return backToCharacters_; }
   eng::Node* busyNode() const { return background_; }
+  // The finished-level sticker on the tile of chain level 1..10.
+  eng::Node* sticker(int chainNumber) const { return stickers_[chainNumber - 1]; }
 
  private:
   enum class Character { Mother, Puppy };
 
   void resetSharedViews();
   void addPictures();
+  void addStickers();
   void enterCharacters();
   void enterCharacter(Character who);
   void showIconAd();
@@ -66,6 +69,7 @@ class LevelSelection : public eng::Layer {
   eng::Node* mother_ = nullptr;
   eng::Node* puppy_ = nullptr;
   std::array<eng::Node*, 11> tiles_{};  // mother 0..3, puppy 5..10; slot 4 stays empty
+  std::array<eng::Node*, 10> stickers_{};
   eng::Vec2 motherPlace_, puppyPlace_;
   int motherLevel_ = 0;
   int puppyLevel_ = 0;

@@ -11,6 +11,7 @@
 #include "engine/media/ParticleSystem.h"
 #include "engine/media/Sprite.h"
 #include "screens/TitleScreen.h"
+#include "screens/ParentalGate.h"
 #include "screens/ScreenPictures.h"
 
 using namespace eng;
@@ -291,7 +292,7 @@ bool LoadingScreen::onTouchBegan(const Touch& touch) {
   }
   if (slot_[kMoreGamesButton]->boundingBox().containsPoint(location_)) {
     Audio::get()->playEffect("button_press.mp3");
-    Pexora::showMoreApps();
+    ParentalGate::guard([] { Pexora::showMoreApps(); });
   }
   return true;
 }

@@ -8,6 +8,9 @@
 #include "engine/media/Audio.h"
 #include "engine/media/Sprite.h"
 #include "screens/LevelSelection.h"
+#include "screens/ParentalGate.h"
+#include "screens/PausingPopUp.h"
+#include "screens/ParentsCorner.h"
 #include "screens/ScreenPictures.h"
 
 using namespace eng;
@@ -46,6 +49,8 @@ void TitleScreen::addPictures() {
   puppy_->setAnchorPoint({0.5f, 0});
   puppyEyeBlink_ = puppy_->addChild(Sprite::create("puppy_eyeblink.png"));
   puppyEyeBlink_->setPosition(196, 221);
+  // Beside the title, in the corner: no child's target is near it.
+  parents_ = place("parents_button.png", {728, 984});
 }
 
 void TitleScreen::pulseMoreGames() {
@@ -82,7 +87,10 @@ void TitleScreen::listen() {
 
   // Any key (on the device, the back key) closes the app without asking.
   KeyListener keys;
-  keys.onReleased = [](KeyCode) { Director::get()->end(); };
+  keys.onReleased = [](KeyCode) {
+    // Not the key that closed the gate or the parents' corner over the title.
+    if (!PausingPopUp::takesBackKey()) Director::get()->end();
+  };
   Director::get()->input().addKeyListener(this, std::move(keys));
 }
 
@@ -95,7 +103,11 @@ bool TitleScreen::onTouchBegan(const Touch& touch) {
   }
   if (moreGames_->boundingBox().containsPoint(location_)) {
     Audio::get()->playEffect("genral_click.mp3");
-    Pexora::showMoreApps();
+    ParentalGate::guard([] { Pexora::showMoreApps(); });
+  }
+  if (parents_->boundingBox().containsPoint(location_)) {
+    Audio::get()->playEffect("genral_click.mp3");
+    ParentalGate::guard([] { ParentsCorner::open(); });
   }
   return true;
 }

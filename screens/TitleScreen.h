@@ -1,6 +1,7 @@
 #pragma once
 // The title screen: the title, the mother and the puppy, a pulsing play button (on to level
-// selection) and a more-games button. The back key closes the app.
+// selection) and a more-games button; in the top corner, away from everything a child aims
+// at, a small quiet button to the parents' corner. The back key closes the app.
 #include <memory>
 
 #include "engine/core/Node.h"
@@ -19,6 +20,7 @@ class TitleScreen : public eng::Layer {
 
   eng::Node* playButton() const { return play_; }
   eng::Node* moreGamesButton() const { return moreGames_; }
+  eng::Node* parentsButton() const { return parents_; }
 
  private:
   void addPictures();
@@ -37,5 +39,6 @@ class TitleScreen : public eng::Layer {
   eng::Node* mom_ = nullptr;
   eng::Node* puppy_ = nullptr;
   eng::Node* puppyEyeBlink_ = nullptr;
+  eng::Node* parents_ = nullptr;
   eng::Vec2 location_;
 };

@@ -29,6 +29,13 @@ SCREENS = [
     ("Leave the game?", "navigation", "ad showRectangleBanner 1", 1, 0.6),
     ("Between levels", None, "scene loading_screen_complete", 1, 5.0),
 ]
+# What a parent sees, from the scripts in scripts/sheet/: caption, script, start, nth, seconds
+# after, extra options, and what the run's store holds at its start.
+PARENTS = [
+    ("Grown-ups' gate", "scripts/sheet/gate", 'log "gate open"', 1, 0.5, ["--parental-gate", "--locale", "en"], ""),
+    ("Parents' corner", "scripts/sheet/corner", 'log "corner open"', 1, 0.5, [], ""),
+    ("Finished levels", "scripts/sheet/stickers", "scene levelScreen", 1, 4.8, [], "FinishedLevels=9\n"),
+]
 # close-ups and moments inside a level that a level's mid-play frame does not show
 CLOSE_UPS = [
     ("Doctor: the ear", "doctor", "scene Baby_Doctor", 1, 13.65),
@@ -51,10 +58,16 @@ THUMB = (216, 288)
 COLUMNS = 5
 
 
-def run(corvalis, script, extra):
+def run(corvalis, script, extra, store=""):
     with tempfile.TemporaryDirectory() as data:
+        if store:
+            with open(os.path.join(data, "store.txt"), "w") as f:
+                f.write("corvalis-store 1\n" + store)
         cmd = [corvalis, "--headless", "--seed", "1", "--data-dir", data]
-        cmd += ["--autoplay"] if script is None else ["--script", os.path.join(TOP, "qa", script + ".txt")]
+        if script is None:
+            cmd += ["--autoplay"]
+        else:  # a bare name is a script of qa/
+            cmd += ["--script", os.path.join(TOP, script if "/" in script else os.path.join("qa", script)) + ".txt"]
         return subprocess.run(cmd + extra, capture_output=True, text=True, check=True).stdout
 
 
@@ -85,10 +98,10 @@ def moment(trace, start, nth, after):
 
 
 def shoot(corvalis, shot, folder):
-    caption, script, start, nth, after = shot
-    t = moment(run(corvalis, script, ["--trace"]), start, nth, after)
+    caption, script, start, nth, after, extra, store = (tuple(shot) + ([], ""))[:7]
+    t = moment(run(corvalis, script, extra + ["--trace"], store), start, nth, after)
     png = os.path.join(folder, caption + ".png")
-    run(corvalis, script, ["--screenshot", png, "--at", f"{t:.3f}"])
+    run(corvalis, script, extra + ["--screenshot", png, "--at", f"{t:.3f}"], store)
     return caption, png, t
 
 
@@ -101,7 +114,7 @@ def main():
     if not os.access(corvalis, os.X_OK):
         raise SystemExit(f"no corvalis in {args.build}: build first (scripts/build.sh)")
     shots = SCREENS + [(caption, script, "scene " + scene, 1, MID_PLAY) for caption, script, scene in LEVELS]
-    shots += CLOSE_UPS
+    shots += CLOSE_UPS + PARENTS
     with tempfile.TemporaryDirectory() as folder, ThreadPoolExecutor(max_workers=4) as pool:
         done = list(pool.map(lambda s: shoot(corvalis, s, folder), shots))
         font = ImageFont.truetype(FONT, 20)

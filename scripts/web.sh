@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The game in the browser: installs what is missing, builds the web version into its own
-# folder (build-web/, or $WEB_BUILD_DIR) and serves it on a local port, printing the address.
+# folder (build-web/, or $WEB_BUILD_DIR) and serves it on a local port, printing the address,
+# with tools/web/serve.mjs (npm's http-server sending the compressed copies the build makes).
 #   scripts/web.sh                 build and serve on http://localhost:8080/ (--port N)
 #   scripts/web.sh --build-only    build only (the browser test does this)
 # The libraries the engine draws with (SDL2, SDL2_image, SDL2_ttf, FreeType, pugixml) are
@@ -18,7 +19,7 @@ while [ $# -gt 0 ]; do
   esac
   shift
 done
-jobs=${WEB_JOBS:-$(nproc)}
+jobs=${WEB_JOBS:-${CORVALIS_JOBS:-$(nproc)}}
 export NODE_PATH=/usr/share/nodejs
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
@@ -96,8 +97,24 @@ emcmake cmake -S "$top/tools/web" -B "$build/game" -DCMAKE_BUILD_TYPE=Release \
   -DCORVALIS_WEB_DEPS="$prefix" -DCORVALIS_PUGIXML_SOURCE="$(one 'pugixml-*')" >/dev/null
 cmake --build "$build/game" -j "$jobs"
 site=$build/game/site
-echo "web: the page is in $site ($(du -ch "$site"/corvalis.wasm "$site"/corvalis.data "$site"/corvalis.js | tail -n 1 | cut -f1) to download: wasm $(du -h "$site/corvalis.wasm" | cut -f1), data $(du -h "$site/corvalis.data" | cut -f1), js $(du -h "$site/corvalis.js" | cut -f1))"
+# What a browser downloads: each file as it is and as the brotli copy the server sends.
+sizes() {
+  local raw=0 br=0 f
+  for f in "$site"/*.wasm "$site"/*.data "$site"/*.js "$site"/*.html; do
+    raw=$((raw + $(stat -c %s "$f")))
+    br=$((br + $(stat -c %s "$( [ -f "$f.br" ] && echo "$f.br" || echo "$f")")))
+  done
+  echo "$((raw / 1024)) KB, $((br / 1024)) KB compressed"
+}
+echo "web: the page is in $site ($(sizes) to download)"
+
+# The server, from npm, beside the build.
+serve_dir=$build/serve
+if ! cmp -s "$top/tools/web/package.json" "$serve_dir/package.json" || [ ! -d "$serve_dir/node_modules" ]; then
+  mkdir -p "$serve_dir"
+  cp "$top/tools/web/package.json" "$serve_dir/package.json"
+  (cd "$serve_dir" && npm install --no-audit --no-fund --ignore-scripts --loglevel=error)
+fi
 [ "$serve" -eq 1 ] || exit 0
 
-echo "web: serving the game at http://localhost:$port/ (Ctrl-C ends it)"
-exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site"
+NODE_PATH=$serve_dir/node_modules exec node --no-deprecation "$top/tools/web/serve.mjs" "$site" "$port"

@@ -19,6 +19,11 @@ std::string& folderVariable() {
   return name;
 }
 
+std::vector<std::string>& fallbackFolders() {
+  static std::vector<std::string> dirs;
+  return dirs;
+}
+
 std::vector<std::string> defaultPath() {
   std::vector<std::string> dirs;
   std::error_code ec;
@@ -39,6 +44,7 @@ std::vector<std::string> defaultPath() {
     }
   }
   add(fs::path("assets"));
+  for (const auto& dir : fallbackFolders()) add(dir);
   return dirs;
 }
 
@@ -126,6 +132,11 @@ bool exists(std::string_view name) { return !name.empty() && source().exists(nam
 bool read(std::string_view name, size_t maxBytes, std::string& bytes, std::string& why) {
   if (name.empty()) return why = kNotFound, false;
   return source().read(name, maxBytes, bytes, why);
+}
+
+void addFallbackFolder(std::string dir) {
+  fallbackFolders().push_back(std::move(dir));
+  resetSearchPath();
 }
 
 void setFolderVariable(std::string name) {

@@ -2,8 +2,9 @@
 // Where asset files are found. Every picture, sound, particle file and font is loaded by its
 // bare name ("bath_bg.png"); the search path turns the name into a file. By default it holds,
 // in order: the folder named by the program's environment variable (setFolderVariable),
-// "assets/" beside the program or in one of the three folders above it, and "assets/" in the
-// working directory (those that exist).
+// "assets/" beside the program or in one of the three folders above it, "assets/" in the
+// working directory, and last the program's fallback folders (addFallbackFolder); only those
+// that exist.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -21,6 +22,9 @@ void addSearchPath(std::string dir);
 const std::vector<std::string>& searchPath();
 // Back to the default path described above.
 void resetSearchPath();
+// A folder searched after all the others, kept whenever the default path is made again (a
+// program built elsewhere falls back to the checkout's assets it was built from).
+void addFallbackFolder(std::string dir);
 // The environment variable that may name a folder to search first ("" for none, the default);
 // the default path is made again with it.
 void setFolderVariable(std::string name);

@@ -70,13 +70,18 @@ void Audio::reset() {
   a->resumeOnReturn_.clear();
   a->playedSincePauseAll_.clear();
   a->allPausedByGame_ = a->background_ = a->effectsHeld_ = a->musicHeld_ = false;
+  a->effectsEnabled_ = a->musicEnabled_ = true;
+  a->languageFolder_.clear();
 }
 
-bool Audio::locate(const std::string& name, std::string& path) {
+bool Audio::locate(const std::string& name, std::string& file, std::string& path) {
   // The backend is handed a file where the assets are files; a source without files still
   // counts the sound as there (the recording backend needs none).
-  if (assets::exists(name)) {
-    path = assets::source().filePath(name).value_or(std::string());
+  for (const std::string& candidate :
+       {languageFolder_.empty() ? std::string() : languageFolder_ + "/" + name, name}) {
+    if (candidate.empty() || !assets::exists(candidate)) continue;
+    file = candidate;
+    path = assets::source().filePath(candidate).value_or(std::string());
     return true;
   }
   if (missingReported_.insert(name).second) log("sound file not found: %s", name.c_str());
@@ -85,18 +90,19 @@ bool Audio::locate(const std::string& name, std::string& path) {
 
 void Audio::preloadEffect(const std::string& name) {
   trace::event("sound preload %s", trace::quoted(name).c_str());
-  std::string path;
-  if (locate(name, path)) backend_->preloadEffect(name, path);
+  std::string file, path;
+  if (locate(name, file, path)) backend_->preloadEffect(file, path);
 }
 
 unsigned Audio::playEffect(const std::string& name, bool loop, float pitch, float pan, float gain) {
   unsigned id = nextId_++;
   if (nextId_ == 0) nextId_ = 1;
+  if (!effectsEnabled_) return id;
   trace::event("sound play %s id=%u%s", trace::quoted(name).c_str(), id, loop ? " loop" : "");
   if (loop) loops_.insert(id);
-  std::string path;
-  if (locate(name, path)) {
-    backend_->playEffect(id, name, path, loop, pitch, pan, gain);
+  std::string file, path;
+  if (locate(name, file, path)) {
+    backend_->playEffect(id, file, path, loop, pitch, pan, gain);
     // Asked for while the app is away: it starts, held, and sounds when the app comes back.
     if (background_) {
       backend_->pauseEffect(id);
@@ -175,17 +181,23 @@ void Audio::setEffectsVolume(float v) {
 }
 
 void Audio::playBackgroundMusic(const std::string& name, bool loop) {
+  if (!musicEnabled_) return;
   trace::event("music play %s%s", trace::quoted(name).c_str(), loop ? " loop" : "");
   music_ = name;
   musicPlaying_ = true;
   musicPaused_ = false;
-  std::string path;
-  if (locate(name, path)) {
-    backend_->playMusic(name, path, loop);
+  std::string file, path;
+  if (locate(name, file, path)) {
+    backend_->playMusic(file, path, loop);
     if (background_) backend_->pauseMusic();
   }
   musicHeld_ = background_;
 }
+void Audio::setMusicEnabled(bool on) {
+  if (!on && (musicPlaying_ || musicPaused_)) stopBackgroundMusic();
+  musicEnabled_ = on;
+}
+
 void Audio::stopBackgroundMusic() {
   trace::event("music stop");
   musicPlaying_ = musicPaused_ = musicHeld_ = false;

@@ -103,6 +103,20 @@ class Audio {
   float backgroundMusicVolume() const { return musicVolume_; }
   const std::string& backgroundMusic() const { return music_; }
 
+  // Switched off, effects (or the music) are not played at all: no trace line, nothing for the
+  // backend, though an effect still gets its id. Switching the music off stops it; switching
+  // it on starts nothing (the game starts its tune again when it next checks). On by default.
+  void setEffectsEnabled(bool on) { effectsEnabled_ = on; }
+  bool effectsEnabled() const { return effectsEnabled_; }
+  void setMusicEnabled(bool on);
+  bool musicEnabled() const { return musicEnabled_; }
+
+  // A folder of sounds tried before the bare name ("voices/fr": "voices/fr/great.mp3" plays
+  // for "great.mp3" when there is one). The trace keeps the bare name; the backend is given
+  // the name of the file it plays. "" for none, the default.
+  void setLanguageFolder(std::string folder) { languageFolder_ = std::move(folder); }
+  const std::string& languageFolder() const { return languageFolder_; }
+
   // The app leaves and comes back. Leaving pauses whatever sounds (traced as "sound pauseall"
   // and "music pause"); coming back resumes only that ("sound resumeall", "music resume"):
   // music the game had paused or stopped stays so, and so do effects it had paused itself.
@@ -114,7 +128,9 @@ class Audio {
 
  private:
   Audio();
-  bool locate(const std::string& name, std::string& path);
+  // Finds the file for a sound: `file` is the asset name it is read under (in the language
+  // folder when it is there), `path` a file holding it where assets are files.
+  bool locate(const std::string& name, std::string& file, std::string& path);
 
   std::unique_ptr<AudioBackend> backend_;
   std::unordered_set<std::string> missingReported_;
@@ -129,6 +145,8 @@ class Audio {
   float effectsVolume_ = 1, musicVolume_ = 1;
   std::string music_;
   bool musicPlaying_ = false, musicPaused_ = false;
+  bool effectsEnabled_ = true, musicEnabled_ = true;
+  std::string languageFolder_;
 };
 
 }  // namespace eng

@@ -77,6 +77,7 @@ const std::string& Store::directory() {
 std::string Store::filePath() { return (fs::path(directory()) / kFileName).string(); }
 
 void Store::reset() {
+  quietWrites_ = 0;
   dir_.clear();
   loaded_ = false;
   values_.clear();
@@ -128,6 +129,17 @@ void Store::setIntegerForKey(const std::string& key, int value) {
   ensureLoaded();
   values_[key] = value;
   trace::event("store %s %d", key.c_str(), value);
+}
+
+void Store::setIntegerForKeyQuietly(const std::string& key, int value) {
+  ensureLoaded();
+  values_[key] = value;
+  ++quietWrites_;
+}
+
+bool Store::hasKey(const std::string& key) {
+  ensureLoaded();
+  return values_.count(key) != 0;
 }
 
 bool Store::flush() {

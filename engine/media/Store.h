@@ -32,6 +32,13 @@ class Store {
   int getIntegerForKey(const std::string& key, int defaultValue = 0);
   // Keeps the value in memory and traces "store KEY VALUE"; flush() writes it out.
   void setIntegerForKey(const std::string& key, int value);
+  // The same without the trace line: for bookkeeping that must leave the traces of runs that
+  // existed before it as they were.
+  void setIntegerForKeyQuietly(const std::string& key, int value);
+  bool hasKey(const std::string& key);
+  // How many quiet writes there were (a shell that saves the store when it changes counts the
+  // trace's store lines and these).
+  int quietWrites() const { return quietWrites_; }
   // Writes every value to the file atomically; false (and one log line) when it cannot.
   bool flush();
 
@@ -53,6 +60,7 @@ class Store {
   std::string dir_;
   std::string appFolder_;
   bool loaded_ = false;
+  int quietWrites_ = 0;
   std::map<std::string, int> values_;
 };
 

@@ -39,8 +39,6 @@ KitStyle checkUpStyle() {
 }
 
 // ---- the layout ------------------------------------------------------------------------------
-constexpr MotherFigure::Looks kMother{"1_eyeballUse.png", "1_eyeLash.png",
-                                     {286.596985f, 640.369629f}};
 
 constexpr Vec2 kHeart{646, 519};
 constexpr Vec2 kChest{411, 378};
@@ -124,12 +122,8 @@ bool CheckUpLevel::init() {
   buildMedicines();
   buildEnding();
   buildKitPictures();
-  applyViewScale();
   buildSteps();
-  stepNumber_ = 1;
-  scheduleBringTool(1.0f);
-  registerListeners();
-  return true;
+  return startPlaying(1, 1.0f);
 }
 
 void CheckUpLevel::onExit() {
@@ -140,7 +134,7 @@ void CheckUpLevel::onExit() {
 // ---- layout ------------------------------------------------------------------------------------
 
 void CheckUpLevel::buildMother() {
-  expression_ = MotherFigure(this, kMother).expression();
+  expression_ = MotherFigure(this, MotherFigure::kAtCheckUp).expression();
 }
 
 void CheckUpLevel::buildTools() {
@@ -286,7 +280,7 @@ void CheckUpLevel::touchBegan() {
   // Behind the curtain any other touch counts, wherever it lands.
   if (mask_.state == kMaskOn) return closeCurtain();
   if (mask_.state == kCurtainTappable) return openCurtain();
-  if (stepNumber_ == 6 && medicineState() == kBoxReady && touchIsOn(medicineBox_))
+  if (step() == 6 && medicineState() == kBoxReady && touchIsOn(medicineBox_))
     return openMedicineBox();
   // Only one tool is in the tray at a time; the first that takes the touch ends the search.
   tryPickUp(stethoscope_) || tryPickUp(thermometer_) || tryPickUp(cuff_) || tryPickUp(tube_) ||
@@ -334,8 +328,7 @@ void CheckUpLevel::listenToHeart() {
     heartSound_ = 0;
   });
   schedulePraise(kHeartListens);
-  stepNumber_ = 2;
-  scheduleSendToolBack(6.0f);
+  finishStep(2, 6.0f);
 }
 
 // 2: the thermometer in the mouth; its display counts up a degree every 0.2 s.
@@ -366,8 +359,7 @@ void CheckUpLevel::countTemperature(float) {
   returnHome(thermometer_);
   largeBurstAt(kTemperatureReward);
   schedulePraise(0.1f);
-  stepNumber_ = 3;
-  scheduleSendToolBack(2.0f);
+  finishStep(3, 2.0f);
 }
 
 // 3: the cuff on the arm; its needle swings while the pump puffs for four seconds.
@@ -385,8 +377,7 @@ void CheckUpLevel::measurePressure() {
     returnHome(cuff_);
   });
   schedulePraise(kCuffWorks);
-  stepNumber_ = 4;
-  scheduleSendToolBack(5.5f);
+  finishStep(4, 5.5f);
 }
 
 // 4: one squeeze of gel on the belly.
@@ -399,8 +390,7 @@ void CheckUpLevel::squeezeGel() {
   gel_->runAction(seq(delay(0.5), scaleTo(1.0, 1.0f)));
   tube_.inHand->runAction(seq(scaleTo(0.5, 0.9f), scaleTo(0.5, 1.0f)));
   after(1.5f, [this] { returnHome(tube_); });
-  stepNumber_ = 5;
-  scheduleSendToolBack(3.0f);
+  finishStep(5, 3.0f);
 }
 
 // 5: the scanner rubbed over the gel; the monitor shows more as the scan goes on.
@@ -421,13 +411,12 @@ void CheckUpLevel::scanBelly() {
   gel_->setOpacity(0);
   stop(scanSound_);
   returnHome(scanner_);
-  stepNumber_ = 6;
-  scheduleSendToolBack(1.0f);
+  finishStep(6, 1.0f);
 }
 
 // 6: the box opens and the two medicines fly out beside the tray; both must be swallowed.
 void CheckUpLevel::openMedicineBox() {
-  touchLock_ = 1;
+  shutTouches();
   medicine_[0].state = kBoxOpening;
   play("toolPickUp.mp3");
   medicineBox_->setOpacity(150);
@@ -467,8 +456,7 @@ void CheckUpLevel::giveMedicine(int n) {
     unlockTouchesAfter(kSwallowing + 0.1f);
     return;
   }
-  stepNumber_ = 7;
-  scheduleSendToolBack(1.0f);
+  finishStep(7, 1.0f);
 }
 
 // 7: the oxygen mask stays on; the curtain's edge comes in for the child to pull.
@@ -485,7 +473,7 @@ void CheckUpLevel::putOnMask() {
 
 // The curtain closes over the resting mother; the clock shows the time going by.
 void CheckUpLevel::closeCurtain() {
-  touchLock_ = 1;
+  shutTouches();
   mask_.state = kCurtainClosed;
   hideArrow(1);
   play(kCurtainSound);
@@ -510,7 +498,7 @@ void CheckUpLevel::runClock(float) {
 
 // The curtain opens onto the final pop-up; the crying stops when it closes.
 void CheckUpLevel::openCurtain() {
-  touchLock_ = 1;
+  shutTouches();
   mask_.state = kFinished;
   hideArrow(1);
   play(kCurtainSound);
@@ -539,10 +527,6 @@ void CheckUpLevel::handOver() {
 
 void CheckUpLevel::laugh() { expression_->setTexture("laugh.png"); }
 void CheckUpLevel::beSad() { expression_->setTexture("sad.png"); }
-
-void CheckUpLevel::unlockTouchesAfter(float d) {
-  scheduleOnce([this](float f) { unlockTouches(f); }, d, "unlockTouches");
-}
 
 void CheckUpLevel::stopLoops() {
   for (unsigned* id : {&heartSound_, &thermometerSound_, &cuffSound_, &cryingSound_}) {

@@ -99,7 +99,6 @@ class CheckUpLevel : public MiniGameLayer {
   // Helpers shared by the steps.
   void laugh();
   void beSad();
-  void unlockTouchesAfter(float delay);
   void stopLoops();
 
   eng::Sprite* expression_ = nullptr;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/media/Sprite.h"
+#include "kit/Pictures.h"
 
 using namespace eng;
 
@@ -10,9 +11,7 @@ namespace {
 constexpr Vec2 kCentre{384, 512};
 
 Sprite* put(Node* parent, const std::string& picture) {
-  auto s = Sprite::create(picture);
-  s->setPosition(kCentre);
-  return parent->addChild(std::move(s));
+  return pictures::put(parent, picture, kCentre);
 }
 }  // namespace
 

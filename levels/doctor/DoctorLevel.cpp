@@ -101,11 +101,7 @@ bool DoctorLevel::init() {
   buildProgressBar();
   buildKitPictures();
   setTrayTables();
-  applyViewScale();
-  stepNumber_ = 1;
-  scheduleBringTool(1.0f);
-  registerListeners();
-  return true;
+  return startPlaying(1, 1.0f);
 }
 
 void DoctorLevel::setStyle() {
@@ -152,7 +148,7 @@ void DoctorLevel::buildEar() {
   earTool_.state = kEarClosed;
   earTool_.ready = kEarToolReady;
   earTool_.held = kEarToolInHand;
-  earTool_.parking = 200;
+  earTool_.parking = kCloseUpToolFlyingHome;
   earTool_.hint = 1;
   earTool_.usesBar = true;
   earTool_.blank = blank2_;
@@ -181,7 +177,7 @@ void DoctorLevel::buildEye() {
   bottle_.state = kEyeButtonReady;
   bottle_.ready = kBottleReady;
   bottle_.held = kBottleInHand;
-  bottle_.parking = 200;
+  bottle_.parking = kCloseUpToolFlyingHome;
   bottle_.hint = 2;
   fallingDrop_ = addPicture("drop_Eye.png", kDropFrom);
   fallingDrop_->setVisible(false);
@@ -313,57 +309,61 @@ void DoctorLevel::setTrayTables() {
       {.step = 13, .extra = [this] { startWeighing(); }, .plateSound = false},
       {.step = 14, .button = heightButton_, .hint = Hint::arrow(3)},
   };
-  auto closes = [this](Node* popUp, float in, bool sound) {
-    return [this, popUp, in, sound] {
-      popUp->runAction(seq(delay(1.0), call([sound] {
-                             if (sound) play("open_the_popup.mp3");
-                           }),
-                           scaleTo(in, 0)));
-    };
-  };
   toolBacks_ = {
       {.step = 2, .button = towel_.button, .barLeaves = true},
       {.step = 4,
        .button = earTool_.button,
        .barLeaves = true,
-       .extra = closes(ear_->popUp(), 1.0f, true),
+       .extra = [this] { closeCloseUp(ear_->popUp(), 1.0f, true); },
        .thenDelay = 2.5f},
       {.step = 6,
        .button = bottle_.inHand,
-       .extra = closes(eye_->popUp(), 0.5f, true),
+       .extra = [this] { closeCloseUp(eye_->popUp(), 0.5f, true); },
        .thenDelay = 2.5f,
        .offTray = kBottleAway},
       {.step = 7, .button = stethoscope_.button},
       {.step = 9,
        .button = plucker_.button,
-       .extra =
-           [this] {
-             plate_->runAction(slide(1.0, kPlateAway));
-             for (int k = 1; k <= NoseCloseUp::kGerms; ++k) {
-               Vec2 p = plateGerm_[k]->position();
-               plateGerm_[k]->runAction(slide(1.0, {p.x - 500, p.y}));
-             }
-           }},
+       .extra = [this] { sendPlateAway(); }},
       {.step = 10, .button = stick_.button, .barLeaves = true},
       {.step = 11,
        .button = trimmer_.button,
        .barLeaves = true,
-       .extra =
-           [this, close = closes(nose_->popUp(), 0.5f, false)] {
-             // The puppy's face comes back as the trimmer leaves, under the closing close-up.
-             puppy_->face()->runAction(seq(delay(1.0), show()));
-             close();
-           }},
+       .extra = [this] { closeNoseCloseUp(); }},
       {.step = 12,
        .button = syrup_.button,
-       .extra =
-           [this] {
-             // The copy stands in for the puppy on the scale and the height board.
-             copy_->setPosition({0, 0});
-             copy_->setScale(1);
-             puppy_->hide();
-           }},
+       .extra = [this] { copyTakesThePuppysPlace(); }},
   };
+}
+
+// A close-up shrinks away a second after its tool has gone, with the pop-up's sound or not.
+void DoctorLevel::closeCloseUp(Node* popUp, float in, bool sound) {
+  popUp->runAction(seq(delay(1.0), call([sound] {
+                         if (sound) play("open_the_popup.mp3");
+                       }),
+                       scaleTo(in, 0)));
+}
+
+// The puppy's face comes back as the trimmer leaves, under the closing nose close-up.
+void DoctorLevel::closeNoseCloseUp() {
+  puppy_->face()->runAction(seq(delay(1.0), show()));
+  closeCloseUp(nose_->popUp(), 0.5f, false);
+}
+
+// The plate leaves with the plucker, the germs on it too.
+void DoctorLevel::sendPlateAway() {
+  plate_->runAction(slide(1.0, kPlateAway));
+  for (int k = 1; k <= NoseCloseUp::kGerms; ++k) {
+    Vec2 p = plateGerm_[k]->position();
+    plateGerm_[k]->runAction(slide(1.0, {p.x - 500, p.y}));
+  }
+}
+
+// The copy stands in for the puppy on the scale and the height board.
+void DoctorLevel::copyTakesThePuppysPlace() {
+  copy_->setPosition({0, 0});
+  copy_->setScale(1);
+  puppy_->hide();
 }
 
 // ---- touches -----------------------------------------------------------------------------------
@@ -411,8 +411,7 @@ void DoctorLevel::wipeDrops() {
   schedulePraise(0.1f);
   returnHome(towel_);
   wink();
-  stepNumber_ = 2;
-  scheduleSendToolBack(1.0f);
+  finishStep(2, 1.0f);
 }
 
 // ---- step 2: a touch on the ear opens its close-up -------------------------------------------
@@ -427,8 +426,7 @@ bool DoctorLevel::openEar() {
   hideArrow(1);
   play("open_the_popup.mp3");
   ear_->popUp()->runAction(scaleTo(1.0, 1));
-  stepNumber_ = 3;
-  scheduleBringTool(1.5f);
+  startStep(3, 1.5f);
   return true;
 }
 
@@ -449,8 +447,7 @@ void DoctorLevel::cleanEar() {
   schedulePraise(0);
   returnHome(earTool_);
   wink();
-  stepNumber_ = 4;
-  scheduleSendToolBack(1.0f);
+  finishStep(4, 1.0f);
 }
 
 // ---- step 4: the magnifier on the eye opens the eye's close-up -------------------------------
@@ -464,8 +461,7 @@ void DoctorLevel::lookIntoEye() {
   play("open_the_popup.mp3");
   eye_->popUp()->runAction(scaleTo(1.0, 1));
   magnifier_.button->setPosition(tray::kParked);
-  stepNumber_ = 5;
-  scheduleBringTool(1.5f);
+  startStep(5, 1.5f);
 }
 
 // ---- step 5: three eye drops clear the red eye -----------------------------------------------
@@ -488,8 +484,7 @@ void DoctorLevel::giveEyeDrops() {
                          })));
   schedulePraise(5.9f);
   puppy_->expression()->runAction(seq(delay(8.0), call([this] { wink(); })));
-  stepNumber_ = 6;
-  scheduleSendToolBack(6.5f);
+  finishStep(6, 6.5f);
 }
 
 // ---- step 6: the stethoscope hears the heart -------------------------------------------------
@@ -514,8 +509,7 @@ void DoctorLevel::listenToHeart() {
     stop(heartSound_);
   });
   schedulePraise(kListening);
-  stepNumber_ = 7;
-  scheduleSendToolBack(6.0f);
+  finishStep(7, 6.0f);
 }
 
 // ---- step 7: the light on the nose opens the nose close-up -----------------------------------
@@ -530,8 +524,7 @@ void DoctorLevel::lookIntoNose() {
   light_.inHand->setVisible(false);
   light_.button->setPosition(tray::kParked);
   blankSlot_->setVisible(false);
-  stepNumber_ = 8;
-  scheduleBringTool(1.0f);
+  startStep(8, 1.0f);
 }
 
 // ---- step 8: four germs out of the nose onto the plate ---------------------------------------
@@ -561,7 +554,7 @@ void DoctorLevel::pluckGerm() {
 }
 
 void DoctorLevel::dropGermOnPlate() {
-  plucker_.state = 3;
+  plucker_.state = kGermFalling;
   ++germsDropped_;
   plucker_.inHand->setPictureByName("plucker_nose.png");
   plateGerm_[caughtGerm_]->setVisible(true);
@@ -577,8 +570,7 @@ void DoctorLevel::dropGermOnPlate() {
     return;
   }
   germsDropped_ = 0;
-  stepNumber_ = 9;
-  scheduleSendToolBack(1.0f);
+  finishStep(9, 1.0f);
 }
 
 void DoctorLevel::missWithGerm() {
@@ -620,8 +612,7 @@ void DoctorLevel::cleanNose() {
   stick_.state = kDone;
   stop(rubbingSound_);
   returnHome(stick_);
-  stepNumber_ = 10;
-  scheduleSendToolBack(1.0f);
+  finishStep(10, 1.0f);
 }
 
 // ---- step 10: the trimmer cuts the nose hairs ------------------------------------------------
@@ -648,8 +639,7 @@ void DoctorLevel::trimHairs() {
   trimmer_.state = kDone;
   stop(rubbingSound_);
   returnHome(trimmer_);
-  stepNumber_ = 11;
-  scheduleSendToolBack(1.0f);
+  finishStep(11, 1.0f);
 }
 
 // ---- step 11: the syrup ----------------------------------------------------------------------
@@ -668,8 +658,7 @@ void DoctorLevel::giveSyrup() {
                    })));
   after(kSyrupPause, [this] { smallBurstAt(puppy_->expression()->position()); });
   schedulePraise(kSyrupPause);
-  stepNumber_ = 12;
-  scheduleSendToolBack(3.5f);
+  finishStep(12, 3.5f);
 }
 
 // ---- steps 12 and 13: onto the scale, which counts to 16 -------------------------------------
@@ -681,8 +670,7 @@ bool DoctorLevel::weigh() {
   hideArrow(1);
   scale_->show();
   hopCopy(0.5f, kOnTheScale);
-  stepNumber_ = 13;
-  scheduleBringTool(1.5f);
+  startStep(13, 1.5f);
   return true;
 }
 
@@ -693,8 +681,7 @@ void DoctorLevel::startWeighing() {
   schedulePraise(3.0f);
   hopCopy(3.0f, 1);
   scaleButton_->runAction(seq(delay(3.0), slide(1.0, tray::kOffTray)));
-  stepNumber_ = 14;
-  scheduleBringTool(4.0f);
+  startStep(14, 4.0f);
 }
 
 void DoctorLevel::weightTick(float) {

@@ -10,7 +10,7 @@
 #include "kit/MiniGameLayer.h"
 #include "levels/doctor/CloseUp.h"
 #include "levels/doctor/NoseCloseUp.h"
-#include "levels/doctor/PuppyFigure.h"
+#include "kit/PuppyFigure.h"
 #include "levels/doctor/WeighingScale.h"
 
 namespace eng {
@@ -33,6 +33,10 @@ class DoctorLevel : public MiniGameLayer {
   enum Eye { kEyeButtonReady = 0, kMagnifierInHand = 1, kBottleReady = 2, kBottleInHand = 3,
              kDropping = 4 };
   static constexpr int kDone = 2;  // the state of a tool whose step is finished
+  // A missed close-up tool on its way back: a number of its own, apart from the tray's.
+  static constexpr int kCloseUpToolFlyingHome = 200;
+  // The plucker while a germ falls from it onto the plate: taken in no state until it is down.
+  static constexpr int kGermFalling = 3;
 
   // One tick of the scale's display: 1, 2, ... 16, then it stops itself.
   void weightTick(float);
@@ -97,6 +101,11 @@ class DoctorLevel : public MiniGameLayer {
   void buildNose();
   void buildScaleAndBoard();
   void setTrayTables();
+  // What the tray's rows do besides sliding buttons.
+  void closeCloseUp(eng::Node* popUp, float in, bool sound);
+  void closeNoseCloseUp();
+  void sendPlateAway();
+  void copyTakesThePuppysPlace();
 
   // The child's story, in the order it is played.
   void wipeDrops();               // 1

@@ -3,19 +3,16 @@
 #include <string>
 
 #include "engine/media/Sprite.h"
+#include "kit/Pictures.h"
 
 using namespace eng;
+using pictures::put;
 
 namespace {
 constexpr Vec2 kHair[NoseCloseUp::kSpots + 1] = {{}, {315, 464}, {453, 465}};
 constexpr Vec2 kDirt[NoseCloseUp::kSpots + 1] = {{}, {315, 495}, {443, 469}};
 constexpr Vec2 kGerm[NoseCloseUp::kGerms + 1] = {{}, {296, 502}, {472, 496}, {439, 436}, {344, 442}};
 
-Sprite* put(Node* parent, const std::string& picture, Vec2 at) {
-  auto s = Sprite::create(picture);
-  s->setPosition(at);
-  return parent->addChild(std::move(s));
-}
 }  // namespace
 
 NoseCloseUp::NoseCloseUp(Node* layer) {

@@ -63,8 +63,7 @@ bool DressUpLevel::init() {
   buildCategories();
   buildKitPictures();
   applyViewScale();
-  stepNumber_ = 1;
-  scheduleBringTool(1.0f);
+  startStep(1, 1.0f);
   // Free play: the way on is open from the start.
   handOver();
   registerListeners();
@@ -116,7 +115,7 @@ void DressUpLevel::buildCategories() {
 // ---- the buttons come in -----------------------------------------------------------------
 
 void DressUpLevel::bringTool(float) {
-  if (stepNumber_ != 1) return;
+  if (step() != 1) return;
   for (int c = 0; c < kCategories; ++c)
     moves::fly(categoryButton(c), {.to = {kLook[c].buttonX, kButtonsY},
                                    .scale = kButtonScale,

@@ -9,6 +9,7 @@
 #include "engine/media/Random.h"
 #include "engine/media/Sprite.h"
 #include "kit/Moves.h"
+#include "kit/PuppyFigure.h"
 #include "kit/Names.h"
 #include "kit/Opacity.h"
 
@@ -75,14 +76,9 @@ bool EatingLevel::init() {
   buildFood();
   buildKitPictures();
   setTrayTables();
-
   Audio::get()->preloadEffect("fruit_fly_to_shake.mp3");
   Audio::get()->preloadEffect("pour_seeds.mp3");
-  applyViewScale();
-  stepNumber_ = 1;
-  scheduleBringTool(1.0f);
-  registerListeners();
-  return true;
+  return startPlaying(1, 1.0f);
 }
 
 void EatingLevel::setStyle() {
@@ -99,13 +95,8 @@ void EatingLevel::setStyle() {
 
 void EatingLevel::buildPuppy() {
   addPicture("bg_for_eating.png", {384, 512});
-  addPicture("tail_puppyChar.png", {485, 387});
-  addPicture("body_puppyChar.png", {394, 329});
-  addPicture("leg_puppyChar.png", {393, 327});
-  addPicture("face_puppyChar.png", {398, 576});
-  mouth_ = addPicture("exp1_puppyChar.png", {401, 568});
-  addPicture("nose_puppyChar.png", {400, 575});
-  moves::blinkForever(addPicture("eye1_puppyChar.png", {398, 574}));
+  // The puppy sits where the doctor's room has it; its smile is the mouth things are fed to.
+  mouth_ = PuppyFigure(this).expression();
 }
 
 void EatingLevel::buildTowel() {
@@ -192,12 +183,12 @@ void EatingLevel::buildFood() {
   stream_->setFlippedX(true);
   stream_->setVisible(false);
 
-  // The bowl is its own button: it waits beside the puppy, not in the tray. Food state 3 is
-  // the bowl's "ready", so it cannot be taken before the food is in it.
+  // The bowl is its own button: it waits beside the puppy, not in the tray, and cannot be
+  // taken before the food is in it.
   bowl_.inHand = bowlNode_;
-  bowl_.ready = 3;
-  bowl_.held = 4;
-  bowl_.parking = 300;
+  bowl_.ready = kBowlFilled;
+  bowl_.held = kBowlInHand;
+  bowl_.parking = kBowlFlyingHome;
   bowl_.hint = 4;
   bowl_.hidesOnReturn = false;
   bowl_.dragOffset = kHeldAbove;
@@ -227,7 +218,7 @@ void EatingLevel::setTrayTables() {
 // ---- touches -----------------------------------------------------------------------------
 
 void EatingLevel::touchBegan() {
-  popUpTouchPoint_ = inPopUp(touchPoint_);
+  popUpTouchPoint_ = inSpaceOf(popUp_, touchPoint_);
   if (tryPickUp(towel_) || tryPickUp(milk_) || tryPickUp(glass_) || tryPickUp(bag_)) return;
   if (glass_.state == kGlassOpensPopUp && touchIsOn(glass_.button)) {
     openJuicePopUp();
@@ -263,14 +254,6 @@ void EatingLevel::touchEnded() {
     if (missedDrop(*t)) return;
 }
 
-Vec2 EatingLevel::inPopUp(Vec2 p) const {
-  return popUp_->convertToNodeSpace(convertToWorldSpace(p));
-}
-
-Vec2 EatingLevel::fromPopUp(Vec2 p) const {
-  return convertToNodeSpace(popUp_->convertToWorldSpace(p));
-}
-
 // ---- step 1: the towel -------------------------------------------------------------------
 
 void EatingLevel::rubSpots() {
@@ -285,21 +268,20 @@ void EatingLevel::rubSpots() {
 }
 
 void EatingLevel::towelDone() {
-  towel_.state = 2;
+  towel_.state = Tool::kAtWork;
   cleanedSpots_ = 0;
   stopPacing();
   stop(workSound_);
   largeBurstAt(spot_[2]->position());
   schedulePraise(0);
   returnHome(towel_);
-  stepNumber_ = 2;
-  scheduleSendToolBack(1.0f);
+  finishStep(2, 1.0f);
 }
 
 // ---- step 2: the milk bottle -------------------------------------------------------------
 
 void EatingLevel::milkDrinks() {
-  milk_.state = 2;
+  milk_.state = Tool::kAtWork;
   suckSound_ = play("baby_suck_milk.mp3", true);
   milk_.inHand->setPosition(kBottleAtMouth);
   milk_.inHand->runAction(seq(delay(2), picture("2_milkBottle.png"), delay(2),
@@ -309,8 +291,7 @@ void EatingLevel::milkDrinks() {
   schedulePraise(5);
   mouth_->runAction(seq(delay(5), picture("exp2_puppyChar.png"), call([this] { stop(suckSound_); }),
                        delay(2), picture("exp1_puppyChar.png")));
-  stepNumber_ = 3;
-  scheduleSendToolBack(6.0f);
+  finishStep(3, 6.0f);
 }
 
 // ---- step 3: the juice pop-up ------------------------------------------------------------
@@ -362,7 +343,7 @@ void EatingLevel::chooseFruits(Vec2 p) {
     j->setVisible(true);
     j->runAction(together(jumpTo(0.6, kJugLanding, 100, 1), rotateBy(0.6, 360),
                           call([] { play("fruit_fly_to_shake.mp3"); })));
-    roundBurstAt(fromPopUp(f->position()));
+    roundBurstAt(fromSpaceOf(popUp_, f->position()));
     schedulePraise(0);
   }
   if (chosenFruits_ > 2) {
@@ -380,7 +361,7 @@ void EatingLevel::lidOn() {
   hideArrow(1);
   lid_->runAction(seq(together(jumpTo(1.0, kLidOnJug, 150, 1), rotateTo(1.0, 360)),
                      call([] { play("fruit_fly_to_shake.mp3"); })));
-  after(1, [this] { largeBurstAt(fromPopUp(kLidOnJug)); });
+  after(1, [this] { largeBurstAt(fromSpaceOf(popUp_, kLidOnJug)); });
   schedulePraise(1);
   showArrow(2, 1.2f, 0);
   after(1.3f, [this] { glass_.state = kSwitchReady; });
@@ -397,11 +378,10 @@ void EatingLevel::mixerOn() {
   juice_->runAction(fadeTo(3.0, 255));
   after(3, [this] {
     stop(mixerSound_);
-    largeBurstAt(fromPopUp(juice_->position()));
+    largeBurstAt(fromSpaceOf(popUp_, juice_->position()));
   });
   schedulePraise(3);
-  stepNumber_ = 4;
-  scheduleSendToolBack(3.5f);
+  finishStep(4, 3.5f);
 }
 
 void EatingLevel::closeJuicePopUp() {
@@ -425,14 +405,13 @@ void EatingLevel::glassDrinks() {
     stop(suckSound_);
   });
   schedulePraise(1.5f);
-  stepNumber_ = 5;
-  scheduleSendToolBack(2.5f);
+  finishStep(5, 2.5f);
 }
 
 // ---- step 5: the food --------------------------------------------------------------------
 
 void EatingLevel::pourFood() {
-  bag_.state = 2;
+  bag_.state = Tool::kAtWork;
   bag_.inHand->setPosition(kBagOverBowl);
   stream_->setVisible(true);
   workSound_ = play("pour_seeds.mp3", true);
@@ -450,7 +429,7 @@ void EatingLevel::pourFood() {
 }
 
 void EatingLevel::bowlEats() {
-  bowl_.state = 5;
+  bowl_.state = kBowlEaten;
   workSound_ = play("Eating.mp3", true);
   bowlNode_->setPosition(kBowlAtMouth);
   food_->runAction(together(scaleTo(3.0, 0), moveTo(3.0, kFoodEaten)));

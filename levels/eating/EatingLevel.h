@@ -22,6 +22,9 @@ class EatingLevel : public MiniGameLayer {
   static std::unique_ptr<eng::Scene> createScene();
   bool init();
 
+  // The bowl, its own button beside the puppy: taken once the food is in it.
+  enum Bowl { kBowlFilled = 3, kBowlInHand = 4, kBowlEaten = 5, kBowlFlyingHome = 300 };
+
   // Juice states (the glass tool's state while the pop-up runs).
   enum Juice {
     kGlassOpensPopUp = 0,
@@ -93,11 +96,6 @@ class EatingLevel : public MiniGameLayer {
   void glassDrinks();
   void pourFood();
   void bowlEats();
-
-  // The pop-up's own space, for hit tests on its pictures.
-  eng::Vec2 inPopUp(eng::Vec2 layerPoint) const;
-  // A point of the pop-up in the layer's space (bursts are added to the layer).
-  eng::Vec2 fromPopUp(eng::Vec2 popUpPoint) const;
 
   Tool towel_, milk_, glass_, bag_, bowl_;
   int cleanedSpots_ = 0;

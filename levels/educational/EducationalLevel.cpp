@@ -17,7 +17,7 @@ constexpr Vec2 kNextAbove{317, 1200};
 }  // namespace
 
 std::unique_ptr<Scene> EducationalLevel::createScene() {
-  if (shared::educationalView == 2) return Scene::build<PaintingView>();
+  if (shared::educationalView == shared::EducationalView::Painting) return Scene::build<PaintingView>();
   return Scene::build<ShapesView>();
 }
 

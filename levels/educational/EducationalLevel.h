@@ -21,7 +21,7 @@ class EducationalLevel : public MiniGameLayer {
  public:
   // What the trace and the scripts call this screen, in both views.
   static constexpr const char* kTraceName = "Educational";
-  // The view that shared::educationalView names: 1 shapes, 2 painting.
+  // The view that shared::educationalView names: the shapes or the painting.
   static std::unique_ptr<eng::Scene> createScene();
   bool init();
 

@@ -164,7 +164,7 @@ bool ShapesView::openPainting() {
   if (!next_->isVisible() || next_->opacity() != 255 || !touchIsOn(next_)) return false;
   next_->setOpacity(254);  // one press only
   play("toolPickUp.mp3");
-  shared::educationalView = 2;
+  shared::educationalView = shared::EducationalView::Painting;
   Director::get()->replaceScene(createScene());
   return true;
 }

@@ -34,8 +34,6 @@ KitStyle motherCareStyle() {
 
 // ---- the layout ----------------------------------------------------------------------------
 constexpr Vec2 kCentre{384, 512};
-constexpr MotherFigure::Looks kMother{"1_eyBall.png", "default_eyeLash.png",
-                                     {284.190186f, 652.12146f}};
 // Hidden rings: hit boxes only.
 constexpr Vec2 kMouth{428, 624};
 constexpr Vec2 kMusicSpot{458, 229};
@@ -84,19 +82,15 @@ bool MotherCareLevel::init() {
   buildPopUp();
   buildProgressBar();
   buildKitPictures();
-  applyViewScale();
   buildSteps();
-  stepNumber_ = kJuice;
-  scheduleBringTool(1.0f);
   // Locked until the glass has settled: the first unlock is 0.6 s after the first bringTool.
-  registerListeners();
-  return true;
+  return startPlaying(kJuice, 1.0f);
 }
 
 // ---- layout --------------------------------------------------------------------------------
 
 void MotherCareLevel::buildMother() {
-  expression_ = MotherFigure(this, kMother).expression();
+  expression_ = MotherFigure(this, MotherFigure::kAtHome).expression();
 }
 
 void MotherCareLevel::buildDrinksAndPlates() {
@@ -268,17 +262,16 @@ void MotherCareLevel::drinkJuice() {
     sadFace();
   });
   schedulePraise(kJuiceDrinking);
-  stepNumber_ = kFruit;
-  scheduleSendToolBack(4.0f);
+  finishStep(kFruit, 4.0f);
 }
 
 // 2 and 4: the plate button touched: the items fly out to wait beside her.
 void MotherCareLevel::openPlate(FoodPlate& plate) {
-  touchLock_ = 1;
+  shutTouches();
   play("toolPickUp.mp3");
   plate.open();
   hideArrow(1);
-  unlockAfter(kPlateOpenUnlock);
+  unlockTouchesAfter(kPlateOpenUnlock);
   after(FoodPlate::kOpenFor, [this, &plate] {
     plate.setState(FoodPlate::kItemsReady);
     showHintHand(2, 0);
@@ -308,11 +301,10 @@ void MotherCareLevel::eatFromPlate(FoodPlate& plate, Step next) {
   schedulePraise(kEating);
   if (!last) {
     after(kEating, [&plate] { plate.setState(FoodPlate::kItemsReady); });
-    unlockAfter(kNextBiteUnlock);
+    unlockTouchesAfter(kNextBiteUnlock);
     return;
   }
-  stepNumber_ = next;
-  scheduleSendToolBack(1.0f);
+  finishStep(next, 1.0f);
 }
 
 // An item let go off her mouth flies back to its place on the plate; the hint shows the way
@@ -342,8 +334,7 @@ void MotherCareLevel::drinkLemonade() {
     sadFace();
   });
   schedulePraise(kLemonadeDrinking);
-  stepNumber_ = kFastFood;
-  scheduleSendToolBack(4.5f);
+  finishStep(kFastFood, 4.5f);
 }
 
 // 5: the music put down beside her plays a tune; she laughs from now to the end.
@@ -364,8 +355,7 @@ void MotherCareLevel::playMusic() {
     notes_->setVisible(false);
   });
   schedulePraise(kMusicLength);
-  stepNumber_ = kOil;
-  scheduleSendToolBack(6.0f);
+  finishStep(kOil, 6.0f);
 }
 
 // 6: a drop of oil on her feet.
@@ -380,8 +370,7 @@ void MotherCareLevel::oilFeet() {
                       moveTo(1.0, kOilDropLands)));
   after(1.0f, [this] { smallBurstAt(kOilBurst); });
   schedulePraise(1.0f);
-  stepNumber_ = kFeather;
-  scheduleSendToolBack(2.5f);
+  finishStep(kFeather, 2.5f);
 }
 
 // 7: the feather tickles her feet clean, stroke by stroke; the three layers of dirt lie on top
@@ -403,8 +392,7 @@ void MotherCareLevel::tickleFeet() {
   popUp_->oilSoakedIn();
   stop(massageSound_);
   returnHome(feather_);  // back into the tray, still in sight
-  stepNumber_ = kFinished;
-  scheduleSendToolBack(1.0f);
+  finishStep(kFinished, 1.0f);
 }
 
 // ---- helpers -------------------------------------------------------------------------------
@@ -437,6 +425,3 @@ void MotherCareLevel::placeInPopUp(Tool& t) {
 void MotherCareLevel::laugh() { expression_->setTexture("laugh.png"); }
 void MotherCareLevel::sadFace() { expression_->setTexture("sad.png"); }
 
-void MotherCareLevel::unlockAfter(float d) {
-  scheduleOnce([this](float f) { unlockTouches(f); }, d, "unlockTouches");
-}

@@ -76,7 +76,6 @@ class MotherCareLevel : public MiniGameLayer {
   void placeInPopUp(Tool& t);
   void laugh();
   void sadFace();
-  void unlockAfter(float delay);
 
   eng::Sprite* expression_ = nullptr;
   eng::Node* mouthRing_ = nullptr;

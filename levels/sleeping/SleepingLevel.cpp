@@ -76,12 +76,8 @@ bool SleepingLevel::init() {
   buildProgressBar();  // never shown here
   buildKitPictures();
   buildNight();
-  applyViewScale();
   buildSteps();
-  stepNumber_ = 1;
-  scheduleBringTool(1.0f);
-  registerListeners();
-  return true;
+  return startPlaying(1, 1.0f);
 }
 
 void SleepingLevel::onExit() {
@@ -198,21 +194,18 @@ void SleepingLevel::touchEnded() {
 
 void SleepingLevel::givePacifier() {
   if (!feeding_.feedOnContact(pacifier_, kPacifier)) return;
-  stepNumber_ = 2;
-  scheduleSendToolBack(6.0f);
+  finishStep(2, 6.0f);
 }
 
 bool SleepingLevel::finishToys() {
   if (!toys_.tapDone()) return false;  // the toy stays with its last look
-  stepNumber_ = 3;
-  scheduleSendToolBack(0);
+  finishStep(3, 0);
   return true;
 }
 
 void SleepingLevel::giveMilk() {
   if (!feeding_.feedOnContact(milk_, kMilk)) return;
-  stepNumber_ = 4;
-  scheduleSendToolBack(6.0f);
+  finishStep(4, 6.0f);
 }
 
 void SleepingLevel::arrangeForTheDiaper() {
@@ -240,8 +233,7 @@ bool SleepingLevel::takeOffDirtyDiaper() {
 
 void SleepingLevel::cleanDiaperOn() {
   feeding_.stopSound();
-  stepNumber_ = 5;
-  scheduleSendToolBack(1.0f);
+  finishStep(5, 1.0f);
 }
 
 bool SleepingLevel::tapBlanketOnce() {

@@ -9,6 +9,7 @@
 #include "engine/media/ProgressTimer.h"
 #include "engine/media/Sprite.h"
 #include "hud/CoinPanel.h"
+#include "kit/ContactLoop.h"
 #include "kit/MotherFigure.h"
 #include "kit/Moves.h"
 #include "kit/Opacity.h"
@@ -33,8 +34,6 @@ KitStyle spaStyle() {
 }
 
 // ---- the layout ------------------------------------------------------------------------------
-constexpr MotherFigure::Looks kMother{"1_eyBall.png", "default_eyeLash.png",
-                                     {284.190186f, 652.12146f}};
 constexpr Vec2 kDirtFace{315, 722};
 constexpr Vec2 kDirtHair{289, 850};
 constexpr Vec2 kCreamOnFace{344, 673};
@@ -111,18 +110,14 @@ bool SpaLevel::init() {
   buildProgressBar();
   buildTools();
   buildKitPictures();
-  applyViewScale();
   buildSteps();
-  stepNumber_ = 1;
-  scheduleBringTool(1.0f);
-  registerListeners();
-  return true;
+  return startPlaying(1, 1.0f);
 }
 
 // ---- layout ------------------------------------------------------------------------------------
 
 void SpaLevel::buildMother() {
-  MotherFigure mother(this, kMother);
+  MotherFigure mother(this, MotherFigure::kAtHome);
   body_ = mother.body();
   eyelash_ = mother.eyelash();
   expression_ = mother.expression();
@@ -131,6 +126,17 @@ void SpaLevel::buildMother() {
 }
 
 void SpaLevel::buildTools() {
+  buildCream();
+  buildSteamer();
+  buildGel();
+  buildShampooAndScrubber();
+  buildHairAndFaceDrops();
+  buildShower();
+  buildTowel();
+  buildDryer();
+}
+
+void SpaLevel::buildCream() {
   creamOnFace_ = addPicture("3_creamOnFace.png", kCreamOnFace);
   creamOnFace_->setOpacity(0);
   // The cream: the jar is what the child touches, the small brush beside it is what leaves
@@ -148,22 +154,23 @@ void SpaLevel::buildTools() {
     stopRub();
     stopPacing();
   };
+}
 
+void SpaLevel::buildSteamer() {
   steamer_.button = addPicture("1steam_quor.png", tray::kOffTray);
   steamer_.inHand = addPicture("2steam_quor.png", tray::kHandBuilt);
   steamer_.hint = 1;
   steamer_.usesBar = true;
-  steamer_.onPickUp = [this] {
-    rubSound_ = play("p3_steam face.mp3", true);
-    pauseRub();
-  };
+  steamer_.onPickUp = [this] { rub_.start("p3_steam face.mp3"); };
   steamer_.onMiss = [this] {
     stopRub();
     steam_->setVisible(false);
   };
   steam_ = addParticles("steam.plist", kSteamCloud, -1, 0, steamer_.inHand);
   steam_->setVisible(false);
+}
 
+void SpaLevel::buildGel() {
   gelBlob_ = addPicture("3_gel.png", kGelBlob);
   gelBlob_->setScale(0);
   gel_.button = addPicture("1_gel.png", tray::kOffTray);
@@ -175,7 +182,9 @@ void SpaLevel::buildTools() {
     bodyDrops_[i] = addPicture("drop.png", kBodyDropAt[i]);
     bodyDrops_[i]->setOpacity(0);
   }
+}
 
+void SpaLevel::buildShampooAndScrubber() {
   shampoo_.button = addPicture("1_shampoo.png", tray::kOffTray);
   shampoo_.inHand = addPicture("2_shampoo.png", tray::kHandBuilt);
   shampoo_.inHand->setRotation(-30);
@@ -184,17 +193,20 @@ void SpaLevel::buildTools() {
   shampooDrop_->setVisible(false);
   foam_ = addPicture("3_shampoo.png", kFoam);
   foam_->setOpacity(0);
-  // The scrubber is its own button; it shares the shampoo's state (2 touchable, 3 in hand).
+  // The scrubber is its own button; it shares the shampoo's state.
   scrubberPicture_ = addPicture("shampoo_rucha.png", kScrubberOff);
   scrubber_.inHand = scrubberPicture_;
-  scrubber_.ready = 2;
-  scrubber_.held = 3;
+  scrubber_.ready = kScrubberReady;
+  scrubber_.held = kScrubberInHand;
   scrubber_.hint = 3;
   scrubber_.usesBar = true;
   scrubber_.onMiss = [this] {
     scrubberPicture_->setTexture("shampoo_rucha.png");
     stopPacing();
   };
+}
+
+void SpaLevel::buildHairAndFaceDrops() {
   for (int i = 0; i < kHairDrops; ++i) {
     hairDrops_[i] = addPicture("drop.png", kHairDropAt[i]);
     hairDrops_[i]->setOpacity(0);
@@ -203,16 +215,21 @@ void SpaLevel::buildTools() {
     faceDrops_[i] = addPicture("drop 2.png", kFaceDropAt[i]);
     faceDrops_[i]->setOpacity(0);
   }
+}
 
-  // One shower for three uses: face (states 0/1), body (2/3), hair (4/5).
+void SpaLevel::buildShower() {
+  // One shower for three uses: face, body, hair.
   shower_.button = addPicture("1_showerBtn.png", tray::kOffTray);
   shower_.inHand = addPicture("2_showerUse.png", tray::kHandBuilt);
   shower_.hint = 1;
   shower_.usesBar = true;
   shower_.onPickUp = [this] {
-    if (shower_.held == 1) startDrops(faceDrops_, kFaceDrops, 4);
-    if (shower_.held == 3) startDrops(bodyDrops_, kBodyDrops, kBodyDrops);
-    if (shower_.held == 5) startDrops(hairDrops_, kHairDrops, kHairDrops);
+    switch (showerUse_) {
+      case Use::Face: startDrops(faceDrops_, kFaceDrops, 4); break;
+      case Use::Body: startDrops(bodyDrops_, kBodyDrops, kBodyDrops); break;
+      case Use::Hair: startDrops(hairDrops_, kHairDrops, kHairDrops); break;
+      case Use::Over: break;
+    }
     showerSound_ = play("shower_quor.mp3", true);
   };
   shower_.onMiss = [this] { stop(showerSound_); };
@@ -220,27 +237,25 @@ void SpaLevel::buildTools() {
   spray->setScale(1, 0.7f);
   spray->setStartColor({105 / 255.f, 1, 1, 1});
   spray->setEndColor({199 / 255.f, 1, 1, 1});
+}
 
-  // One towel for two uses: face (0/1), body (2/3).
+void SpaLevel::buildTowel() {
+  // One towel for two uses: face, body.
   towel_.button = addPicture("1_towelBtn.png", tray::kOffTray);
   towel_.inHand = addPicture("2_towel_use.png", tray::kHandBuilt);
   towel_.hint = 1;
   towel_.usesBar = true;
   // The rubbing loops wait, paused, for the tool to reach wet skin.
-  towel_.onPickUp = [this] {
-    rubSound_ = play("towel.mp3", true);
-    pauseRub();
-  };
+  towel_.onPickUp = [this] { rub_.start("towel.mp3"); };
   towel_.onMiss = [this] { stopRub(); };
+}
 
+void SpaLevel::buildDryer() {
   dryer_.button = addPicture("1_dryer.png", tray::kOffTray);
   dryer_.inHand = addPicture("2_dryer.png", tray::kHandBuilt);
   dryer_.hint = 3;
   dryer_.usesBar = true;
-  dryer_.onPickUp = [this] {
-    rubSound_ = play("hairDryerWorks.mp3", true);
-    pauseRub();
-  };
+  dryer_.onPickUp = [this] { rub_.start("hairDryerWorks.mp3"); };
   dryer_.onMiss = [this] { stopRub(); };
 }
 
@@ -292,14 +307,15 @@ void SpaLevel::touchMoved() {
   if (drag(cream_)) return spreadCream();
   if (drag(shower_)) {
     // One use per move: finishing a use moves the shower on to the next one.
-    switch (shower_.held) {
-      case 1: return rinseCream();
-      case 3: return rinseGel();
-      case 5: return rinseFoam();
+    switch (showerUse_) {
+      case Use::Face: return rinseCream();
+      case Use::Body: return rinseGel();
+      case Use::Hair: return rinseFoam();
+      case Use::Over: return;
     }
     return;
   }
-  if (drag(towel_)) return towel_.held == 1 ? dryFace() : dryBody();
+  if (drag(towel_)) return towelUse_ == Use::Face ? dryFace() : dryBody();
   if (drag(steamer_)) return steamEyelash();
   if (drag(gel_)) return squeezeGel();
   if (drag(shampoo_)) return squeezeShampoo();
@@ -327,7 +343,7 @@ bool SpaLevel::pickUpCream() {
 // 1: the brush spreads the cream until it covers the face.
 void SpaLevel::spreadCream() {
   if (touches(cream_.inHand, creamOnFace_) && creamOnFace_->opacity() <= 244) {
-    if (paced(kCreamSoundEvery)) rubSound_ = play("cream.mp3");
+    if (paced(kCreamSoundEvery)) strokeSound_ = play("cream.mp3");
     bool covered = opacity::fillStep(creamOnFace_, 1, 245);
     addToBar(kRubPerMove);
     if (covered) {
@@ -337,13 +353,12 @@ void SpaLevel::spreadCream() {
     }
   }
   if (!barFull()) return;
-  cream_.state = 2;
+  cream_.state = Tool::kAtWork;
   stopPacing();
   stopRub();
   returnHome(cream_);
   laugh();
-  stepNumber_ = 2;
-  scheduleSendToolBack(1.0f);
+  finishStep(2, 1.0f);
 }
 
 // 2: the shower rinses the cream off; water gathers on the face while there is cream.
@@ -364,18 +379,16 @@ void SpaLevel::rinseCream() {
     dirtFace_->setOpacity(static_cast<uint8_t>(dirtFace_->opacity() - 1));
   if (!barFull()) return;
   finishRinse(faceDrops_, kFaceDrops);
-  stepNumber_ = 3;
-  scheduleSendToolBack(1.0f);
+  finishStep(3, 1.0f);
 }
 
 // 3: the towel dries the face drops.
 void SpaLevel::dryFace() {
   if (!dryDrops(towel_.inHand, faceDrops_, kFaceDrops, kFaceDryPerMove)) return;
-  nextUse(towel_, 2);
+  nextUse(towel_, towelUse_, 2);
   finishDrying(towel_, faceDrops_, kFaceDrops);
   laugh();
-  stepNumber_ = 4;
-  scheduleSendToolBack(1.0f);
+  finishStep(4, 1.0f);
 }
 
 // 4: the steamer works over the eyelash. The eyelash is a child of the body, so its box is in
@@ -383,7 +396,7 @@ void SpaLevel::dryFace() {
 // the two spaces meet at the eyes.
 void SpaLevel::steamEyelash() {
   if (touches(steamer_.inHand, eyelash_)) {
-    resumeRub();
+    rub_.contact();
     // Once it shows, the cloud stays until the step ends or the steamer is let go.
     steam_->setVisible(true);
     addToBar(kRubPerMove);
@@ -391,21 +404,20 @@ void SpaLevel::steamEyelash() {
   if (bar_->percentage() < kBarEnough) return;
   bar_->setPercentage(100);
   steam_->setVisible(false);
-  steamer_.state = 2;
+  steamer_.state = Tool::kAtWork;
   stopRub();
   smallBurstAt(kSteamReward);
   schedulePraise(0);
   returnHome(steamer_);
   laugh();
-  stepNumber_ = 5;
-  scheduleSendToolBack(1.0f);
+  finishStep(5, 1.0f);
 }
 
 // 5: one squeeze of gel on the lower body. The blob has not grown yet (scale 0), so its box is
 // the point where it will appear.
 void SpaLevel::squeezeGel() {
   if (!touches(gel_.inHand, gelBlob_)) return;
-  gel_.state = 2;
+  gel_.state = Tool::kAtWork;
   gel_.inHand->setPosition(kGelSqueeze);
   gelDrop_->setVisible(true);
   gelDrop_->runAction(moveTo(1.0, kGelDropLands));
@@ -421,8 +433,7 @@ void SpaLevel::squeezeGel() {
   });
   schedulePraise(2.0f);
   laugh(2.0f);
-  stepNumber_ = 6;
-  scheduleSendToolBack(2.5f);
+  finishStep(6, 2.5f);
 }
 
 // 6: the shower rinses the gel off; drops gather where the water falls on the body.
@@ -431,17 +442,16 @@ void SpaLevel::rinseGel() { rinseOff(gelBlob_, bodyDrops_, kBodyDrops, 7); }
 // 7: the towel dries the body drops.
 void SpaLevel::dryBody() {
   if (!dryDrops(towel_.inHand, bodyDrops_, kBodyDrops, kBodyDryPerMove)) return;
-  towel_.state = 4;
+  towel_.state = kUsedUp;
   finishDrying(towel_, bodyDrops_, kBodyDrops);
   laugh();
-  stepNumber_ = 8;
-  scheduleSendToolBack(1.0f);
+  finishStep(8, 1.0f);
 }
 
 // 8: one squeeze of shampoo on the hair.
 void SpaLevel::squeezeShampoo() {
   if (!touches(shampoo_.inHand, dirtHair_)) return;
-  setShampooState(2);
+  setShampooState(kShampooSqueezed);
   shampoo_.inHand->setPosition(kShampooSqueeze);
   shampooDrop_->setVisible(true);
   shampooDrop_->runAction(moveTo(1.0, kShampooDropLands));
@@ -452,15 +462,14 @@ void SpaLevel::squeezeShampoo() {
   after(1.5f, [this] { largeBurstAt(kGelReward); });
   schedulePraise(1.5f);
   laugh(1.5f);
-  stepNumber_ = 9;
-  scheduleSendToolBack(2.5f);
+  finishStep(9, 2.5f);
 }
 
 // 9: the scrubber works the shampoo into foam.
 void SpaLevel::scrub() {
   if (touches(scrubberPicture_, shampooDrop_) && rinsing(shampooDrop_)) {
     scrubberPicture_->setTexture("4_shampoo.png");
-    if (paced(kSoapSoundEvery)) rubSound_ = play("Oskel_soap_rubbing.mp3");
+    if (paced(kSoapSoundEvery)) strokeSound_ = play("Oskel_soap_rubbing.mp3");
     bool gone = rinse(shampooDrop_);
     addToBar(kRubPerMove);
     if (gone) {
@@ -473,15 +482,14 @@ void SpaLevel::scrub() {
     rinse(dirtHair_);
   if (touches(scrubberPicture_, foam_)) fill(foam_);
   if (!barFull()) return;
-  setShampooState(4);
+  setShampooState(kScrubbed);
   stopRub();
   dirtHair_->setOpacity(0);
   foam_->setOpacity(255);
   // The scrubber stays in the tray, foamy, until sendToolBack takes it away.
   scrubberPicture_->runAction(slide(0.5, toolHome_));
   laugh();
-  stepNumber_ = 10;
-  scheduleSendToolBack(1.0f);
+  finishStep(10, 1.0f);
 }
 
 // 10: the shower rinses the foam out; drops gather in the hair.
@@ -490,21 +498,20 @@ void SpaLevel::rinseFoam() { rinseOff(foam_, hairDrops_, kHairDrops, 11); }
 // 11: the dryer dries the hair; the mother is happy for good.
 void SpaLevel::dryHair() {
   if (!dryDrops(dryer_.inHand, hairDrops_, kHairDrops, kHairDryPerMove)) return;
-  dryer_.state = 4;
+  dryer_.state = kUsedUp;
   finishDrying(dryer_, hairDrops_, kHairDrops);
   expression_->stopAllActions();
   expression_->runAction(moves::swapPictureFor(expression_, "laugh.png", 4.0, "normal.png"));
-  stepNumber_ = 12;
-  scheduleSendToolBack(1.0f);
+  finishStep(12, 1.0f);
 }
 
 // ---- helpers -----------------------------------------------------------------------------------
 
-// The shower and the towel keep one state across their uses: the next use is touchable at the
-// next even state and held at the odd one after it.
-void SpaLevel::nextUse(Tool& t, int hint) {
-  t.ready = t.held + 1;
-  t.held = t.ready + 1;
+// The shower and the towel keep one state across their uses: on to the next use.
+void SpaLevel::nextUse(Tool& t, Use& use, int hint) {
+  use = static_cast<Use>(static_cast<int>(use) + 1);
+  t.ready = readyFor(use);
+  t.held = heldFor(use);
   t.state = t.ready;
   t.hint = hint;
 }
@@ -540,7 +547,7 @@ bool SpaLevel::dryDrops(Node* tool, Node* const* drops, int count, float perMove
   for (int i = 0; i < count; ++i) {
     Node* d = drops[i];
     if (!touches(tool, d) || !rinsing(d)) continue;
-    resumeRub();
+    rub_.contact();
     if (opacity::fadeStep(d, 2, kGoneAt)) d->stopAllActions();
     addToBar(perMove);
   }
@@ -572,12 +579,11 @@ void SpaLevel::rinseOff(Node* target, Node* const* drops, int count, int next) {
     if (touches(shower_.inHand, drops[i])) fill(drops[i]);
   if (!barFull()) return;
   finishRinse(drops, count);
-  stepNumber_ = next;
-  scheduleSendToolBack(1.0f);
+  finishStep(next, 1.0f);
 }
 
 void SpaLevel::finishRinse(Node* const* drops, int count) {
-  nextUse(shower_, shower_.held == 1 ? 2 : 3);
+  nextUse(shower_, showerUse_, showerUse_ == Use::Face ? 2 : 3);
   stop(showerSound_);
   returnHome(shower_);
   setOpacities(drops, count, 255);
@@ -590,22 +596,11 @@ void SpaLevel::laugh(float after) {
       seq(delay(after), moves::swapPictureFor(expression_, "laugh.png", 2.0, "sad.png")));
 }
 
-void SpaLevel::pauseRub() {
-  Audio::get()->pauseEffect(rubSound_);
-  rubPaused_ = true;
-}
-
-// Resumed only when paused: the rubbing loop plays while the tool is on wet skin.
-void SpaLevel::resumeRub() {
-  if (!rubPaused_ || rubSound_ == 0) return;
-  Audio::get()->resumeEffect(rubSound_);
-  rubPaused_ = false;
-}
-
+// A rubbing tool's sound ends with its step or its miss: the loop, or the last stroke.
 void SpaLevel::stopRub() {
-  if (rubSound_ != 0) stop(rubSound_);
-  rubSound_ = 0;
-  rubPaused_ = false;
+  if (strokeSound_ != 0) stop(strokeSound_);
+  strokeSound_ = 0;
+  rub_.stop();
 }
 
 // The rinsing and rubbing steps set the bar to exactly 100 when their target is done.

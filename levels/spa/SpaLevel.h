@@ -5,6 +5,7 @@
 // progress bar is full, not on a counter; the touch lock keeps the steps apart.
 #include <memory>
 
+#include "kit/ContactLoop.h"
 #include "kit/MiniGameLayer.h"
 
 namespace eng {
@@ -24,6 +25,16 @@ class SpaLevel : public MiniGameLayer {
   static constexpr int kFaceDrops = 8;
   static constexpr int kBodyDrops = 5;
   static constexpr int kHairDrops = 3;
+
+  // The shower has three uses (face, body, hair) and the towel two (face, body), kept in one
+  // state each: a use is taken in its own state and held in the one after.
+  enum class Use { Face, Body, Hair, Over };
+  static constexpr int readyFor(Use u) { return 2 * static_cast<int>(u); }
+  static constexpr int heldFor(Use u) { return readyFor(u) + 1; }
+  // The shampoo bottle and the scrubber share one state: squeezed, the scrubber may be taken.
+  enum Shampoo { kShampooSqueezed = 2, kScrubberReady = 2, kScrubberInHand = 3, kScrubbed = 4 };
+  // A tool whose last use is over: taken in no state it has.
+  static constexpr int kUsedUp = 4;
 
   // For tests and tools: where things are and how far the child has come.
   eng::Sprite* expressionPicture() const { return expression_; }
@@ -57,6 +68,14 @@ class SpaLevel : public MiniGameLayer {
  private:
   void buildMother();
   void buildTools();
+  void buildCream();
+  void buildSteamer();
+  void buildGel();
+  void buildShampooAndScrubber();
+  void buildHairAndFaceDrops();
+  void buildShower();
+  void buildTowel();
+  void buildDryer();
   void buildSteps();
 
   // The child's story, one method per step, called on every move with the tool in hand.
@@ -74,7 +93,7 @@ class SpaLevel : public MiniGameLayer {
 
   // Helpers shared by the steps.
   bool pickUpCream();
-  void nextUse(Tool& t, int hint);
+  void nextUse(Tool& t, Use& use, int hint);
   void setShampooState(int s);
   void startDrops(eng::Node* const* drops, int count, int firstLate);
   bool dryDrops(eng::Node* tool, eng::Node* const* drops, int count, float perMove);
@@ -82,8 +101,6 @@ class SpaLevel : public MiniGameLayer {
   void rinseOff(eng::Node* target, eng::Node* const* drops, int count, int next);
   void finishRinse(eng::Node* const* drops, int count);
   void laugh(float after = 0);
-  void pauseRub();
-  void resumeRub();
   void stopRub();
   bool barFull() const;
 
@@ -106,7 +123,10 @@ class SpaLevel : public MiniGameLayer {
   eng::Node* hairDrops_[kHairDrops] = {};
 
   Tool cream_, shower_, towel_, steamer_, gel_, shampoo_, scrubber_, dryer_;
+  Use showerUse_ = Use::Face, towelUse_ = Use::Face;
 
-  unsigned rubSound_ = 0, showerSound_ = 0;
-  bool rubPaused_ = false;
+  // The steamer's, the towel's and the dryer's loop plays while the tool is on wet skin; the
+  // cream brush and the scrubber make a stroke sound now and then instead.
+  ContactLoop rub_;
+  unsigned strokeSound_ = 0, showerSound_ = 0;
 };

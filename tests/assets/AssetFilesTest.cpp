@@ -84,8 +84,10 @@ TEST(AssetPictures, DecodeAtTheManifestSizeWithTransparencyAroundShapes) {
       bad.push_back(r.name + ": " + std::to_string(s->w) + " x " + std::to_string(s->h) + ", manifest says " +
                     std::to_string(r.width) + " x " + std::to_string(r.height));
     // Everything but the backgrounds is a shape on a see-through canvas, save the few covers
-    // drawn to hide all below them edge to edge.
-    static const std::set<std::string> covers = {"curtain.png", "black_screen.png", "panel_paint.png"};
+    // drawn to hide all below them edge to edge, and the page's icon that a phone cuts to its
+    // own shape (it must fill the square).
+    static const std::set<std::string> covers = {"curtain.png", "black_screen.png", "panel_paint.png",
+                                                 "web/icon-maskable-512.png"};
     if (r.draw.rfind("bg:", 0) != 0 && !covers.count(r.name)) {
       SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
       bool clear = false;

@@ -53,13 +53,9 @@ struct Reach {
 
 TEST(AssetLayout, EveryToolReachesItsTargetFromTheHintsEndPoint) {
   const Reach cases[] = {
-      {"bath shampoo", {"2_shampooForPuppy.png", 431, 677}, {"round-indicator_quor.png", 403, 783}},
-      {"bath shower", {"2_shower.png", 431, 677, 1, 0.7, 0.85}, {"water_shower.png", 397, 608}},
-      {"bath towel", {"2_towelForPuppCare.png", 431, 677}, {"water_shower.png", 397, 608}},
-      {"care powder", {"2_powder.png", 418, 558}, {"round-indicator_quor.png", 400, 591}},
-      {"care clean diaper", {"diaper_clean.png", 430, 164}, {"round-indicator_quor.png", 326, 268}},
-      {"care comb", {"2_Comb.png", 418, 558}, {"round-indicator_quor.png", 400, 591}},
-      {"care pacifier", {"2_pacifier.png", 428, 290}, {"round-indicator_quor.png", 392, 323}},
+      // The bath's, the spa's, the doctor's and the check-up's tools (the gel tubes too) are
+      // checked in the built levels themselves (tests/levels: EveryToolReachesItsTargetAtThe-
+      // EndOfItsHint); what is left here of them is a tool that must reach two things at once.
       {"eating towel (held 100 up), spot 1", {"use_Mossvale_Quor.png", 432, 492}, {"2_Mossvale_Quor_Mossvale_Quor_2.png", 379, 480, 0.7, 0.5, 0.8}},
       {"eating towel (held 100 up), spot 2", {"use_Mossvale_Quor.png", 432, 492}, {"2_Mossvale_Quor_Mossvale_Quor_2.png", 412, 469, 0.6, 0.5, 0.8, -30}},
       {"eating milk", {"1_milkBottle.png", 431, 391}, {"round-indicator_quor.png", 398, 456}},
@@ -68,47 +64,22 @@ TEST(AssetLayout, EveryToolReachesItsTargetFromTheHintsEndPoint) {
       {"eating bowl (held 100 up)", {"3_EatingView_Quor.png", 432, 489}, {"exp1_puppyChar.png", 401, 568}},
       {"doctor towel, drop 1", {"use_Towel.png", 430, 420}, {"drop 2.png", 374, 476, 0.7, 0.5, 1}},
       {"doctor towel, drop 2", {"use_Towel.png", 430, 420}, {"drop 2.png", 412, 473, 0.6, 0.5, 1, -30}},
-      {"doctor ear tool tip", {"round-indicator_quor.png", 397, 511}, {"popup_Ear.png", 384, 512}},
-      {"doctor magnifier", {"magnifying_newQuor.png", 508, 501}, {"round-indicator_quor.png", 464, 772, 3}},
-      {"doctor drop bottle", {"drop1_Eye.png", 497, 566}, {"round-indicator_quor.png", 464, 772, 3}},
-      {"doctor stethoscope tip", {"round-indicator_quor.png", 490, 355}, {"round-indicator_quor.png", 457, 396}},
-      {"doctor light", {"1_light_Tool.png", 430, 444}, {"round-indicator_quor.png", 394, 539}},
       {"doctor trimmer tip, hair 1", {"round-indicator_quor.png", 427, 524, 3}, {"nose_Hair_1.png", 315, 464}},
       {"doctor trimmer tip, hair 2", {"round-indicator_quor.png", 427, 524, 3}, {"nose_Hair_2.png", 453, 465}},
-      {"doctor syrup (held 100 up)", {"1_Mossvale_Quor.png", 430, 544}, {"exp1_puppyChar.png", 401, 568}},
       {"doctor plucker tip on the plate", {"round-indicator_quor.png", 147, 124}, {"plate_nose.png", 147, 93}},
       {"sleeping pacifier", {"2_pacifier.png", 551, 470}, {"round-indicator_quor.png", 514, 508}},
       {"sleeping milk", {"1_milkBottle.png", 551, 470}, {"round-indicator_quor.png", 514, 508}},
       {"sleeping diaper", {"diaper_clean.png", 549, 350}, {"round-indicator_quor.png", 507, 442}},
       {"shapes piece", {"1_use.png", 420, 600}, {"round-indicator_quor.png", 383, 654}},
-      {"spa brush", {"2_brushForCream.png", 433, 661}, {"3_creamOnFace.png", 344, 673}},
-      {"spa steamer", {"2steam_quor.png", 433, 661}, {"default_eyeLash.png", 284.190186, 652.12146}},
-      {"spa shampoo", {"2_shampoo.png", 353, 816, 1, 0.5, 0.5, -30}, {"2_dirt.png", 289, 850}},
-      {"spa scrubber", {"shampoo_rucha.png", 353, 816}, {"shampoo_drop.png", 326, 862}},
-      {"spa dryer", {"2_dryer.png", 353, 816}, {"drop.png", 303, 859}},
       {"care juice", {"1_juice.png", 465, 557}, {"round-indicator_quor.png", 428, 624}},
       {"care lemonade", {"1_lemon.png", 465, 557}, {"round-indicator_quor.png", 428, 624}},
       {"care fruit", {"1_fruitUse.png", 465, 557}, {"round-indicator_quor.png", 428, 624}},
       {"care music", {"round-indicator_quor.png", 517, 215}, {"round-indicator_quor.png", 458, 229}},
       {"care oil", {"1_footOil.png", 415, 423}, {"round-indicator_quor.png", 415, 423}},
       {"care feather", {"feather_footMassage.png", 415, 423}, {"3_footMassage.png", 388, 484}},
-      {"check-up thermometer", {"2_thermo.png", 466, 559}, {"round-indicator_quor.png", 430, 601, 0.5}},
-      {"check-up cuff ring", {"round-indicator_quor.png", 277, 338}, {"round-indicator_quor.png", 235, 374}},
-      {"check-up scanner", {"2_remote.png", 503, 203, 1, 0.35, 0.9}, {"2_tube.png", 479, 238}},
       {"check-up medicine", {"1_madicine.png", 465, 560, 0.9}, {"round-indicator_quor.png", 428, 624}},
-      {"check-up mask", {"1_oxygen.png", 465, 560, 1, 0.99, 0.9}, {"round-indicator_quor.png", 428, 624}},
   };
   for (const Reach& c : cases) EXPECT_TRUE(box(c.tool).intersects(box(c.target))) << c.step;
-}
-
-TEST(AssetLayout, ToolsMeantToCoverAPointCoverIt) {
-  // The gel blobs have scale 0 until they land, so their boxes are single points.
-  struct Cover { const char* step; Placed tool; double x, y; };
-  const Cover cases[] = {
-      {"spa gel tube", {"2_gel.png", 508, 198}, 460, 227},
-      {"check-up gel tube", {"1_tube.png", 503, 203, 1, 0.5, 0.5, -80}, 479, 238},
-  };
-  for (const Cover& c : cases) EXPECT_TRUE(box(c.tool).intersects(Rect{c.x, c.y, c.x, c.y})) << c.step;
 }
 
 TEST(AssetLayout, SteamerTestInBodySpaceLandsWhereTheEyelashIsDrawn) {

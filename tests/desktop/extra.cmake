@@ -1,3 +1,6 @@
+# Run here under xvfb-run only, not listed again by the folder's test program.
+set(DISPLAY_CASES "RecordingTest.*")
+
 # The windowed program on a virtual X server (Xvfb), sound on SDL's dummy device: it must
 # open its window, autoplay a few seconds at real speed, save a frame of its window and end
 # cleanly. Skipped only where xvfb-run is missing. Leak checks are off for the windowed runs:

@@ -81,7 +81,9 @@ TEST(HeadlessRunner, TapAtDesignPointsOnAScaledDevice) {
     void applicationDidEnterBackground() override { Director::get()->stopAnimation(); }
     void applicationWillEnterForeground() override { Director::get()->startAnimation(); }
   };
-  Host host(std::make_unique<App>(), {{1080, 1920}, "", ""});
+  HostSettings settings;
+  settings.device = {1080, 1920};
+  Host host(std::make_unique<App>(), settings);
   headless::Runner runner(host);
   ASSERT_TRUE(runner.launch());
   std::vector<Vec2> seen;

@@ -76,7 +76,7 @@ class GameFixture : public ::testing::Test {
   // Lets frames run until the level's tools can be taken again (or `limit` seconds have gone).
   void waitUnlocked(double limit = 12) {
     auto* level = layerAs<MiniGameLayer>();
-    for (int i = 0; i < limit * 60 && level && level->touchLockValue() != 0; ++i) frames(1);
+    for (int i = 0; i < limit * 60 && level && level->touchLock() != TouchLock::Open; ++i) frames(1);
   }
   // Moves on the spot, alternating between two points a unit apart, no time passing.
   void rubOn(float x, float y, int moves) {
@@ -134,6 +134,31 @@ class GameFixture : public ::testing::Test {
   }
   static bool near(eng::Vec2 a, eng::Vec2 b, float tolerance = 0.5f) {
     return a.distance(b) <= tolerance;
+  }
+
+  // Every level's suite lets each of its tools go away from its target; the kit's part of
+  // that, once. letGoAway: the tool, ready where it waits, is taken at `pick`, carried to
+  // `away` and let go: it is on its way home (its parking state). Returns its home.
+  eng::Vec2 letGoAway(const Tool& tool, eng::Vec2 pick, eng::Vec2 away) {
+    EXPECT_EQ(tool.state, tool.ready);
+    const eng::Vec2 home = tool.selfButton() ? tool.inHand->position() : tool.button->position();
+    down(pick.x, pick.y);
+    EXPECT_EQ(tool.state, tool.held) << "the tool was not taken";
+    move(away.x, away.y);
+    frames(1);
+    up();
+    EXPECT_EQ(tool.state, tool.parking);
+    return home;
+  }
+  // Home again: ready to be taken, at home, and its button in sight (the picture in hand
+  // hidden, unless the tool is its own button).
+  void expectBackHome(const Tool& tool, eng::Vec2 home) {
+    EXPECT_EQ(tool.state, tool.ready);
+    EXPECT_TRUE(near(tool.inHand->position(), home));
+    EXPECT_EQ(tool.inHand->isVisible(), tool.selfButton());
+    if (!tool.selfButton()) {
+      EXPECT_TRUE(tool.button->isVisible());
+    }
   }
   const std::string& dataDir() const { return dataDir_; }
 

@@ -4,7 +4,7 @@
 #include "GameFixture.h"
 #include "app/Globals.h"
 #include "engine/media/Audio.h"
-#include "levels/bath/BathLevel.h"
+#include "levels/bath/CareView.h"
 #include "levels/educational/PaintingView.h"
 #include "levels/educational/ShapesView.h"
 #include "levels/sleeping/SleepingLevel.h"
@@ -106,7 +106,7 @@ TEST_F(BannerFitting, PicturesParkedAboveTheLayoutTakeNoTouchInTheBannersBand) {
     Parked parked;
     bool toolsComeMeanwhile = false;  // sounds of their own: the level's step tells instead
   };
-  auto educational = [this](int view) {
+  auto educational = [this](shared::EducationalView view) {
     return [this, view] {
       shared::educationalView = view;
       openLevel(10);
@@ -115,18 +115,18 @@ TEST_F(BannerFitting, PicturesParkedAboveTheLayoutTakeNoTouchInTheBannersBand) {
   const std::vector<Case> cases = {
       {"level selection's back to the characters", [this] { show(LevelSelection::createScene()); },
        [](eng::Layer* l) { return static_cast<LevelSelection*>(l)->backToCharactersButton(); }},
-      {"the shapes' next picture", educational(1),
+      {"the shapes' next picture", educational(shared::EducationalView::Shapes),
        [](eng::Layer* l) { return static_cast<EducationalLevel*>(l)->nextPicture(); }},
-      {"the painting's done picture", educational(2),
+      {"the painting's done picture", educational(shared::EducationalView::Painting),
        [](eng::Layer* l) { return static_cast<EducationalLevel*>(l)->donePicture(); }},
       {"bedtime's done badge", [this] { openLevel(9); },
        [](eng::Layer* l) { return static_cast<SleepingLevel*>(l)->toys().doneBadge(); }, true},
       {"the bath's done badge",
        [this] {
-         shared::bathView = 2;
+         shared::bathView = shared::BathView::Care;
          openLevel(5);
        },
-       [](eng::Layer* l) { return static_cast<BathLevel*>(l)->doneButtonPicture(); }, true},
+       [](eng::Layer* l) { return static_cast<CareView*>(l)->doneButtonPicture(); }, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -138,13 +138,17 @@ TEST_F(BannerFitting, PicturesParkedAboveTheLayoutTakeNoTouchInTheBannersBand) {
     const eng::Layer* before = layer();
     const auto* level = dynamic_cast<const MiniGameLayer*>(layer());
     const int step = level ? level->step() : 0;
-    const int view = shared::educationalView;
+    const shared::EducationalView view = shared::educationalView;
     clearTrace();
     tap(box.midX(), (box.minY() + 1024) / 2);
     wait(1.5);
     EXPECT_EQ(layer(), before);
     EXPECT_EQ(shared::educationalView, view);
-    if (level) EXPECT_EQ(level->step(), step);
-    if (!c.toolsComeMeanwhile) EXPECT_EQ(traceWith("sound play"), std::vector<std::string>{});
+    if (level) {
+      EXPECT_EQ(level->step(), step);
+    }
+    if (!c.toolsComeMeanwhile) {
+      EXPECT_EQ(traceWith("sound play"), std::vector<std::string>{});
+    }
   }
 }

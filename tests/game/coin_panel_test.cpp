@@ -41,10 +41,10 @@ TEST_F(CoinPanelTest, BackKeyOpensOnePopUpOnlyAfterOnePointFiveSeconds) {
   openLevel(2);
   wait(1.4);
   back();
-  EXPECT_EQ(shared::exitPopUpOpen, 0);
+  EXPECT_FALSE(shared::exitPopUpOpen);
   wait(0.15);
   back();
-  EXPECT_EQ(shared::exitPopUpOpen, 1);
+  EXPECT_TRUE(shared::exitPopUpOpen);
   EXPECT_TRUE(director().isPaused());
   back();  // a second press: the pop-up is open and the cool-down runs
   EXPECT_EQ(popUpsOpened(), 1u);
@@ -76,9 +76,9 @@ TEST_F(CoinPanelTest, MenuButtonOpensThePopUpAfterItsPress) {
   tapNode(CoinPanel::current()->menuButton());
   EXPECT_TRUE(traced("sound play \"tapbutton.mp3\""));
   wait(0.35);
-  EXPECT_EQ(shared::exitPopUpOpen, 0);
+  EXPECT_FALSE(shared::exitPopUpOpen);
   wait(0.1);
-  EXPECT_EQ(shared::exitPopUpOpen, 1);
+  EXPECT_TRUE(shared::exitPopUpOpen);
   // Pressing the menu again while the pop-up is open does nothing more.
   tapNode(CoinPanel::current()->menuButton());
   wait(1);

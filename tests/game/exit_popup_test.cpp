@@ -23,7 +23,7 @@ class ExitPopUpTest : public GameFixture {
 TEST_F(ExitPopUpTest, OpensOverTheLevelWithTheRectangleBanner) {
   ExitPopUp* popup = openPopUp();
   ASSERT_NE(popup, nullptr);
-  EXPECT_EQ(shared::exitPopUpOpen, 1);
+  EXPECT_TRUE(shared::exitPopUpOpen);
   EXPECT_EQ(popup->localZOrder(), 100);
   EXPECT_EQ(popup->yesButton()->position(), eng::Vec2(132, 80));
   EXPECT_EQ(popup->noButton()->position(), eng::Vec2(636, 80));
@@ -37,7 +37,7 @@ TEST_F(ExitPopUpTest, YesStopsTheEffectsAndGoesBackToLevelSelection) {
   ExitPopUp* popup = openPopUp();
   clearTrace();
   tapNode(popup->yesButton());
-  EXPECT_EQ(shared::exitPopUpOpen, 0);
+  EXPECT_FALSE(shared::exitPopUpOpen);
   EXPECT_FALSE(director().isPaused());
   EXPECT_EQ(sceneName(), "levelScreen");
   const auto body = traceWith("");
@@ -63,7 +63,7 @@ TEST_F(ExitPopUpTest, NoResumesTheLevelWhereItWasAndPutsThePopUpAway) {
   wait(0.3);  // paused: the level does not move
   EXPECT_EQ(panel->moreGamesButton()->scale(), pulse);
   tapNode(popup->noButton());
-  EXPECT_EQ(shared::exitPopUpOpen, 0);
+  EXPECT_FALSE(shared::exitPopUpOpen);
   EXPECT_FALSE(director().isPaused());
   EXPECT_EQ(sceneName(), "Spa_View");
   EXPECT_TRUE(traced("sound resumeall"));
@@ -73,7 +73,7 @@ TEST_F(ExitPopUpTest, NoResumesTheLevelWhereItWasAndPutsThePopUpAway) {
   // The level takes touches again: its menu button opens a new pop-up.
   tapNode(panel->menuButton());
   wait(0.5);
-  EXPECT_EQ(shared::exitPopUpOpen, 1);
+  EXPECT_TRUE(shared::exitPopUpOpen);
   EXPECT_NE(panel->children().back(), popup);
 }
 
@@ -102,7 +102,7 @@ TEST_F(ExitPopUpTest, MoreGamesOpensThePageAndTheLevelStaysPaused) {
   tapNode(popup->moreGamesButton());
   EXPECT_TRUE(traced("ad showMoreApps"));
   EXPECT_TRUE(director().isPaused());
-  EXPECT_EQ(shared::exitPopUpOpen, 1);
+  EXPECT_TRUE(shared::exitPopUpOpen);
   // Touches elsewhere land on the pop-up's background, not on the level's buttons; how far it
   // reaches is its picture's size.
   ASSERT_GE(popup->backgroundButton()->boundingBox().size.height, 1024);
@@ -130,7 +130,7 @@ TEST_F(ExitPopUpTest, ATouchHeldWhenThePopUpOpensIsLetGoAndActsOnNothingUnderIt)
   ASSERT_EQ(spa->creamTool().state, Tool::kInHand);
   clearTrace();
   back();
-  ASSERT_EQ(shared::exitPopUpOpen, 1);
+  ASSERT_TRUE(shared::exitPopUpOpen);
   EXPECT_EQ(spa->creamTool().state, spa->creamTool().ready);  // let go
   EXPECT_TRUE(traced("sound stop")) << "the rubbing sound goes on under the pop-up";
   for (int i = 0; i < 300; ++i) {  // the finger keeps rubbing over the face
@@ -157,13 +157,13 @@ TEST_F(ExitPopUpTest, APopUpTakenDownWithItsScreenLeavesTheNextOneWorking) {
   openLevel(2);
   EXPECT_EQ(sceneName(), "MakeUp_View");
   EXPECT_FALSE(director().isPaused());
-  EXPECT_EQ(shared::exitPopUpOpen, 0);
+  EXPECT_FALSE(shared::exitPopUpOpen);
   EXPECT_TRUE(traced("sound resumeall"));
   EXPECT_TRUE(traced("music resume"));
   EXPECT_TRUE(traced("ad hideRectangleBanner"));
   EXPECT_TRUE(traced("ad showBannerAdsTop"));
   wait(2);
   back();
-  EXPECT_EQ(shared::exitPopUpOpen, 1);
+  EXPECT_TRUE(shared::exitPopUpOpen);
   EXPECT_TRUE(director().isPaused());
 }

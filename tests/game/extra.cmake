@@ -2,9 +2,10 @@
 if(TARGET corvalis)
   add_dependencies(game_tests corvalis)
   # The navigation a new player takes, as a regression script run by the program.
+  # A new player's: a fresh data folder every time, or the coin total of the last run is back.
   add_test(NAME qa.navigation
-    COMMAND corvalis --headless --seed 1 --data-dir ${PROJECT_BINARY_DIR}/qa-navigation-data
-            --script ${PROJECT_SOURCE_DIR}/qa/navigation.txt)
+    COMMAND sh -c "rm -rf '${PROJECT_BINARY_DIR}/qa-navigation-data' &&
+      '$<TARGET_FILE:corvalis>' --headless --seed 1 --data-dir '${PROJECT_BINARY_DIR}/qa-navigation-data' --script '${PROJECT_SOURCE_DIR}/qa/navigation.txt'")
   set_tests_properties(qa.navigation PROPERTIES ENVIRONMENT "CORVALIS_ASSETS=${PROJECT_SOURCE_DIR}/assets")
 endif()
 
@@ -21,7 +22,8 @@ if(TARGET corvalis)
     "CORVALIS_ASSETS=${PROJECT_SOURCE_DIR}/assets;CORVALIS_QA=${PROJECT_SOURCE_DIR}/qa")
 endif()
 
-# The monkey's checks are tested on their own against the real game.
+# The monkey's checks are tested on their own against the real game, and its input mashes
+# the grown-ups' gate (tests/game/parental_gate_test.cpp).
 if(TARGET corvalis_monkey)
   target_link_libraries(game_tests PRIVATE corvalis_monkey)
 endif()

@@ -32,12 +32,12 @@ TEST_F(LevelSelectionTest, CharactersComeInFromBothSidesWithTheirSound) {
 }
 
 TEST_F(LevelSelectionTest, ResetsTheViewsOfTheBathAndEducationalLevels) {
-  shared::bathView = 3;
-  shared::educationalView = 2;
+  shared::bathView = shared::BathView::Care;
+  shared::educationalView = shared::EducationalView::Painting;
   shared::shapeOrder[4] = 1;
   show(LevelSelection::createScene());
-  EXPECT_EQ(shared::bathView, 1);
-  EXPECT_EQ(shared::educationalView, 1);
+  EXPECT_EQ(shared::bathView, shared::BathView::Bath);
+  EXPECT_EQ(shared::educationalView, shared::EducationalView::Shapes);
   EXPECT_EQ(shared::shapeOrder[4], 0);
 }
 

@@ -35,13 +35,13 @@ TEST_F(MonkeyWatch, AScreenThatStartsPausedWithNoPopUpIsAFindingAtOnce) {
 }
 
 TEST_F(MonkeyWatch, APopUpCountedOpenWithNoneOnTheScreenIsAFinding) {
-  shared::exitPopUpOpen = 1;  // as a pop-up that went with its screen once left it
+  shared::exitPopUpOpen = true;  // as a pop-up that went with its screen once left it
   EXPECT_EQ(check(), "an exit pop-up counted open with none on MakeUp_View");
 }
 
 TEST_F(MonkeyWatch, ThePopUpsPauseAndAScreenReplacedUnderItAreNoFinding) {
   back();
-  ASSERT_EQ(shared::exitPopUpOpen, 1);
+  ASSERT_TRUE(shared::exitPopUpOpen);
   wait(3);
   EXPECT_EQ(check(), "") << "paused under its pop-up";
   openLevel(3);  // replaced under the open pop-up

@@ -189,6 +189,30 @@ TEST(Player, SameScriptAndSeedGiveTheSameTraceByteForByte) {
   EXPECT_EQ(a.out.rfind("0.000 sound preload \"bring2.mp3\"", 0), 0u);
 }
 
+TEST(Player, ACopyOutsideTheBuildFolderStillPlaysWithTheCheckoutsAssets) {
+  // A program copied (or built) elsewhere, run from elsewhere, with no CORVALIS_ASSETS: it
+  // finds no assets/ beside it and falls back to the checkout it was built from. Its trace is
+  // the one the build folder's program gives, without a single missing file.
+  const std::string away = tempDir("away");
+  std::filesystem::copy_file(std::string(CORVALIS_BINARY_DIR) + "/corvalis", away + "/corvalis");
+  const std::string args = " --headless --trace --seed 1 --script " + kNavigation + " --data-dir ";
+  const std::string err = away + "/stderr.txt";
+  const std::string cmd = "cd " + away + " && env -u CORVALIS_ASSETS ./corvalis" + args + away +
+                          "/data 2>" + err;
+  std::string out;
+  FILE* p = ::popen(cmd.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  char buf[4096];
+  for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+  const int raw = ::pclose(p);
+  std::ifstream errIn(err);
+  const std::string errors{std::istreambuf_iterator<char>(errIn), {}};
+  ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << errors;
+  EXPECT_EQ(errors.find("not found"), std::string::npos) << errors;
+  const ProgramRun here = corvalis(args + tempDir("here"));
+  EXPECT_EQ(out, here.out.substr(0, here.out.find("\n--stderr--\n")));
+}
+
 TEST(Player, DeviceAndBannerOptionsReachTheGame) {
   const std::string s = script("icon", "icon on\nwait 7.5\ntap 660 335\nwait 0.1\ntap 523 581\n");
   const ProgramRun r = corvalis("--headless --trace --device 1080x1920 --banner 90 --script " + s +

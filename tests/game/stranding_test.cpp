@@ -16,7 +16,7 @@ constexpr float kNoX = 636, kNoY = 80;
 class Stranding : public GameFixture {
  protected:
   // The one state that can never be left: the engine paused with no pop-up to resume it.
-  bool stranded() { return director().isPaused() && shared::exitPopUpOpen == 0; }
+  bool stranded() { return director().isPaused() && !shared::exitPopUpOpen; }
   size_t popUpsOpened() { return traceWith("ad showRectangleBanner 1").size(); }
 };
 
@@ -69,7 +69,7 @@ TEST_F(Stranding, AParkedNextButtonTakesNoTouchEvenWhenATallBannerBringsItOnScre
 
   tap(kMenuX, kMenuY * squash);
   wait(1);
-  ASSERT_EQ(shared::exitPopUpOpen, 1);
+  ASSERT_TRUE(shared::exitPopUpOpen);
   tap(kNextX, parkedY);
   wait(1);
   EXPECT_EQ(sceneName(), "Baby_Bath_Care");
@@ -82,10 +82,10 @@ TEST_F(Stranding, BackDuringTheMenusPressOpensOnePopUpThatNoClosesForGood) {
   tap(kMenuX, kMenuY);
   wait(0.1);  // the press runs for 0.4 s
   back();
-  ASSERT_EQ(shared::exitPopUpOpen, 1);
+  ASSERT_TRUE(shared::exitPopUpOpen);
   tap(kNoX, kNoY);
   wait(2);
-  EXPECT_EQ(shared::exitPopUpOpen, 0);
+  EXPECT_FALSE(shared::exitPopUpOpen);
   EXPECT_FALSE(director().isPaused());
   EXPECT_EQ(popUpsOpened(), 1u);
 }
@@ -128,7 +128,7 @@ TEST_F(Stranding, TheParkedArrowToThePaintingTakesNoTouchUnderAnyBanner) {
     for (bool popUp : {false, true}) {
       SCOPED_TRACE(std::to_string(banner) + (popUp ? " px, under the pop-up" : " px"));
       bootDevice(768, 1024, banner);
-      shared::educationalView = 1;
+      shared::educationalView = shared::EducationalView::Shapes;
       openLevel(10);
       wait(2.5);  // the coin panel listens to the back key from then on
       auto* shapes = layerAs<ShapesView>();
@@ -139,13 +139,13 @@ TEST_F(Stranding, TheParkedArrowToThePaintingTakesNoTouchUnderAnyBanner) {
       ASSERT_LT(bottom, top) << "the banner leaves the arrow off the screen";
       if (popUp) {
         back();
-        ASSERT_EQ(shared::exitPopUpOpen, 1);
+        ASSERT_TRUE(shared::exitPopUpOpen);
       }
       clearTrace();
       tap(box.midX(), (top + bottom) / 2);
       wait(1);
       EXPECT_FALSE(traced("toolPickUp.mp3"));
-      EXPECT_EQ(shared::educationalView, 1);
+      EXPECT_EQ(shared::educationalView, shared::EducationalView::Shapes);
       EXPECT_EQ(layerAs<ShapesView>(), shapes) << "the painting view opened";
       EXPECT_EQ(director().isPaused(), popUp);
     }

@@ -52,8 +52,7 @@ class KitLevel : public MiniGameLayer {
     comb.state = Tool::kAtWork;
     ++hits;
     returnHome(comb);
-    stepNumber_ = 2;
-    scheduleSendToolBack(1.0f);
+    finishStep(2, 1.0f);
   }
   void touchEnded() override { missedDrop(comb); }
 

@@ -17,7 +17,9 @@ class PanelLevel : public KitLevel {
 
   PanelLevel() {
     auto category = [this](const char* name, const char* button, Vec2 at, const char* thumb) {
-      ChoiceCategory c{.name = name, .button = addPicture(button, at)};
+      ChoiceCategory c;
+      c.name = name;
+      c.button = addPicture(button, at);
       for (int n = 1; n <= 3; ++n) {
         c.choices.push_back(addPicture(std::to_string(n) + thumb, tray::kParked));
         c.choices.back()->setScale(0.8f);

@@ -32,7 +32,7 @@ TEST_F(ToolOptions, ATouchLockLevelStartsLockedSoAToolSlidingInCannotBeTaken) {
   s.touchLock = true;
   s.unlockAfterBringTool = 1.1f;
   build(s);
-  EXPECT_EQ(level->touchLock_, 1);
+  EXPECT_EQ(level->touchLock_, TouchLock::Shut);
   level->bringTool(0);
   wait(0.5);  // halfway in: touching the comb where it is now takes nothing
   down(level->comb.button->position());
@@ -42,7 +42,7 @@ TEST_F(ToolOptions, ATouchLockLevelStartsLockedSoAToolSlidingInCannotBeTaken) {
   EXPECT_EQ(level->comb.state, 0);
   EXPECT_FALSE(level->comb.inHand->isVisible());
   wait(0.65);  // 1.1 s after bringTool the comb has settled and can be taken, moved, let go
-  EXPECT_EQ(level->touchLock_, 0);
+  EXPECT_EQ(level->touchLock_, TouchLock::Open);
   missOnce();
   EXPECT_EQ(playedCount("toolPickUp.mp3"), 1);
   EXPECT_EQ(playedCount("general_tools_back.mp3"), 1);

@@ -138,7 +138,7 @@ TEST_F(Tray, TouchLockShutsTouchesOutUntilTouchManage) {
   level->bringTool(0);
   wait(1.1);
   down(tray::kSlot);
-  EXPECT_EQ(level->touchLock_, 1);
+  EXPECT_EQ(level->touchLock_, TouchLock::Shut);
   move(kAway);
   up();
   // The state goes straight back; the lock keeps the comb from being taken again at once.
@@ -147,7 +147,7 @@ TEST_F(Tray, TouchLockShutsTouchesOutUntilTouchManage) {
   tap(tray::kSlot);
   EXPECT_EQ(playedCount("toolPickUp.mp3"), 1);
   wait(0.2);  // unlockTouches 0.6 s after the release
-  EXPECT_EQ(level->touchLock_, 0);
+  EXPECT_EQ(level->touchLock_, TouchLock::Open);
   tap(tray::kSlot);
   EXPECT_EQ(playedCount("toolPickUp.mp3"), 2);
 }
@@ -230,7 +230,7 @@ TEST_P(TakenWhileSliding, AToolGoesHomeToTheSlotItWasSlidingTo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tray, TakenWhileSliding, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "ItsOwnButton" : "ATrayButton"; });
+                         [](const auto& param) { return param.param ? "ItsOwnButton" : "ATrayButton"; });
 
 TEST_F(Tray, ACancelledTouchLetsGoOfTheToolAndItsLaterMovesReachNothing) {
   combInTray();
@@ -266,4 +266,37 @@ TEST_F(Tray, AStepWithTwoRowsInATrayTableIsCaughtWhenTheLevelIsBuilt) {
 #else
   EXPECT_DEATH(DoubledLevel{}, "two rows");
 #endif
+}
+
+// What a level gets wrong is said where it happens, not found later as a frozen level: a
+// touch-lock level without a bringTool row (its lock would never open), the listeners
+// registered twice, and arrows or rings asked for by a number the kit does not have.
+TEST_F(Tray, TheKitChecksWhatALevelHandsItAtTheEdge) {
+  auto saidOnce = [this](const std::string& said) {
+    return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
+             return l.find(said) != std::string::npos;
+           }) == 1;
+  };
+  struct LockedForEver : KitLevel {
+    LockedForEver() {
+      style_.lockTouches(1.1f);
+      toolComes_.clear();
+      registerListeners();  // the second time
+    }
+  };
+#ifdef NDEBUG
+  scene_->addChild(std::make_unique<LockedForEver>());
+  EXPECT_TRUE(saidOnce("kit: a touch-lock level with no bringTool row stays locked"));
+  EXPECT_TRUE(saidOnce("kit: the listeners are registered once; a second call is left out"));
+#else
+  EXPECT_DEATH(LockedForEver{}, "no bringTool row");
+#endif
+
+  build();
+  for (int n : {-1, 0, 11, 1000}) EXPECT_EQ(level->arrowNode(n), nullptr) << n;
+  for (int n : {-1, 0, 21}) EXPECT_EQ(level->ringNode(n), nullptr) << n;
+  EXPECT_NE(level->arrowNode(10), nullptr);
+  EXPECT_NE(level->ringNode(20), nullptr);
+  level->hideArrow(11);  // and hiding one of those is nothing
+  level->hideRing(0);
 }

@@ -7,19 +7,23 @@
 #include "app/Globals.h"
 #include "engine/media/ProgressTimer.h"
 #include "levels/bath/BathLevel.h"
+#include "levels/bath/CareView.h"
+#include "levels/bath/TubView.h"
 
 class Bath : public GameFixture {
  protected:
   BathLevel* bath() const { return layerAs<BathLevel>(); }
+  TubView* tub() const { return layerAs<TubView>(); }
+  CareView* care() const { return layerAs<CareView>(); }
   float bar() const { return bath()->progressBar()->percentage(); }
 
   void startBathHalf() {
-    shared::bathView = 1;
+    shared::bathView = shared::BathView::Bath;
     openLevel(5);
     ASSERT_EQ(sceneName(), "Baby_Bath_Care");
   }
   void startCareHalf() {
-    shared::bathView = 2;
+    shared::bathView = shared::BathView::Care;
     openLevel(5);
     ASSERT_EQ(sceneName(), "Baby_Bath_Care");
     wait(2.1);  // the powder slides in

@@ -20,13 +20,13 @@ class Educational : public GameFixture {
 
   // The level as level selection opens it (both views start from the launch values).
   void openShapes() {
-    shared::educationalView = 1;
+    shared::educationalView = shared::EducationalView::Shapes;
     openLevel(10);
     ASSERT_NE(shapes(), nullptr);
     start_ = now();
   }
   void openPainting() {
-    shared::educationalView = 2;
+    shared::educationalView = shared::EducationalView::Painting;
     openLevel(10);
     ASSERT_NE(painting(), nullptr);
     start_ = now();

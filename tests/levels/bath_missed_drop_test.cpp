@@ -13,7 +13,7 @@ TEST_F(Bath, EveryToolLetGoAwayFromItsTargetGoesHomeAndItsHintComesBack) {
   struct Case {
     const char* tool;
     std::function<void()> reach;  // plays the level up to the tool in the tray
-    std::function<const Tool&(BathLevel*)> of;
+    std::function<const Tool&()> of;  // the tool, in the view now on
     int parking, ready;
     eng::Vec2 hintTo;          // where the hint hand goes again
     const char* loop;          // the looping sound the tool started, stopped on release
@@ -21,36 +21,37 @@ TEST_F(Bath, EveryToolLetGoAwayFromItsTargetGoesHomeAndItsHintComesBack) {
   const eng::Vec2 head{431, 677}, body{418, 558}, diaper{430, 164}, mouth{428, 290};
   const Case cases[] = {
       {"shampoo", [this] { startBathHalf(); turnTap(); },
-       [](BathLevel* l) -> const Tool& { return l->shampooTool(); }, 100, 0, head, nullptr},
+       [this]() -> const Tool& { return tub()->shampooTool(); }, 100, 0, head, nullptr},
       {"soap hand", [this] { startBathHalf(); turnTap(); shampooHead(); },
-       [](BathLevel* l) -> const Tool& { return l->soapTool(); }, 100, 1, head, nullptr},
+       [this]() -> const Tool& { return tub()->soapTool(); }, 100, 1, head, nullptr},
       {"shower", [this] { startBathHalf(); turnTap(); shampooHead(); rubSoap(); },
-       [](BathLevel* l) -> const Tool& { return l->showerTool(); }, 100, 0, head,
+       [this]() -> const Tool& { return tub()->showerTool(); }, 100, 0, head,
        "shower_quor.mp3"},
       {"towel",
        [this] { startBathHalf(); turnTap(); shampooHead(); rubSoap(); rinse(); },
-       [](BathLevel* l) -> const Tool& { return l->towelTool(); }, 100, 0, head,
+       [this]() -> const Tool& { return tub()->towelTool(); }, 100, 0, head,
        "towel.mp3"},
       {"powder", [this] { startCareHalf(); },
-       [](BathLevel* l) -> const Tool& { return l->powderTool(); }, 100, 0, body, nullptr},
+       [this]() -> const Tool& { return care()->powderTool(); }, 100, 0, body, nullptr},
       {"clean diaper", [this] { startCareHalf(); powderOn(); dirtyDiaperOff(); },
-       [](BathLevel* l) -> const Tool& { return l->diaperTool(); }, 200, 2, diaper, nullptr},
+       [this]() -> const Tool& { return care()->diaperTool(); }, 200, 2, diaper, nullptr},
       {"comb",
        [this] { startCareHalf(); powderOn(); dirtyDiaperOff(); cleanDiaperOn(); },
-       [](BathLevel* l) -> const Tool& { return l->combTool(); }, 100, 0, body,
+       [this]() -> const Tool& { return care()->combTool(); }, 100, 0, body,
        "brush_comb_hair1.mp3"},
       {"pacifier",
        [this] {
          startCareHalf(); powderOn(); dirtyDiaperOff(); cleanDiaperOn(); combHead();
        },
-       [](BathLevel* l) -> const Tool& { return l->pacifierTool(); }, 100, 0, mouth, nullptr},
+       [this]() -> const Tool& { return care()->pacifierTool(); }, 100, 0, mouth, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tool);
     boot();
     c.reach();
-    const Tool& tool = c.of(bath());
+    const Tool& tool = c.of();
     ASSERT_EQ(tool.state, c.ready);
+    ASSERT_EQ(tool.parking, c.parking);
     // The hint that came with the tool already shows the same way (a cycle is 2.1 s).
     bool shown = false;
     for (int f = 0; f < 130 && !shown; ++f) {
@@ -61,13 +62,8 @@ TEST_F(Bath, EveryToolLetGoAwayFromItsTargetGoesHomeAndItsHintComesBack) {
     }
     EXPECT_TRUE(shown) << "the tray's hint never reached its target";
     clearTrace();
-    down(kSlotX, kSlotY);
-    ASSERT_EQ(tool.state, tool.held);
-    move(kAwayX, kAwayY);
-    frames(1);
-    up();
+    const eng::Vec2 home = letGoAway(tool, kSlot, {kAwayX, kAwayY});
     EXPECT_EQ(count("general_tools_back.mp3"), 1);
-    EXPECT_EQ(tool.state, c.parking);
     if (c.loop) {
       ASSERT_EQ(count(c.loop), 1);
       EXPECT_TRUE(traced(stopLine(idOf(c.loop))));
@@ -77,13 +73,8 @@ TEST_F(Bath, EveryToolLetGoAwayFromItsTargetGoesHomeAndItsHintComesBack) {
     tap(kSlotX, kSlotY);
     EXPECT_EQ(count("toolPickUp.mp3"), 1);
     wait(0.3);
-    EXPECT_EQ(tool.state, c.ready);
-    EXPECT_NEAR(tool.inHand->position().x, kSlotX, 0.5);
-    EXPECT_NEAR(tool.inHand->position().y, kSlotY, 0.5);
-    EXPECT_EQ(tool.inHand->isVisible(), tool.selfButton());
-    if (!tool.selfButton()) {
-      EXPECT_TRUE(tool.button->isVisible());
-    }
+    expectBackHome(tool, home);
+    EXPECT_TRUE(near(home, kSlot));
     EXPECT_FALSE(bath()->blankTraySlot()->isVisible());
     // The step's own hint: half a second's wait, then a second's travel to its target.
     wait(1.05);

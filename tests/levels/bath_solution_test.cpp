@@ -14,7 +14,7 @@ TEST_F(Bath, TheSolutionScriptPlaysBothHalvesAndTheChainGoesOnToEating) {
   EXPECT_EQ(sceneName(), "Baby_Bath_Care");
   EXPECT_EQ(bath()->step(), 11);
   EXPECT_EQ(shared::levelNumber, 5);
-  EXPECT_EQ(shared::bathView, 2);
+  EXPECT_EQ(shared::bathView, shared::BathView::Care);
   // Every bath-half and care-half step was rewarded.
   EXPECT_EQ(count("cheer.mp3"), 2);
   // soap, shower, towel; powder, clean diaper, comb, pacifier, one toy

@@ -15,20 +15,20 @@ TEST_F(Bath, TheTapTurnsOnceAndTheShampooComesSevenPointTwoSecondsLater) {
   EXPECT_TRUE(bath()->arrowNode(1)->isVisible());  // the arrow shows the tap at once
   const double t0 = now();
   tap(649, 493);
-  EXPECT_EQ(bath()->tapState(), 1);
+  EXPECT_EQ(tub()->tapState(), 1);
   EXPECT_FALSE(bath()->arrowNode(1)->isVisible());
   wait(1);
   tap(649, 493);  // a second touch on the turning tap does nothing
   wait(7.5);
   EXPECT_EQ(count("toolPickUp.mp3"), 1);
-  EXPECT_FLOAT_EQ(bath()->tapPicture()->rotation(), 360);
+  EXPECT_FLOAT_EQ(tub()->tapPicture()->rotation(), 360);
   // The water runs from 2 s to 7 s after the touch.
   EXPECT_NEAR(timeOf("sound play \"shower.mp3\""), t0 + 2.0, 2 * kFrame);
   EXPECT_TRUE(traced("sound stop"));
   // bringTool 7.2 s after the touch: its plate sound 0.6 s later, the shampoo in the tray 1 s later.
   EXPECT_NEAR(timeOf("sound play \"plate_Come.mp3\""), t0 + 7.2 + 0.6, 2 * kFrame);
   EXPECT_NEAR(timeOf("sound play \"splash_on_water.mp3\""), t0 + 7.2 + 0.2, 2 * kFrame);
-  expectInTray(bath()->shampooTool().button);
+  expectInTray(tub()->shampooTool().button);
   EXPECT_EQ(bath()->step(), 1);
 }
 
@@ -36,16 +36,16 @@ TEST_F(Bath, RubbingSomeBubblesNeverEndsTheSoapAndItsSoundKeepsItsPace) {
   startBathHalf();
   turnTap();
   shampooHead();
-  ASSERT_EQ(bath()->soapTool().state, 1);
+  ASSERT_EQ(tub()->soapTool().state, 1);
   clearTrace();
   down(kSlotX, kSlotY);
   // Only the left side of the puppy, for far longer than the whole fur would need.
   play("rub 290 490 110 300 4000");
   EXPECT_EQ(bath()->step(), 1);
-  EXPECT_EQ(bath()->soapTool().state, 2);
+  EXPECT_EQ(tub()->soapTool().state, 2);
   EXPECT_LT(bar(), 97);
-  EXPECT_EQ(bath()->bubble(0)->opacity(), 255);   // (318, 713): full
-  EXPECT_EQ(bath()->bubble(23)->opacity(), 0);    // (539, 568): never reached
+  EXPECT_EQ(tub()->bubble(0)->opacity(), 255);   // (318, 713): full
+  EXPECT_EQ(tub()->bubble(23)->opacity(), 0);    // (539, 568): never reached
   // The rubbing sound comes again and again, never sooner than 0.42 s after the last.
   std::vector<double> plays;
   for (const auto& l : lines)
@@ -56,9 +56,9 @@ TEST_F(Bath, RubbingSomeBubblesNeverEndsTheSoapAndItsSoundKeepsItsPace) {
   up();
   EXPECT_TRUE(traced("sound play \"general_tools_back.mp3\""));
   wait(0.55);
-  expectInTray(bath()->soapTool().inHand);
-  EXPECT_TRUE(bath()->soapTool().inHand->isVisible());
-  EXPECT_EQ(bath()->soapTool().state, 1);
+  expectInTray(tub()->soapTool().inHand);
+  EXPECT_TRUE(tub()->soapTool().inHand->isVisible());
+  EXPECT_EQ(tub()->soapTool().state, 1);
 }
 
 TEST_F(Bath, TheShowerEndsOnlyAtFullOpacityWithTheBarAtExactlyAHundred) {
@@ -71,16 +71,16 @@ TEST_F(Bath, TheShowerEndsOnlyAtFullOpacityWithTheBarAtExactlyAHundred) {
   clearTrace();
   down(kSlotX, kSlotY);
   rubOn(397, 608, 244);
-  EXPECT_EQ(bath()->showerTool().state, 1);
-  EXPECT_EQ(bath()->showerWaterPicture()->opacity(), 244);
+  EXPECT_EQ(tub()->showerTool().state, 1);
+  EXPECT_EQ(tub()->showerWaterPicture()->opacity(), 244);
   EXPECT_LT(bar(), 100);
   EXPECT_GT(bar(), 99);
   rubOn(397, 608, 1);
-  EXPECT_EQ(bath()->showerTool().state, 2);
-  EXPECT_EQ(bath()->showerWaterPicture()->opacity(), 255);
+  EXPECT_EQ(tub()->showerTool().state, 2);
+  EXPECT_EQ(tub()->showerWaterPicture()->opacity(), 255);
   EXPECT_EQ(bar(), 100.0f);
   EXPECT_EQ(bath()->step(), 3);
-  for (int i = 0; i < BathLevel::kBubbles; ++i) EXPECT_EQ(bath()->bubble(i)->opacity(), 0);
+  for (int i = 0; i < TubView::kBubbles; ++i) EXPECT_EQ(tub()->bubble(i)->opacity(), 0);
   up();
   EXPECT_EQ(count("general_tools_back.mp3"), 0);
 }
@@ -106,7 +106,7 @@ TEST_F(Bath, TheTowelAndTheCombNeed236Strokes) {
       rubSoap();
       rinse();
     }
-    const Tool& tool = c.careHalf ? bath()->combTool() : bath()->towelTool();
+    const Tool& tool = c.careHalf ? care()->combTool() : tub()->towelTool();
     ASSERT_EQ(tool.state, 0);
     down(kSlotX, kSlotY);
     rubOn(c.target.x, c.target.y, 235);
@@ -125,18 +125,18 @@ TEST_F(Bath, TheDirtyDiaperCannotBeTakenBeforeOnePointOneSeconds) {
   startCareHalf();
   down(kSlotX, kSlotY);
   move(400, 591);
-  ASSERT_EQ(bath()->powderTool().state, 2);
+  ASSERT_EQ(care()->powderTool().state, 2);
   const double hit = now();
   up();
   // sendToolBack 6 s after the powder, bringTool 1 s after that; the diaper opens 1.1 s later.
   wait(hit + 7.0 + 1.0 - now());
   tap(391, 194);
   EXPECT_EQ(bath()->step(), 6);
-  EXPECT_EQ(bath()->diaperTool().state, 0);
+  EXPECT_EQ(care()->diaperTool().state, 0);
   wait(hit + 7.0 + 1.1 + 2 * kFrame - now());
   tap(391, 194);
   EXPECT_EQ(bath()->step(), 7);
-  EXPECT_EQ(bath()->diaperTool().state, 1);
+  EXPECT_EQ(care()->diaperTool().state, 1);
 }
 
 TEST_F(Bath, ToysComeOnceASecondInCyclesOfFiveAndDoneNeedsAToyOfTheCycle) {
@@ -147,7 +147,7 @@ TEST_F(Bath, ToysComeOnceASecondInCyclesOfFiveAndDoneNeedsAToyOfTheCycle) {
   combHead();
   givePacifier();
   ASSERT_EQ(bath()->step(), 10);
-  auto* toy = bath()->toyPicture();
+  auto* toy = care()->toyPicture();
   tap(320, 951);  // the done button is still above the screen
   EXPECT_EQ(bath()->step(), 10);
 
@@ -168,7 +168,7 @@ TEST_F(Bath, ToysComeOnceASecondInCyclesOfFiveAndDoneNeedsAToyOfTheCycle) {
     EXPECT_EQ(toy->pictureName(), pictures[i]);
     wait(0.55);
   }
-  EXPECT_EQ(bath()->toyCount(), 0);
+  EXPECT_EQ(care()->toyCount(), 0);
   tap(320, 951);  // done is on screen now, but no toy of the new cycle yet
   EXPECT_EQ(bath()->step(), 10);
   tap(kSlotX, kSlotY);
@@ -213,19 +213,19 @@ TEST_F(Bath, TheBathHalfEndsOnItsOwnNextButtonWhichOpensTheCareHalf) {
   frames(1);
   ASSERT_EQ(sceneName(), "Baby_Bath_Care");
   ASSERT_NE(bath(), bathHalf);
-  EXPECT_EQ(shared::bathView, 2);
+  EXPECT_EQ(shared::bathView, shared::BathView::Care);
   EXPECT_EQ(count("toolPickUp.mp3"), 1);
   EXPECT_TRUE(traced("log \"hello\""));
   EXPECT_EQ(bath()->step(), 5);
   // The hand, the tools that touch the puppy and the arrow pass in front of the leg.
-  for (const eng::Node* n : {bath()->hintHand(), bath()->powderTool().inHand,
-                             bath()->combTool().inHand, bath()->pacifierTool().inHand,
+  for (const eng::Node* n : {bath()->hintHand(), care()->powderTool().inHand,
+                             care()->combTool().inHand, care()->pacifierTool().inHand,
                              bath()->arrowNode(1)})
     EXPECT_EQ(n->localZOrder(), 4);
   // The powder comes a second after the build and its hint a second later still.
   const double built = now() - kFrame;
   wait(built + 3.0 + 2 * kFrame - now());
-  expectInTrayWithHint(bath()->powderTool().button, 418, 558);
+  expectInTrayWithHint(care()->powderTool().button, 418, 558);
   // Where the next button was, the care half has nothing.
   clearTrace();
   tap(317, 951);
@@ -251,17 +251,17 @@ TEST_F(Bath, EachReactionSoundsWhenItShouldAfterTheToolReachesItsTarget) {
   };
   const Case cases[] = {
       {"shampoo", [this] { startBathHalf(); turnTap(); },
-       [this]() -> const Tool& { return bath()->shampooTool(); }, {403, 783},
+       [this]() -> const Tool& { return tub()->shampooTool(); }, {403, 783},
        {{"drop copy.mp3", {1.5, 2.5}}, {"plate_Come.mp3", {4.4, 5.6}}}, nullptr, 0, -1},
       {"powder", [this] { startCareHalf(); },
-       [this]() -> const Tool& { return bath()->powderTool(); }, {400, 591},
+       [this]() -> const Tool& { return care()->powderTool(); }, {400, 591},
        {{"particals_large.mp3", {4.5}}, {"plate_Come.mp3", {6.4}}}, "powder.mp3", 4.5, 5.0},
       {"clean diaper", [this] { startCareHalf(); powderOn(); dirtyDiaperOff(); },
-       [this]() -> const Tool& { return bath()->diaperTool(); }, {326, 268},
+       [this]() -> const Tool& { return care()->diaperTool(); }, {326, 268},
        {{"particals_large.mp3", {0}}, {"plate_Come.mp3", {1.4, 2.6}}}, nullptr, 0, kFrame},
       {"pacifier",
        [this] { startCareHalf(); powderOn(); dirtyDiaperOff(); cleanDiaperOn(); combHead(); },
-       [this]() -> const Tool& { return bath()->pacifierTool(); }, {392, 323},
+       [this]() -> const Tool& { return care()->pacifierTool(); }, {392, 323},
        {{"particals_large.mp3", {5.0}}, {"plate_Come.mp3", {6.4, 7.6}}}, "baby_suck_milk.mp3",
        5.0, 5.0},
   };
@@ -330,19 +330,19 @@ TEST_F(Bath, EachRubbingStepEndsWithItsBurstItsSoundStoppedAndItsToolBackInTheTr
            for (float y = 429; y <= 549 && bath()->step() == 1; y += 8)
              for (float x = 285; x <= 485 && bath()->step() == 1; x += 8) move(x, y);
        },
-       [this]() -> const Tool& { return bath()->soapTool(); }, "Oskel_soap_rubbing.mp3",
+       [this]() -> const Tool& { return tub()->soapTool(); }, "Oskel_soap_rubbing.mp3",
        {393, 588}, 0, false},
       {"shower", [this] { startBathHalf(); turnTap(); shampooHead(); rubSoap(); },
        [this] { rubOn(397, 608, 245); },
-       [this]() -> const Tool& { return bath()->showerTool(); }, "shower_quor.mp3", {393, 588},
+       [this]() -> const Tool& { return tub()->showerTool(); }, "shower_quor.mp3", {393, 588},
        0, true},
       {"towel", [this] { startBathHalf(); turnTap(); shampooHead(); rubSoap(); rinse(); },
        [this] { rubOn(397, 608, 236); },
-       [this]() -> const Tool& { return bath()->towelTool(); }, "towel.mp3", {393, 588}, 0,
+       [this]() -> const Tool& { return tub()->towelTool(); }, "towel.mp3", {393, 588}, 0,
        true},
       {"comb", [this] { startCareHalf(); powderOn(); dirtyDiaperOff(); cleanDiaperOn(); },
        [this] { rubOn(400, 591, 236); },
-       [this]() -> const Tool& { return bath()->combTool(); }, "brush_comb_hair1.mp3",
+       [this]() -> const Tool& { return care()->combTool(); }, "brush_comb_hair1.mp3",
        {392, 583}, 0.1, true},
   };
   const auto& voices = MiniGameLayer::praiseVoices();
@@ -402,20 +402,20 @@ TEST_F(Bath, TheDirtyDiaperFliesOffInFrontOfTheLegAndTheCleanOneStaysOnUnderIt) 
   clearTrace();
   tap(391, 194);
   const double touched = now() - kFrame;
-  const eng::Node* dirty = bath()->dirtyDiaperPicture();
-  EXPECT_EQ(bath()->diaperTool().state, 1);
+  const eng::Node* dirty = care()->dirtyDiaperPicture();
+  EXPECT_EQ(care()->diaperTool().state, 1);
   EXPECT_EQ(dirty->localZOrder(), 4);  // in front of the leg (3) as it leaves
   EXPECT_FALSE(bath()->arrowNode(1)->isVisible());
   EXPECT_EQ(count("toolPickUp.mp3"), 1);
   wait(touched + 1.0 + 2 * kFrame - now());
-  EXPECT_EQ(bath()->diaperTool().state, 2);
+  EXPECT_EQ(care()->diaperTool().state, 2);
   wait(touched + 3.0 + 2 * kFrame - now());
   EXPECT_FALSE(dirty->isVisible());
   EXPECT_NEAR(dirty->position().x, 509, 0.5);
   EXPECT_NEAR(dirty->position().y, -1200, 0.5);
   EXPECT_FLOAT_EQ(dirty->rotation(), 360);
   // bringTool a second after the touch: the clean diaper in the tray, its hint to the diaper.
-  expectInTrayWithHint(bath()->diaperTool().button, 430, 164);
+  expectInTrayWithHint(care()->diaperTool().button, 430, 164);
 
   // The clean diaper stays on the puppy, under the leg; its slot stays covered until the
   // blank slot itself leaves with sendToolBack, and comes back hidden under the comb.
@@ -423,22 +423,22 @@ TEST_F(Bath, TheDirtyDiaperFliesOffInFrontOfTheLegAndTheCleanOneStaysOnUnderIt) 
   move(326, 268);
   const double on = now();
   up();
-  const eng::Node* clean = bath()->diaperTool().inHand;
-  EXPECT_EQ(bath()->diaperTool().state, 4);
+  const eng::Node* clean = care()->diaperTool().inHand;
+  EXPECT_EQ(care()->diaperTool().state, 4);
   EXPECT_FLOAT_EQ(clean->position().x, 391);
   EXPECT_FLOAT_EQ(clean->position().y, 194);
   EXPECT_EQ(clean->localZOrder(), 2);
   EXPECT_TRUE(clean->isVisible());
   wait(on + 0.9 - now());
   EXPECT_TRUE(bath()->blankTraySlot()->isVisible());
-  EXPECT_FALSE(bath()->diaperTool().button->isVisible());
+  EXPECT_FALSE(care()->diaperTool().button->isVisible());
   wait(on + 2.0 + 2 * kFrame - now());
   EXPECT_FALSE(bath()->blankTraySlot()->isVisible());
   EXPECT_GT(bath()->blankTraySlot()->position().x, 1000);  // off the tray, on its way back
   wait(on + 3.0 + 2 * kFrame - now());
   EXPECT_NEAR(bath()->blankTraySlot()->position().x, kSlotX, 0.5);
   EXPECT_FALSE(bath()->blankTraySlot()->isVisible());
-  EXPECT_NEAR(bath()->combTool().button->position().x, kSlotX, 0.5);
+  EXPECT_NEAR(care()->combTool().button->position().x, kSlotX, 0.5);
   EXPECT_TRUE(clean->isVisible());
   EXPECT_FLOAT_EQ(clean->position().y, 194);
 }

@@ -147,7 +147,7 @@ TEST_F(CheckUp, EveryToolIsOutOfReachUntilItHasSettledInTheTray) {
     // The step ends on a move (the thermometer: on the touch that starts its count).
     double from = step == 2 ? hitAt : now();
     int before = pickUps();
-    while (level->touchLockValue() != 0 && now() - from < 10) {
+    while (level->touchLock() != TouchLock::Open && now() - from < 10) {
       tap(kSlot.x, kSlot.y);
       frames(3);
     }
@@ -296,9 +296,9 @@ TEST_F(CheckUp, EveryToolLetGoGoesHomeAndCanBeTakenAgain) {
     frames(1);
     up();
     EXPECT_TRUE(traced("sound play \"general_tools_back.mp3\""));
-    EXPECT_EQ(level->touchLockValue(), 1);
+    EXPECT_EQ(level->touchLock(), TouchLock::Shut);
     wait(0.6 + 1.0 / 60);
-    EXPECT_EQ(level->touchLockValue(), 0);
+    EXPECT_EQ(level->touchLock(), TouchLock::Open);
     EXPECT_EQ(level->step(), c.step);
     wait(1.0);
     EXPECT_TRUE(level->hintHand()->isVisible());
@@ -526,4 +526,43 @@ TEST_F(CheckUp, NoOnTheExitPopUpBehindTheCurtainIsNotACurtainTap) {
   ASSERT_EQ(level->oxygenState(), CheckUpLevel::kCurtainTappable);
   sayNo();
   EXPECT_EQ(level->oxygenState(), CheckUpLevel::kCurtainTappable);
+}
+
+// Where the hint hand leads the child is where each tool does its work: every tray tool,
+// carried from the tray to the end of its own hint (read from the level), does its work there.
+// (The medicines wait beside the tray: their own tests.)
+TEST_F(CheckUp, EveryToolReachesItsTargetAtTheEndOfItsHint) {
+  struct Case {
+    int step;
+    std::function<const Tool&()> of;
+  };
+  const Case cases[] = {
+      {1, [this]() -> const Tool& { return level->stethoscopeTool(); }},
+      {2, [this]() -> const Tool& { return level->thermometerTool(); }},
+      {3, [this]() -> const Tool& { return level->cuffTool(); }},
+      {4, [this]() -> const Tool& { return level->tubeTool(); }},
+      {5, [this]() -> const Tool& { return level->scannerTool(); }},
+      {7, [this]() -> const Tool& { return level->maskTool(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("step " + std::to_string(c.step));
+    boot();
+    openLevel(4);
+    level = layerAs<CheckUpLevel>();
+    ASSERT_NE(level, nullptr);
+    playTo(c.step);
+    ASSERT_FALSE(HasFatalFailure());
+    const Tool& tool = c.of();
+    const eng::Vec2 end = level->hintEnd(tool.hint);
+    const float before = level->progressBar()->percentage();
+    down(kSlot.x, kSlot.y);
+    frames(1);
+    ASSERT_EQ(tool.state, tool.held);
+    move(end.x, end.y);
+    frames(1);
+    // A tool that works on contact leaves the hand's state; a scanning one fills the bar.
+    EXPECT_TRUE(tool.state != tool.held || level->progressBar()->percentage() > before)
+        << "nothing happens at the hint's end (" << end.x << ", " << end.y << ")";
+    up();
+  }
 }

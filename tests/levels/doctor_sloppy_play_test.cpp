@@ -49,25 +49,18 @@ TEST_F(Doctor, EveryToolLetGoAwayFromItsTargetGoesHomeAndItsHintComesBack) {
     restart();
     reach(c.step);
     const Tool& tool = c.of(doc());
-    const int ready = tool.ready;
-    ASSERT_EQ(tool.state, ready);
-    const eng::Vec2 home = tool.selfButton() ? tool.inHand->position() : tool.button->position();
+    ASSERT_EQ(tool.state, tool.ready);
     clearTrace();
-    down(home.x, home.y);
-    move(kLetGoX, kLetGoY);
-    ASSERT_EQ(tool.state, tool.held);
-    up();
-    EXPECT_EQ(tool.state, tool.parking);
+    const eng::Vec2 home = letGoAway(tool, tool.selfButton() ? tool.inHand->position()
+                                                             : tool.button->position(),
+                                     {kLetGoX, kLetGoY});
     EXPECT_EQ(count("general_tools_back.mp3"), c.returnSound ? 1 : 0);
     EXPECT_EQ(doc()->step(), c.step);
     // Out of reach while it flies home.
     tap(home.x, home.y);
     EXPECT_EQ(tool.state, tool.parking);
     wait(0.5 + kFrame);
-    EXPECT_EQ(tool.state, ready);
-    EXPECT_TRUE(near(tool.inHand->position(), home));
-    EXPECT_EQ(tool.inHand->isVisible(), tool.selfButton());
-    if (!tool.selfButton()) EXPECT_TRUE(tool.button->isVisible());
+    expectBackHome(tool, home);
     // The hint of the step starts again from where it began.
     EXPECT_TRUE(doc()->hintHand()->isVisible());
     EXPECT_LT(doc()->hintHand()->position().distance(c.hintFrom), 25);
@@ -98,10 +91,10 @@ TEST_F(Doctor, TheBackKeyNoAndTheBackgroundMidStepLeaveALevelThatStillFinishes) 
   rubOn(430, 420, 100);
   back();
   wait(0.2);
-  EXPECT_EQ(shared::exitPopUpOpen, 1);
+  EXPECT_TRUE(shared::exitPopUpOpen);
   up();
   tap(kNoButton.x, kNoButton.y);
-  EXPECT_EQ(shared::exitPopUpOpen, 0);
+  EXPECT_FALSE(shared::exitPopUpOpen);
   wait(0.6);
   EXPECT_EQ(doc()->earTool().state, DoctorLevel::kEarToolReady);
   EXPECT_FALSE(doc()->earTool().inHand->isVisible());
@@ -125,7 +118,7 @@ TEST_F(Doctor, TheBackKeyNoAndTheBackgroundMidStepLeaveALevelThatStillFinishes) 
   wait(0.6);
   tap(kMenuButton.x, kMenuButton.y);
   wait(0.5);  // the button's press plays first
-  EXPECT_EQ(shared::exitPopUpOpen, 1);
+  EXPECT_TRUE(shared::exitPopUpOpen);
   tap(kNoButton.x, kNoButton.y);
   wait(0.2);
   EXPECT_EQ(doc()->nose().germ(2)->scale(), 1);
@@ -191,5 +184,44 @@ TEST_F(Doctor, AToolTakenWhileItSlidesInGoesHomeToWhereItWasSlidingTo) {
     wait(1.0);
     EXPECT_TRUE(near(t.inHand->position(), c.home))
         << "home at " << t.inHand->position().x << ", " << t.inHand->position().y;
+  }
+}
+
+// Where the hint hand leads the child is where each tool does its work: every tool of the
+// tray, carried from where it waits to the end of its own hint (read from the level), does its
+// work there. (The plucker's work is caught germs on the plate: its own tests.)
+TEST_F(Doctor, EveryToolReachesItsTargetAtTheEndOfItsHint) {
+  struct Case {
+    const char* tool;
+    int step;
+    std::function<const Tool&(DoctorLevel*)> of;
+  };
+  const Case cases[] = {
+      {"towel", 1, [](DoctorLevel* l) -> const Tool& { return l->towelTool(); }},
+      {"ear tool", 3, [](DoctorLevel* l) -> const Tool& { return l->earTool(); }},
+      {"magnifier", 4, [](DoctorLevel* l) -> const Tool& { return l->magnifierTool(); }},
+      {"drop bottle", 5, [](DoctorLevel* l) -> const Tool& { return l->bottleTool(); }},
+      {"stethoscope", 6, [](DoctorLevel* l) -> const Tool& { return l->stethoscopeTool(); }},
+      {"light", 7, [](DoctorLevel* l) -> const Tool& { return l->lightTool(); }},
+      {"stick", 9, [](DoctorLevel* l) -> const Tool& { return l->stickTool(); }},
+      {"trimmer", 10, [](DoctorLevel* l) -> const Tool& { return l->trimmerTool(); }},
+      {"syrup", 11, [](DoctorLevel* l) -> const Tool& { return l->syrupTool(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tool);
+    restart();
+    reach(c.step);
+    const Tool& tool = c.of(doc());
+    const eng::Vec2 home = tool.selfButton() ? tool.inHand->position() : tool.button->position();
+    const eng::Vec2 end = doc()->hintEnd(tool.hint);
+    const float before = bar();
+    down(home.x, home.y);
+    ASSERT_EQ(tool.state, tool.held);
+    move(end.x, end.y);
+    frames(1);
+    // A tool that works on contact leaves the hand's state; a rubbing one fills the bar.
+    EXPECT_TRUE(tool.state != tool.held || bar() > before)
+        << "nothing happens at the hint's end (" << end.x << ", " << end.y << ")";
+    up();
   }
 }

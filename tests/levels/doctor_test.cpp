@@ -38,7 +38,9 @@ TEST_F(Doctor, EachStepKeepsItsTimings) {
     for (const auto& r : rows) {
       const double t = timeOf(r.part);
       EXPECT_GE(t, 0) << anchor << ": " << r.part;
-      if (t >= 0) EXPECT_NEAR(t - t0, r.offset, 1.5 * kFrame) << anchor << ": " << r.part;
+      if (t >= 0) {
+        EXPECT_NEAR(t - t0, r.offset, 1.5 * kFrame) << anchor << ": " << r.part;
+      }
     }
   };
   const std::string plate = "play \"plate_Come.mp3\"";

@@ -464,15 +464,8 @@ TEST_F(Eating, EveryToolDroppedAwayGoesHomeAndItsHintRestarts) {
     c.reach();
     const Tool& t = c.get();
     ASSERT_EQ(t.state, t.ready);
-    eng::Vec2 home = t.selfButton() ? t.inHand->position() : t.button->position();
-
     clearTrace();
-    down(c.pick.x, c.pick.y);
-    ASSERT_EQ(t.state, t.held);
-    move(700, 700);  // nowhere near any target
-    frames(1);
-    up();
-    EXPECT_EQ(t.state, t.parking);
+    const eng::Vec2 home = letGoAway(t, c.pick, {700, 700});  // nowhere near any target
     EXPECT_EQ(count("general_tools_back.mp3"), 1);
     // The tool cannot be taken while it flies home.
     wait(0.3);
@@ -483,11 +476,9 @@ TEST_F(Eating, EveryToolDroppedAwayGoesHomeAndItsHintRestarts) {
     EXPECT_FALSE(eat()->hintHand()->isVisible());
 
     wait(0.1 + 2 * kFrame);
-    EXPECT_EQ(t.state, t.ready);
-    EXPECT_TRUE(near(t.inHand->position(), home));
+    expectBackHome(t, home);
     EXPECT_EQ(t.inHand->isVisible(), c.staysVisible);
     if (!t.selfButton()) {
-      EXPECT_TRUE(t.button->isVisible());
       EXPECT_FALSE(eat()->blankTraySlot()->isVisible());
     }
     EXPECT_TRUE(eat()->hintHand()->isVisible());

@@ -240,13 +240,13 @@ TEST_F(Painting, DoneEndsTheChainWithTheCelebrationAndTheMenuLeaves) {
   down(300, 500);
   move(350, 500);
   back();
-  EXPECT_EQ(shared::exitPopUpOpen, 1);
+  EXPECT_TRUE(shared::exitPopUpOpen);
   up();
   tap(132, 80);  // yes
   frames(1);
   EXPECT_EQ(sceneName(), "levelScreen");
   EXPECT_TRUE(traced("sound stopall"));
-  EXPECT_EQ(shared::educationalView, 1);
+  EXPECT_EQ(shared::educationalView, shared::EducationalView::Shapes);
   clearTrace();
   wait(5);
   EXPECT_EQ(count("paint_sound.mp3"), 0);

@@ -72,7 +72,7 @@ TEST_F(Educational, TheFiveOutlinesComeOneByOneAllDifferentAndEndInTheNextPictur
   tap(317, 951);
   tap(317, 951);
   EXPECT_EQ(count("toolPickUp.mp3"), 1);
-  EXPECT_EQ(shared::educationalView, 2);
+  EXPECT_EQ(shared::educationalView, shared::EducationalView::Painting);
   frames(1);
   EXPECT_EQ(sceneName(), "Educational");
   EXPECT_NE(painting(), nullptr);
@@ -195,10 +195,10 @@ TEST_F(Educational, SloppyPlayStillFinishesTheShapes) {
   down(p.x, p.y);
   move(300, 400);
   back();
-  EXPECT_EQ(shared::exitPopUpOpen, 1);
+  EXPECT_TRUE(shared::exitPopUpOpen);
   up();
   tap(636, 80);  // no
-  EXPECT_EQ(shared::exitPopUpOpen, 0);
+  EXPECT_FALSE(shared::exitPopUpOpen);
   wait(0.6);
   // Background and foreground with a piece in hand, let go on the outline.
   waitForOutline();
@@ -231,7 +231,7 @@ TEST_F(Educational, APieceHeldWhenThePopUpOpensIsNoDrop) {
     move(kOutlineX, kOutlineY);
     back();
     up();
-    EXPECT_EQ(shared::exitPopUpOpen, 1);
+    EXPECT_TRUE(shared::exitPopUpOpen);
     tap(636, 80);  // no
     wait(0.6);
     EXPECT_EQ(noVoices(), 0);

@@ -179,13 +179,13 @@ TEST_F(MotherCare, TheSolutionScriptPlaysTheLevelToItsEnd) {
 // put down on it while it slides, and held there past the unlock, takes nothing either: the
 // glass would otherwise be in a hand that the lock no longer lets move or let go.
 TEST_F(MotherCare, NothingCanBeTakenBeforeTheFirstUnlock) {
-  EXPECT_EQ(level->touchLockValue(), 1);
+  EXPECT_EQ(level->touchLock(), TouchLock::Shut);
   wait(1.2);
   press({level->juiceTool().button->position().x, 89});
   double unlocked = -1;
   for (int i = 0; i < 36; ++i) {  // held on past the unlock, following the glass
     move(level->juiceTool().button->position().x, 89);
-    if (unlocked < 0 && level->touchLockValue() == 0) unlocked = now();
+    if (unlocked < 0 && level->touchLock() == TouchLock::Open) unlocked = now();
     frames(1);
   }
   EXPECT_NEAR(unlocked - start, 1.6, kSlack);
@@ -246,7 +246,7 @@ TEST_F(MotherCare, EachTreatRewardsAndMovesOnOnItsOwnTimeline) {
     }
     EXPECT_NEAR(plates[0] - contact, r.nextComesAt + 0.6, kSlack);  // the next tool's sound
     // No pick-up was possible all this time: the lock came off with the next tool.
-    EXPECT_EQ(level->touchLockValue(), 0);
+    EXPECT_EQ(level->touchLock(), TouchLock::Open);
   }
 }
 
@@ -405,7 +405,7 @@ TEST_F(MotherCare, APlateEndsOnlyWithItsFourthItemInAnyOrder) {
         wait(1.0 - (now() - eaten) + kSlack);
         EXPECT_EQ(face(), "sad.png");
         EXPECT_EQ(plate.state(), FoodPlate::kItemsReady);
-        EXPECT_EQ(level->touchLockValue(), 1);  // until 1.1 s
+        EXPECT_EQ(level->touchLock(), TouchLock::Shut);  // until 1.1 s
         waitUnlocked();
         EXPECT_NEAR(now() - eaten, 1.1, kSlack);
       }
@@ -607,7 +607,7 @@ TEST_F(MotherCare, TheBackKeyNoAndTheAppGoingAwayMidStepLeaveItPlayable) {
   slideTo(kNowhere);
   back();
   wait(0.5);
-  ASSERT_EQ(shared::exitPopUpOpen, 1);
+  ASSERT_TRUE(shared::exitPopUpOpen);
   lift();
   tap(kNo.x, kNo.y);
   wait(1);
@@ -622,7 +622,7 @@ TEST_F(MotherCare, TheBackKeyNoAndTheAppGoingAwayMidStepLeaveItPlayable) {
   lift();
   tap(kMenu.x, kMenu.y);
   wait(0.5);
-  ASSERT_EQ(shared::exitPopUpOpen, 1);
+  ASSERT_TRUE(shared::exitPopUpOpen);
   tap(kNo.x, kNo.y);
   wait(1);
   EXPECT_EQ(level->fruitPlate().item(1)->opacity(), 255);
@@ -635,7 +635,7 @@ TEST_F(MotherCare, TheBackKeyNoAndTheAppGoingAwayMidStepLeaveItPlayable) {
   strokeAt(kFeet, [] { return false; }, 30);
   back();
   wait(0.5);
-  ASSERT_EQ(shared::exitPopUpOpen, 1);
+  ASSERT_TRUE(shared::exitPopUpOpen);
   int dirt = popUp->foot(1)->opacity();
   strokeAt(kFeet, [] { return false; }, 30);
   EXPECT_EQ(popUp->foot(1)->opacity(), dirt);

@@ -428,19 +428,17 @@ TEST_F(Sleeping, EveryToolLetGoAwayFromItsRingGoesHomeAndItsHintComesBack) {
     boot();
     c.before();
     clearTrace();
-    down(kSlotX, kSlotY);
-    move(kAway.x, kAway.y);
-    EXPECT_FALSE(level()->hintHand()->isVisible());
-    up();
+    ASSERT_EQ(c.get().parking, c.parking);
+    ASSERT_EQ(c.get().ready, c.restored);
+    const eng::Vec2 home = letGoAway(c.get(), kSlot, kAway);
     const double t = now();
-    EXPECT_EQ(c.get().state, c.parking);
+    EXPECT_FALSE(level()->hintHand()->isVisible());  // gone with the pick-up until it is home
     EXPECT_EQ(count("general_tools_back.mp3"), 1);
     waitUntil(t + 0.5 - 2 * kFrame);
     EXPECT_EQ(c.get().state, c.parking);
     waitUntil(t + 0.5 + 2 * kFrame);
-    EXPECT_EQ(c.get().state, c.restored);
-    EXPECT_FALSE(c.get().inHand->isVisible());
-    EXPECT_TRUE(c.get().button->isVisible());
+    expectBackHome(c.get(), home);
+    EXPECT_TRUE(near(home, kSlot));
     EXPECT_FALSE(level()->blankTraySlot()->isVisible());
     // The hint runs again from the tray to the tool's ring.
     EXPECT_TRUE(level()->hintHand()->isVisible());

@@ -126,7 +126,7 @@ TEST_F(Spa, EveryToolIsOutOfReachUntilTouchManageHasRun) {
     if (HasFatalFailure()) return;
     int before = pickUps();
     double ended = now();
-    while (spa->touchLockValue() != 0 && now() - ended < 8) {
+    while (spa->touchLock() != TouchLock::Open && now() - ended < 8) {
       tap(slot().x, slot().y);
       frames(3);
     }
@@ -146,7 +146,7 @@ TEST_F(Spa, ALetGoToolIsOutOfReachFor0_6sThenComesBack) {
   up();
   EXPECT_TRUE(traced("\"general_tools_back.mp3\""));
   EXPECT_EQ(spa->creamTool().state, 0);
-  EXPECT_EQ(spa->touchLockValue(), 1);
+  EXPECT_EQ(spa->touchLock(), TouchLock::Shut);
   wait(0.5);
   tap(kSlot.x, kSlot.y);
   EXPECT_EQ(pickUps(), 1);
@@ -189,7 +189,7 @@ TEST_F(Spa, EveryReleaseSendsTheToolHomeStopsItsSoundAndRestartsItsHint) {
     EXPECT_NEAR(spa->hintHand()->position().x, c.hintTo.x, 1);
     EXPECT_NEAR(spa->hintHand()->position().y, c.hintTo.y, 1);
     EXPECT_EQ(spa->step(), c.step);
-    EXPECT_EQ(spa->touchLockValue(), 0);
+    EXPECT_EQ(spa->touchLock(), TouchLock::Open);
     // Home again: the scrubber sits in the tray as itself, every other tool as its button.
     if (c.step == 9) {
       EXPECT_TRUE(spa->scrubberTool().inHand->isVisible());
@@ -418,3 +418,29 @@ TEST_F(Spa, TheSolutionScriptPlaysTheLevelToItsEnd) {
 }
 
 }  // namespace
+
+// Where the hint hand leads the child is where each tool does its work: the brush, the
+// steamer, the gel, the shampoo bottle, the scrubber and the dryer, each carried from the tray
+// to the end of its own hint (read from the level), do their work there.
+TEST_F(Spa, EveryToolReachesItsTargetAtTheEndOfItsHint) {
+  for (int step : {1, 4, 5, 8, 9, 11}) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    boot();
+    openLevel(1);
+    spa = layerAs<SpaLevel>();
+    ASSERT_NE(spa, nullptr);
+    playTo(step);
+    ASSERT_FALSE(HasFatalFailure());
+    const Tool& tool = toolOf(step);
+    const eng::Vec2 end = spa->hintEnd(tool.hint);
+    const double before = bar();
+    pickUp();
+    ASSERT_EQ(tool.state, tool.held);
+    move(end.x, end.y);
+    frames(1);
+    // A tool that works on contact leaves the hand's state; a rubbing one fills the bar.
+    EXPECT_TRUE(tool.state != tool.held || bar() > before)
+        << "nothing happens at the hint's end (" << end.x << ", " << end.y << ")";
+    up();
+  }
+}

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "MediaFixture.h"
 
 using namespace eng;
@@ -113,6 +115,36 @@ TEST_F(AudioTest, ASecondBackendPlugsInAndResetStartsIdsAgain) {
   Audio::reset();
   EXPECT_EQ(Audio::get()->playEffect("plate_Come.mp3"), 1u);
   EXPECT_EQ(plays, 1);
+}
+
+// A parent's switches: what is off is not played, not traced, and the ids go on as before; a
+// language folder is tried before the bare name, with the bare name where it has no file.
+TEST_F(AudioTest, SwitchedOffSoundsAreNotPlayedAndALanguageFolderIsTriedFirst) {
+  std::filesystem::create_directories(path("voices/fr"));
+  writeFile("voices/fr/plate_Come.mp3", "ID3");
+  Audio* a = Audio::get();
+  a->setLanguageFolder("voices/fr");
+  a->playEffect("plate_Come.mp3");
+  a->playEffect("shower_quor.mp3");
+  a->playBackgroundMusic("new_bg_sound.mp3", true);
+
+  a->setEffectsEnabled(false);
+  EXPECT_EQ(a->playEffect("plate_Come.mp3"), 3u);
+  a->setMusicEnabled(false);  // stops the tune that plays
+  a->playBackgroundMusic("new_bg_sound.mp3", true);
+  EXPECT_FALSE(a->isBackgroundMusicPlaying());
+  a->setEffectsEnabled(true);
+  EXPECT_EQ(a->playEffect("plate_Come.mp3"), 4u);
+
+  const std::vector<std::string> expected = {
+      "sound play \"plate_Come.mp3\" id=1", "sound play \"shower_quor.mp3\" id=2",
+      "music play \"new_bg_sound.mp3\" loop", "music stop", "sound play \"plate_Come.mp3\" id=4"};
+  EXPECT_EQ(events(), expected);
+  const std::vector<std::string> calls = {"play 1 voices/fr/plate_Come.mp3 pitch=1 pan=0 gain=1",
+                                          "play 2 shower_quor.mp3 pitch=1 pan=0 gain=1",
+                                          "music play new_bg_sound.mp3 loop", "music stop",
+                                          "play 4 voices/fr/plate_Come.mp3 pitch=1 pan=0 gain=1"};
+  EXPECT_EQ(recorder().calls, calls);
 }
 
 // The app going away holds what sounds and brings back only that: what the game had paused or

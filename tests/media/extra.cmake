@@ -1,3 +1,6 @@
+# Run here under xvfb-run only, not listed again by the folder's test program.
+set(DISPLAY_CASES "GpuClip*")
+
 # The media suite once more on a virtual X server, so clipping is also checked on an
 # accelerated renderer (masking by blending). Skipped only where xvfb-run is missing. The X and
 # GL libraries keep a few allocations until exit, so a sanitizer build does not count leaks here.

@@ -86,6 +86,19 @@ TEST_F(MediaTest, TheDefaultSearchPathStartsWithTheProgramsAssetsVariable) {
   assets::setFolderVariable("");
 }
 
+TEST_F(MediaTest, AFallbackFolderOutlivesTheSearchPathBeingMadeAgain) {
+  // A program built outside the checkout adds the checkout's assets as its fallback before the
+  // game names its variable: naming it must not drop them again.
+  assets::addFallbackFolder(dir_.string());
+  ASSERT_FALSE(assets::searchPath().empty());
+  EXPECT_EQ(assets::searchPath().back(), dir_.string());
+  assets::setFolderVariable("ENGINE_TEST_ASSETS");
+  assets::resetSearchPath();
+  ASSERT_FALSE(assets::searchPath().empty());
+  EXPECT_EQ(assets::searchPath().back(), dir_.string());
+  assets::setFolderVariable("");
+}
+
 namespace {
 // A real picture of the pack, damaged in the ways a broken download or a full disk does.
 std::string packPicture() {

@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# The web build played in headless chromium (play_in_browser.mjs): builds the page with
-# scripts/web.sh (its own folder, kept between runs), installs the browser driver from npm
-# beside it, makes the headless program's trace and screenshot of the script and compares.
+# The web build played in headless chromium (play_in_browser.mjs), on the page build_page.sh
+# made: makes the headless program's trace and screenshot of the script and compares.
 #   browser_test.sh CORVALIS SCRIPT SHOT_AT OUT_DIR
 # Exit 77 (skipped) only when chromium is there but cannot start.
 set -euo pipefail
@@ -10,24 +9,11 @@ top=$(cd "$here/../.." && pwd)
 corvalis=$1 script=$2 shot_at=$3 out=$4
 web=${WEB_BUILD_DIR:-$top/build-web}
 
-command -v chromium >/dev/null || { echo "FAIL: chromium is missing (scripts/install-deps.sh installs it)"; exit 1; }
-command -v emcc >/dev/null || { echo "FAIL: emscripten is missing (scripts/install-deps.sh installs it)"; exit 1; }
-
-WEB_BUILD_DIR=$web "$top/scripts/web.sh" --build-only
-
-# The driver: puppeteer-core (no browser of its own) and a PNG reader.
-node_dir=$web/node
-if ! cmp -s "$here/package.json" "$node_dir/package.json" || [ ! -d "$node_dir/node_modules" ]; then
-  mkdir -p "$node_dir"
-  cp "$here/package.json" "$node_dir/package.json"
-  (cd "$node_dir" && npm install --no-audit --no-fund --ignore-scripts --loglevel=error)
-fi
-
 rm -rf "$out" && mkdir -p "$out"
 "$corvalis" --headless --script "$script" --seed 1 --trace --data-dir "$out/headless-data" \
   --screenshot "$out/headless.png" --at "$shot_at" > "$out/headless.txt"
 
-NODE_PATH=$node_dir/node_modules node "$here/play_in_browser.mjs" \
+NODE_PATH=$web/node/node_modules node "$here/play_in_browser.mjs" \
   --site "$web/game/site" --script "$script" --expect-trace "$out/headless.txt" \
   --trace-out "$out/page.txt" --shot-at "$shot_at" --expect-shot "$out/headless.png" \
   --shot-out "$out/page.png" --store-key TotalGameCoin --store-value "$(grep ' store TotalGameCoin ' "$out/headless.txt" | tail -n 1 | awk '{print $4}')"

@@ -1,8 +1,10 @@
 """Makes one picture from its manifest row (name, size, draw recipe)."""
 from PIL import Image
 
+import appicon
 import characters
 import icons
+import parents
 import scenes
 from drawkit import Box, Canvas, col, darker, lighter
 
@@ -62,8 +64,12 @@ def make(row):
         icons.ICONS[args[0]](Box(cv, 0, 0, w, h), args[1:])
     elif kind == "fx":
         icons.fx(Box(cv, 0, 0, w, h), args)
+    elif kind == "parents":
+        parents.draw(cv, args)
     elif kind == "puppy":
         characters.draw_puppy(cv, args[0])
+    elif kind == "appicon":
+        appicon.draw(cv, args[0])
     elif kind == "mother":
         characters.draw_mother(cv, ":".join(args), characters.mother_point(name))
     else:

@@ -136,20 +136,30 @@ def encode(wav, mp3):
     run(["lame", "--quiet", "-m", "m", "-b", "32", "--resample", "22.05", "--noreplaygain", wav, mp3])
 
 
+def say(lang, text, tmp, wav):
+    """A bright, friendly voice, a little slower than normal for small children, trimmed."""
+    raw = os.path.join(tmp, "raw.wav")
+    run(["espeak-ng", "-v", lang + "+f3", "-s", "140", "-p", "70", "-w", raw, text])
+    run(["sox", "-R", raw, "-r", str(RATE), "-c", "1", wav, "silence", "1", "0.02", "0.5%", "reverse",
+         "silence", "1", "0.02", "0.5%", "reverse", "norm", "-1"])
+
+
 def make(row, out_path):
     kind, arg = row["draw"].split(":", 1)
     with tempfile.TemporaryDirectory() as tmp:
         wav = os.path.join(tmp, "s.wav")
         if kind == "say":
-            raw = os.path.join(tmp, "raw.wav")
-            # a bright, friendly voice, a little slower than normal for small children
-            run(["espeak-ng", "-v", "en-us+f3", "-s", "140", "-p", "70", "-w", raw, arg + "!"])
-            run(["sox", "-R", raw, "-r", str(RATE), "-c", "1", wav, "silence", "1", "0.02", "0.5%", "reverse",
-                 "silence", "1", "0.02", "0.5%", "reverse", "norm", "-1"])
-        elif kind == "sfx" and arg == "cheer":
+            say("en-us", arg + "!", tmp, wav)
+        elif kind == "sayin":
+            # another language's voice for the same sound name: "sayin:fr:Super !"
+            lang, text = arg.split(":", 1)
+            say(lang, text, tmp, wav)
+        elif kind == "sfx" and arg.split(":")[0] == "cheer":
+            # "cheer" in English, "cheer:fr:Hourra !" in another language
+            lang, text = arg.split(":", 2)[1:] if ":" in arg else ("en-us", "hooray!")
             voice = os.path.join(tmp, "v.wav")
             fan = os.path.join(tmp, "f.wav")
-            run(["espeak-ng", "-v", "en-us+f3", "-s", "150", "-p", "80", "-w", voice, "hooray!"])
+            run(["espeak-ng", "-v", lang + "+f3", "-s", "150", "-p", "80", "-w", voice, text])
             run(["sox", "-R", "-n", "-r", str(RATE), "-c", "1", fan, "synth", "1.0", "pluck", "C5", "bend", "0.2,400,0.02",
                  "bend", "0.4,300,0.02", "fade", "0", "1.0", "0.5", "vol", "0.5"])
             run(["sox", "-R", "-m", voice, fan, "-r", str(RATE), "-c", "1", wav, "norm", "-1"])

@@ -21,6 +21,7 @@
 #include "levels/LevelTable.h"
 #include "screens/BetweenLevels.h"
 #include "screens/ExitPopUp.h"
+#include "screens/PausingPopUp.h"
 #include "screens/LevelChain.h"
 #include "screens/LevelSelection.h"
 #include "screens/LoadingScreen.h"
@@ -63,7 +64,9 @@ std::string tempDataDir() {
   return dir.string();
 }
 
-// An exit pop-up open on the running screen (a closed one stays in its level, put away).
+// An exit pop-up open on the running screen (a closed one stays in its level, put away), or a
+// pop-up that holds its screen still with a way out of its own (the grown-ups' gate, the
+// parents' corner).
 bool popUpOnScreen() {
   eng::Scene* scene = eng::Director::get()->runningScene();
   if (!scene) return false;
@@ -71,6 +74,7 @@ bool popUpOnScreen() {
   scene->collectInDrawingOrder(nodes);
   for (eng::Node* n : nodes)
     if (auto* popUp = dynamic_cast<ExitPopUp*>(n); popUp && popUp->isOpen()) return true;
+    else if (auto* held = dynamic_cast<PausingPopUp*>(n); held && held->isOpen()) return true;
   return false;
 }
 
@@ -210,7 +214,7 @@ std::string Watch::check(const std::string& scene) {
     pausedSince_ = -1;
   }
   // The coin panel takes no touch and no back key while it believes a pop-up open.
-  if (shared::exitPopUpOpen != 0 && !popUp)
+  if (shared::exitPopUpOpen && !popUp)
     return "an exit pop-up counted open with none on " + scene;
   if (scene.empty()) return "no screen running";
   if (scene != seen_) {

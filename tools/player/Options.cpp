@@ -54,6 +54,11 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
       out.autoplay = true;
     } else if (a == "--trace") {
       out.trace = true;
+    } else if (a == "--parental-gate") {
+      out.session.parentalGate = true;
+    } else if (a == "--locale") {
+      if (!value(v)) return false;
+      out.session.locale = v;
     } else if (a == "--show-names") {
       out.showNames = true;
     } else if (a == "--script") {
@@ -124,6 +129,11 @@ const char* usageText() {
   --screenshot FILE      save a frame as PNG (works headless)
   --at T                 ... the frame at simulated time T seconds (default: the last frame);
                          the run goes on until T if the script ends earlier
+  --parental-gate        the grown-ups' gate before the more-games page and the parents'
+                         corner: on for a person in the window, off for --script and
+                         --autoplay unless this is given
+  --locale LANG          the device's language (fr-FR, de, pt_BR; default: LC_ALL,
+                         LC_MESSAGES or LANG): the voices' and the gate's language
   --show-names           draw each picture's file name small at its place, on top of every
                          frame (window and screenshots); changes nothing else, nor the trace
   --picture-list FILE    write down the pictures each screen asked for, in order (headless;
@@ -152,8 +162,10 @@ portrait space (origin bottom-left, y up); time passes in whole frames of 1/60 s
 
 Exit status: 0 when the run ends normally (the script ends, or the game closes itself);
 1 when an expect fails (stderr names the script line); 2 for a bad command line, an
-unreadable, malformed or oversized script, a rub with no finger down, or a screenshot
-that cannot be written.
+unreadable, malformed or oversized script, a rub with no finger down, no asset folder at
+all, or a screenshot that cannot be written. Assets are read from $CORVALIS_ASSETS, assets/
+beside the program or up to three folders above it, assets/ in the working folder, and last
+the checkout the program was built from.
 )";
 }
 

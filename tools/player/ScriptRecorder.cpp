@@ -91,8 +91,10 @@ void ScriptRecorder::start() {
   const std::string device = deviceText(o.device);
   const std::string banner = std::to_string(o.bannerPx);
   write("# A recorded run of corvalis. Play it again, with the same trace, with:");
+  // A person in the window meets the grown-ups' gate; its replay must meet it too.
+  const std::string gate = o.parentalGate ? " --parental-gate" : "";
   write("#   corvalis --headless --script FILE --seed " + seed + " --device " + device +
-        " --banner " + banner + " --data-dir DIR --trace");
+        " --banner " + banner + gate + " --data-dir DIR --trace");
   write("# (or in a window, without --headless). It needs:");
   write("# seed " + seed);
   write("# device " + device);

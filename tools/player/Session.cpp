@@ -1,6 +1,7 @@
 #include "tools/player/Session.h"
 
 #include "game/Assembly.h"
+#include "app/Globals.h"
 #include "app/Pexora.h"
 #include "engine/core/Director.h"
 #include "engine/media/Random.h"
@@ -17,7 +18,12 @@ Session::Session(SessionOptions options) : options_(std::move(options)) {
   ads_.setIconLoaded(options_.iconLoaded);
   Pexora::setService(&ads_);
 
-  host_ = openGame({options_.device, options_.dataDir, {}});
+  eng::HostSettings settings;
+  settings.device = options_.device;
+  settings.dataFolder = options_.dataDir;
+  settings.locale = options_.locale;
+  host_ = openGame(std::move(settings));
+  shared::parentalGate = options_.parentalGate;
   app_ = &static_cast<GameApp&>(host_->app());
   runner_ = std::make_unique<eng::headless::Runner>(*host_);
 }

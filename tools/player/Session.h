@@ -26,6 +26,8 @@ struct SessionOptions {
   bool iconLoaded = false;       // whether it reports the icon advertisement loaded
   std::optional<uint64_t> seed;  // none: the operating system's random source
   std::string dataDir;           // where the store lives; empty: the user's data folder
+  std::string locale;            // the device's language ("fr-FR"); empty: the environment's
+  bool parentalGate = false;     // the grown-ups' gate and corner, which only a person meets
 };
 
 class Session {

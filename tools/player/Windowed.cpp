@@ -71,6 +71,7 @@ int runWindowed(const Options& options, const WindowedOptions& window,
   // A person playing sees a banner; a script meets the service it meets headless.
   SessionOptions sessionOptions = options.session;
   if (!play && !window.bannerGiven) sessionOptions.bannerPx = kWindowBannerPx;
+  if (!play) sessionOptions.parentalGate = true;
   if (options.recordPath && !sessionOptions.seed) sessionOptions.seed = ScriptRecorder::chooseSeed();
   Session session(sessionOptions);
   ScriptRecorder recorder(session);

@@ -15,6 +15,7 @@
 #include "engine/render/PictureNames.h"
 #include "engine/media/TextureCache.h"
 #include "engine/render/Renderer.h"
+#include "game/Assembly.h"
 #include "tools/player/Autoplay.h"
 #include "tools/player/Options.h"
 #include "tools/player/Script.h"
@@ -50,16 +51,15 @@ bool readScript(const std::string& path, std::string& text) {
   return readAtMost(in, text);
 }
 
-// $CORVALIS_ASSETS and the folders beside the program come first; a build run from its build
-// folder falls back to the source tree it was built from.
-void findAssets() {
+// $CORVALIS_ASSETS and the folders beside the program come first; a program built or copied
+// outside the checkout falls back to the assets of the source tree it was built from. False
+// when there is no asset folder at all: the game would only say "not found" for every file.
+bool findAssets() {
 #ifdef CORVALIS_SOURCE_ASSETS
-  auto path = eng::assets::searchPath();
-  if (std::filesystem::is_directory(CORVALIS_SOURCE_ASSETS)) {
-    path.emplace_back(CORVALIS_SOURCE_ASSETS);
-    eng::assets::setSearchPath(path);
-  }
+  eng::assets::addFallbackFolder(CORVALIS_SOURCE_ASSETS);
 #endif
+  nameProductFolders();
+  return !eng::assets::searchPath().empty();
 }
 
 // Saves one frame: the first one at or after `at`, or the last one of the run.
@@ -127,7 +127,9 @@ int main(int argc, char** argv) {
     if (!script.ok()) return fail(script.errorText(scriptName));
   }
 
-  findAssets();
+  if (!findAssets())
+    return fail("no asset folder found: put the game's assets/ folder beside the program or "
+                "name it in CORVALIS_ASSETS");
   eng::render::setPictureNamesShown(opts.showNames);
   if (opts.trace) eng::trace::toStream(stdout);
   std::function<int(player::Session&)> play;

@@ -11,10 +11,15 @@
 #include "engine/core/Node.h"
 #include "engine/host/Host.h"
 #include "engine/media/Assets.h"
+#include "engine/media/Store.h"
 #include "engine/media/Audio.h"
+#include "screens/LoadingScreen.h"
+#include "screens/PausingPopUp.h"
+#include "screens/TitleScreen.h"
 #include "tools/player/Session.h"
 #include "tools/player/desktop/AdOverlay.h"
 #include "tools/player/desktop/SimulatedAdService.h"
+#include "tools/web/ArrivingAssets.h"
 
 EM_JS(void, web_page_trace, (const char* line, int size), {
   Module.corvalisTrace(UTF8ToString(line, size));
@@ -28,6 +33,8 @@ constexpr int kPersonBannerPx = 90;
 constexpr int kMostFramesATick = 4;
 }  // namespace
 
+int WebPage::storeWrites() const { return storeWrites_ + eng::Store::get()->quietWrites(); }
+
 WebPage::WebPage(PageOptions options) : options_(std::move(options)) {
   // Every trace line goes to the page (the console, when it was asked for); the store's lines
   // tell it the storage wants saving.
@@ -40,23 +47,32 @@ WebPage::WebPage(PageOptions options) : options_(std::move(options)) {
   s.bannerPx = 0;
   if (options_.seeded) s.seed = options_.seed;
   s.dataDir = options_.dataFolder;
+  s.locale = options_.locale;
+  s.parentalGate = !options_.stepped;  // a person; a test plays its script as headless
   session_ = std::make_unique<player::Session>(s);
   eng::assets::setSearchPath({options_.assetRoot});
+  auto assets = std::make_unique<ArrivingAssets>(options_.arrivingList);
+  assets_ = assets.get();
+  eng::assets::setSource(std::move(assets));
   eng::Audio::setBackend(std::make_unique<eng::web::WebAudio>());
 
+  // Without the simulation the session's recording service stays plugged in: its answers
+  // are those of an ad service with nothing loaded, and it traces every call.
+  overlayRoot_ = eng::Node::create();
+  if (!options_.simulatedAds) return;
   service_ = std::make_unique<ads::SimulatedAdService>(
       options_.device, options_.stepped ? 0 : kPersonBannerPx);
   if (options_.stepped) service_->answerWith(&session_->ads());
   Pexora::setService(service_.get());
-  overlayRoot_ = eng::Node::create();
   overlay_ = std::make_unique<ads::AdOverlay>(*service_, overlayRoot_.get());
 }
 
 WebPage::~WebPage() {
   overlay_.reset();
   overlayRoot_.reset();
-  Pexora::setService(nullptr);
+  if (service_) Pexora::setService(nullptr);
   session_.reset();
+  eng::assets::setSource(nullptr);
   eng::Audio::setBackend(nullptr);
   eng::trace::setSink({});
 }
@@ -70,7 +86,7 @@ bool WebPage::launch() {
 bool WebPage::step() {
   if (!session_->host().step()) return false;
   // Cards close after their time on the game's clock, as the window's do at real speed.
-  service_->update(eng::Director::get()->animationInterval());
+  if (service_) service_->update(eng::Director::get()->animationInterval());
   return true;
 }
 
@@ -95,7 +111,7 @@ bool WebPage::frames(int n) {
 }
 
 void WebPage::draw() {
-  overlay_->sync();
+  if (overlay_) overlay_->sync();
   std::span<const uint32_t> argb = session_->host().drawPixels(overlayRoot_.get());
   const eng::Size size = session_->host().pixelsSize();
   if (argb.empty()) return;
@@ -114,7 +130,7 @@ void WebPage::draw() {
 void WebPage::touchBegan(eng::Vec2 px) {
   // A test's touches are its script's, all for the game, as a script played in the window
   // is: the advertisements are drawn over it but take nothing.
-  touchTaken_ = !options_.stepped && service_->touchDown(px);
+  touchTaken_ = service_ && !options_.stepped && service_->touchDown(px);
   if (!touchTaken_) session_->host().touchBegan(px);
 }
 
@@ -133,7 +149,17 @@ void WebPage::touchCancelled() {
 }
 
 void WebPage::backKey() {
-  if (options_.stepped || !service_->backKey()) session_->host().backKey();
+  // An open card takes the back key, as on a phone, wherever the game is.
+  if (service_ && !options_.stepped && service_->backKey()) return;
+  if (backIsTheGames()) session_->host().backKey();
+}
+
+bool WebPage::backIsTheGames() const {
+  if (hasEnded()) return false;
+  // The grown-ups' gate or the parents' corner open over them closes on it.
+  if (PausingPopUp::takesBackKey()) return true;
+  const std::string scene = sceneName();
+  return scene != TitleScreen::kTraceName && scene != LoadingScreen::kTraceName;
 }
 
 void WebPage::hidden(bool isHidden) {
@@ -143,6 +169,8 @@ void WebPage::hidden(bool isHidden) {
   if (isHidden) session_->host().enterBackground();
   else session_->host().enterForeground();
 }
+
+void WebPage::assetsArrived() { assets_->arrived(); }
 
 std::string WebPage::sceneName() const { return session_->sceneName(); }
 bool WebPage::hasEnded() const { return session_->hasEnded(); }

@@ -14,6 +14,8 @@
 namespace {
 std::unique_ptr<web::WebPage> g_page;
 std::string g_text;  // the last string handed to the page
+bool g_simulatedAds = false;
+std::string g_locale;  // the browser's language, given before the start
 
 const char* keep(std::string s) {
   g_text = std::move(s);
@@ -23,14 +25,23 @@ const char* keep(std::string s) {
 
 extern "C" {
 
+// Before the start: the simulated advertisements over the game (the page's `?ads`).
+EMSCRIPTEN_KEEPALIVE void corvalis_simulated_ads(int on) { g_simulatedAds = on != 0; }
+// The browser's language (navigator.language), for the voices; before corvalis_start.
+EMSCRIPTEN_KEEPALIVE void corvalis_set_locale(const char* locale) {
+  g_locale = locale ? std::string(locale).substr(0, 35) : std::string();
+}
+
 // seed < 0: from the browser's random source.
 EMSCRIPTEN_KEEPALIVE int corvalis_start(int width, int height, int stepped, double seed) {
   if (g_page || width <= 0 || height <= 0) return 0;
   web::PageOptions o;
   o.device = {static_cast<float>(width), static_cast<float>(height)};
   o.stepped = stepped != 0;
+  o.simulatedAds = g_simulatedAds;
   o.seeded = seed >= 0;
   o.seed = o.seeded ? static_cast<uint64_t>(seed) : 0;
+  o.locale = g_locale;
   g_page = std::make_unique<web::WebPage>(o);
   return g_page->launch() ? 1 : 0;
 }
@@ -51,6 +62,10 @@ EMSCRIPTEN_KEEPALIVE void corvalis_touch(int phase, double x, double y) {
 }
 
 EMSCRIPTEN_KEEPALIVE void corvalis_back() { if (g_page) g_page->backKey(); }
+EMSCRIPTEN_KEEPALIVE void corvalis_assets_arrived() { if (g_page) g_page->assetsArrived(); }
+EMSCRIPTEN_KEEPALIVE int corvalis_back_is_the_games() {
+  return g_page && g_page->backIsTheGames() ? 1 : 0;
+}
 EMSCRIPTEN_KEEPALIVE void corvalis_hidden(int hidden) { if (g_page) g_page->hidden(hidden != 0); }
 
 EMSCRIPTEN_KEEPALIVE const uint8_t* corvalis_rgba() { return g_page ? g_page->rgba() : nullptr; }

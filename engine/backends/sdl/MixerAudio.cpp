@@ -3,7 +3,12 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
 #include "engine/base/Log.h"
 
@@ -19,22 +24,55 @@ int mixerVolume(float v) {
   return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
 }
 
+// Sound libraries below SDL (ALSA above all) print their own lines for every device they try
+// and fail on; a machine without a sound card would show a screenful before our one line. The
+// error stream is quiet while the device opens, and what went wrong is said once after.
+class QuietErrors {
+ public:
+  QuietErrors() {
+    std::fflush(stderr);
+    saved_ = ::dup(STDERR_FILENO);
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+    if (null >= 0) ::close(null);
+  }
+  ~QuietErrors() {
+    std::fflush(stderr);
+    if (saved_ < 0) return;
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+  }
+  QuietErrors(const QuietErrors&) = delete;
+  QuietErrors& operator=(const QuietErrors&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
 }  // namespace
 
 MixerAudio::MixerAudio() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    log("sound is off: %s", SDL_GetError());
-    return;
-  }
-  Mix_Init(MIX_INIT_MP3);
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    log("sound is off: %s", Mix_GetError());
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
-  }
+  if (!openDevice()) return;
   open_ = true;
   channels_.resize(Mix_AllocateChannels(kChannels));
+}
+
+bool MixerAudio::openDevice() {
+  std::string why;
+  {
+    QuietErrors quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      why = SDL_GetError();
+    } else {
+      Mix_Init(MIX_INIT_MP3);
+      if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
+      why = Mix_GetError();
+      Mix_Quit();
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+  }
+  log("sound is off: %s", why.c_str());
+  return false;
 }
 
 MixerAudio::~MixerAudio() {

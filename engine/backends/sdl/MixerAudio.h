@@ -56,6 +56,7 @@ class MixerAudio : public AudioBackend {
   int musicVolume() const;
 
  private:
+  bool openDevice();  // false, said once, when there is no sound to be had
   Mix_Chunk* chunk(const std::string& path);
   // The channel that still plays what `id` started, or -1.
   int channelOf(unsigned id) const;

@@ -21,6 +21,11 @@ EM_JS(void, web_audio_all, (int what), {
 EM_JS(void, web_audio_volume, (int music, float v), {
   Module.webAudio.volume(!!music, v);
 });
+// The page brings the assets in two parts, the first screens' first (Module.assetsArriving
+// while the rest is on its way): a sound of the rest is read again when it is next played.
+EM_JS(int, web_audio_assets_arriving, (), {
+  return Module.assetsArriving ? 1 : 0;
+});
 EM_JS(int, web_audio_music_playing, (), {
   return Module.webAudio.musicPlaying() ? 1 : 0;
 });
@@ -37,7 +42,7 @@ bool WebAudio::load(const std::string& name) {
   if (loaded_.count(name)) return true;
   std::string bytes, why;
   if (!assets::read(name, kLargestSound, bytes, why)) {
-    log("sound %s: %s", name.c_str(), why.c_str());
+    if (!web_audio_assets_arriving()) log("sound %s: %s", name.c_str(), why.c_str());
     return false;
   }
   loaded_.insert(name);

@@ -3,7 +3,8 @@ package com.corvalis.phone;
 /**
  * The game's sound, played by the app: on a phone with a SoundPool for the effects and a
  * MediaPlayer for the music, the files read by name from the app's assets ("plate_Come.mp3").
- * Hand one to {@link NativeGame#nativeSetSound} before {@link NativeGame#nativeInit}.
+ * A voice in the device's language comes by its file in that language's folder
+ * ("voices/fr/great.mp3" where the trace names "great.mp3"). Hand one to {@link NativeGame#nativeSetSound} before {@link NativeGame#nativeInit}.
  *
  * <p>The library calls these on the thread running {@link NativeGame#nativeInit},
  * {@link NativeGame#nativeStep} or the background and foreground calls, in the order the game

@@ -5,7 +5,6 @@ import com.corvalis.phone.AssetReader;
 import java.io.IOException;
 import java.io.InputStream;
 import java.io.OutputStream;
-import java.nio.file.DirectoryStream;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.zip.ZipEntry;
@@ -22,14 +21,17 @@ final class PackagedAssets implements AssetReader {
 
     private PackagedAssets(ZipFile zip) { this.zip = zip; }
 
-    /** Packs the files of folder into a zip at pack and serves them from there. */
+    /**
+     * Packs the files of folder, its sub-folders too ("voices/fr/great.mp3", as an app's assets
+     * keep them), into a zip at pack and serves them from there.
+     */
     static PackagedAssets pack(Path folder, Path pack) throws IOException {
         try (OutputStream file = Files.newOutputStream(pack);
              ZipOutputStream out = new ZipOutputStream(file);
-             DirectoryStream<Path> files = Files.newDirectoryStream(folder)) {
-            for (Path f : files) {
+             java.util.stream.Stream<Path> files = Files.walk(folder)) {
+            for (Path f : (Iterable<Path>) files.sorted()::iterator) {
                 if (!Files.isRegularFile(f)) continue;
-                out.putNextEntry(new ZipEntry(f.getFileName().toString()));
+                out.putNextEntry(new ZipEntry(folder.relativize(f).toString().replace(java.io.File.separatorChar, '/')));
                 Files.copy(f, out);
                 out.closeEntry();
             }

@@ -235,6 +235,11 @@ public final class PlayScript {
             if (w.length == 2 && (w[1].startsWith("sound ") || w[1].startsWith("music "))) expected.add(w[1]);
         }
         check(expected.size() > 40, "the game made sound calls");
+        // The app is handed the French voices (the locale is fr-FR) by their files; the trace
+        // names the sound the game asked for.
+        check(heard.stream().anyMatch(c -> c.contains("\"voices/fr/")), "the app plays the French voices");
+        heard = new ArrayList<>(heard);
+        heard.replaceAll(c -> c.replaceFirst("\"voices/[a-z]+/", "\""));
         if (expected.equals(heard)) return;
         int i = 0;
         while (i < expected.size() && i < heard.size() && expected.get(i).equals(heard.get(i))) ++i;

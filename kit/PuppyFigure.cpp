@@ -1,19 +1,13 @@
-#include "levels/doctor/PuppyFigure.h"
+#include "kit/PuppyFigure.h"
 
 #include <string>
 
 #include "engine/media/Sprite.h"
 #include "kit/Moves.h"
+#include "kit/Pictures.h"
 
 using namespace eng;
-
-namespace {
-Sprite* put(Node* parent, const std::string& picture, Vec2 at) {
-  auto s = Sprite::create(picture);
-  s->setPosition(at);
-  return parent->addChild(std::move(s));
-}
-}  // namespace
+using pictures::put;
 
 PuppyFigure::PuppyFigure(Node* parent) {
   tail_ = put(parent, "tail_puppyChar.png", {485, 387});

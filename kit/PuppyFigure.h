@@ -1,8 +1,9 @@
 #pragma once
-// The puppy in its seven pictures, as the doctor's room lays it out: tail, body, paws, head,
-// smile, nose and a blinking pair of closed eyes, in the order they overlap. The level builds
-// it twice: the puppy the child treats, and a copy that takes its place to hop onto the scale
-// and the height board.
+// The puppy in its seven pictures, seated as the doctor's room and the feeding lay it out:
+// tail, body, paws, head, smile, nose and a blinking pair of closed eyes, in the order they
+// overlap. The doctor builds it twice: the puppy the child treats, and a copy that takes its
+// place to hop onto the scale and the height board. The pictures belong to the parent; the
+// figure only points at them.
 #include "engine/core/Node.h"
 
 namespace eng {

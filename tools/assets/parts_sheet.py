@@ -2,7 +2,7 @@
 """Puts the characters together from their parts at the points the levels use, so a person can
 check at a glance that every part lines up and the tools read as what they are.
 
-    /usr/bin/python3 tools/assets/contact_sheet.py [OUT.png]   (default /tmp/corvalis-contact-sheet.png)
+    /usr/bin/python3 tools/assets/parts_sheet.py [OUT.png]   (default /tmp/corvalis-parts-sheet.png)
 """
 import os
 import sys
@@ -48,7 +48,7 @@ def place(canvas, name, x, y, ax=0.5, ay=0.5, scale=1.0):
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else "/tmp/corvalis-contact-sheet.png"
+    out = sys.argv[1] if len(sys.argv) > 1 else "/tmp/corvalis-parts-sheet.png"
     sheet = Image.new("RGB", (384 * len(SCENES), 512), "white")
     for i, items in enumerate(SCENES.values()):
         c = Image.new("RGBA", (768, 1024), (255, 255, 255, 255))
