@@ -107,6 +107,29 @@ std::optional<AxisCut> cutAxis(float a, float b, float pa, float pb, float ua, f
   return cut;
 }
 
+// SDL's software renderer draws a straight quad (its corners on one rectangle, not turned or
+// mirrored) as a copy of the texels between its top-left and bottom-right corners onto the
+// rectangle between them. A scaled one is handed to the renderer's own stretch, which gives
+// the same pixels without SDL's temporary per draw; true when it drew it.
+bool drawStretched(DrawContext& ctx, Texture* texture, const Quad& q, BlendMode blend) {
+  const SDL_Vertex* v = q.v;  // 0 top-left, 1 top-right, 2 bottom-right, 3 bottom-left
+  const SDL_FPoint a = v[0].position, b = v[2].position;
+  if (!(a.x == v[3].position.x && a.y == v[1].position.y && b.x == v[1].position.x &&
+        b.y == v[3].position.y && a.x < b.x && a.y < b.y))
+    return false;
+  const SDL_FPoint ua = v[0].tex_coord, ub = v[2].tex_coord;
+  if (!(ua.x >= 0 && ua.y >= 0 && ub.x <= 1 && ub.y <= 1 && ua.x < ub.x && ua.y < ub.y)) return false;
+  const int texw = texture->width(), texh = texture->height();
+  SDL_Rect from;  // truncated as SDL does, in its order of operations
+  from.x = static_cast<int>(ua.x * texw);
+  from.y = static_cast<int>(ua.y * texh);
+  from.w = static_cast<int>(ub.x * texw - from.x);
+  from.h = static_cast<int>(ub.y * texh - from.y);
+  const SDL_FRect at{a.x, a.y, b.x - a.x, b.y - a.y};
+  const SDL_Color c = v[0].color;
+  return ctx.renderer->drawStretched(texture, from, at, Color4B{c.r, c.g, c.b, c.a}, blend);
+}
+
 bool drawOpaquePart(DrawContext& ctx, Texture* texture, Rect src, Quad& q, BlendMode blend) {
   // A texel-for-pixel copy (never mirrored): the texels of src inside the opaque box land
   // where they did, taken from an upload of the box alone.
@@ -186,6 +209,9 @@ void DrawContext::drawTexture(Texture* texture, Rect src, Rect dest,
       v[3].tex_coord.y = v[2].tex_coord.y = y->ub;
     }
   }
+  if (renderer && renderer->isSoftware() && blend != BlendMode::None &&
+      drawStretched(*this, texture, q, blend))
+    return;
   SDL_Texture* t = upload(texture);
   if (!t) return;
   SDL_SetTextureBlendMode(t, sdlBlend(blend));

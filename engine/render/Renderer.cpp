@@ -10,6 +10,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "engine/render/PictureNames.h"
+#include "engine/render/ScaledCopies.h"
 
 namespace eng::render {
 namespace {
@@ -27,12 +28,12 @@ uint8_t opacityShown(const Node* n) {
 }
 
 // w x h RGBA32 pixels (bytes R, G, B, A) into the texture's ARGB8888 (a native-endian
-// 0xAARRGGBB).
-void copySwizzled(SDL_Texture* to, const uint8_t* from, int fromPitch, int w, int h) {
+// 0xAARRGGBB). Returns the texture's pixels (a software texture keeps them where they are).
+void* copySwizzled(SDL_Texture* to, const uint8_t* from, int fromPitch, int w, int h, int& outPitch) {
   static_assert(std::endian::native == std::endian::little, "pixels are read as little-endian words");
   void* out = nullptr;
-  int outPitch = 0;
-  if (SDL_LockTexture(to, nullptr, &out, &outPitch) != 0) return;
+  outPitch = 0;
+  if (SDL_LockTexture(to, nullptr, &out, &outPitch) != 0) return nullptr;
   for (int y = 0; y < h; ++y) {
     const uint8_t* in = from + static_cast<size_t>(y) * fromPitch;
     auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out) + static_cast<size_t>(y) * outPitch);
@@ -43,6 +44,7 @@ void copySwizzled(SDL_Texture* to, const uint8_t* from, int fromPitch, int w, in
     }
   }
   SDL_UnlockTexture(to);
+  return out;
 }
 
 }  // namespace
@@ -51,9 +53,11 @@ Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {
   SDL_RendererInfo info;
   software_ = sdl && SDL_GetRendererInfo(sdl, &info) == 0 &&
               (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  if (software_) scaled_ = std::make_unique<ScaledCopies>(sdl);
 }
 
 Renderer::~Renderer() {
+  scaled_.reset();
   if (frameTarget_) SDL_DestroyTexture(frameTarget_);
   for (auto& [id, u] : uploads_)
     if (u.texture) SDL_DestroyTexture(u.texture);
@@ -239,7 +243,7 @@ SDL_Texture* Renderer::uploadPart(Texture* texture, const Texture::PixelBox& par
     const uint8_t* corner = texture->pixels() + static_cast<size_t>(part.y) * texture->pitch() +
                             static_cast<size_t>(part.x) * 4;
     if (software_)
-      copySwizzled(u.texture, corner, texture->pitch(), part.w, part.h);
+      u.pixels = copySwizzled(u.texture, corner, texture->pitch(), part.w, part.h, u.pitch);
     else
       SDL_UpdateTexture(u.texture, nullptr, corner, texture->pitch());
     u.version = texture->version();
@@ -248,8 +252,30 @@ SDL_Texture* Renderer::uploadPart(Texture* texture, const Texture::PixelBox& par
   return u.texture;
 }
 
+bool Renderer::drawStretched(Texture* texture, const SDL_Rect& from, const SDL_FRect& at,
+                             Color4B tint, BlendMode blend) {
+  if (!scaled_ || !keepScaled_ || !texture || blend == BlendMode::None) return false;
+  const SDL_BlendMode mode = blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+  if (!scaled_->isStretchThenBlend(from, at, mode)) return false;
+  const uint64_t key = texture->id() * 2;
+  SDL_Texture* t = upload(texture);
+  if (!t) return false;
+  Upload& u = uploads_[key];
+  if (!u.pixels) return false;
+  if (!u.scaledBySdl) {
+    // SDL's first stretch of a picture marks it for good (its later copies blend through
+    // other blitters), so that one is SDL's, and every later one the same as SDL's again.
+    u.scaledBySdl = true;
+    return false;
+  }
+  const ScaledCopies::Source source{t, key, u.version, u.pixels, u.pitch, u.w, u.h};
+  scaled_->draw(source, from, at, SDL_Color{tint.r, tint.g, tint.b, tint.a}, mode, frame_);
+  return true;
+}
+
 void Renderer::endFrame() {
   ++frame_;
+  if (scaled_) scaled_->endFrame(frame_);
   for (auto it = uploads_.begin(); it != uploads_.end();) {
     if (it->second.lastFrame + kKeepFrames < frame_) {
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);

@@ -13,6 +13,8 @@
 #include "engine/render/FramePlacement.h"
 #include "engine/media/Texture.h"
 
+struct SDL_FRect;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -25,6 +27,7 @@ class Scene;
 namespace eng::render {
 
 class PictureNames;
+class ScaledCopies;
 
 class Renderer {
  public:
@@ -66,6 +69,13 @@ class Renderer {
   // unscaled software copies that leave the margins out anyway: a mostly transparent
   // full-screen layer then costs a fraction of the memory and of the upload.
   SDL_Texture* uploadOpaquePart(Texture* texture);
+  // A blended software copy of the texels `from` stretched onto the quad `at` (target pixels),
+  // drawn as SDL's own scaled copy would draw it but without its temporary per draw; false
+  // when it is left to SDL (nothing drawn then).
+  bool drawStretched(Texture* texture, const SDL_Rect& from, const SDL_FRect& at, Color4B tint,
+                     BlendMode blend);
+  // Scaled copies through SDL alone, for comparing the two.
+  void keepScaledCopies(bool on) { keepScaled_ = on; }
   // Forgets uploads not used for a number of frames (called once a frame by drawScene).
   void endFrame();
   size_t uploadedCount() const { return uploads_.size(); }
@@ -81,6 +91,12 @@ class Renderer {
     uint64_t version = 0;
     uint64_t lastFrame = 0;
     int w = 0, h = 0;
+    // A software upload's own pixels (ARGB8888), which scaled copies are stretched from.
+    void* pixels = nullptr;
+    int pitch = 0;
+    // Whether SDL has made a scaled copy of it: SDL then blends every later copy of the
+    // picture with other blitters, so the first scaled copy is always left to SDL.
+    bool scaledBySdl = false;
   };
   SDL_Texture* uploadPart(Texture* texture, const Texture::PixelBox& part, uint64_t key);
   void drawInto(Node* scene, const AffineTransform& view, Node* screen, Color4B clear);
@@ -98,6 +114,8 @@ class Renderer {
   std::vector<Scratch> scratch_;
   uint64_t frame_ = 0;
   std::unique_ptr<PictureNames> names_;  // made when the names are first shown
+  std::unique_ptr<ScaledCopies> scaled_;
+  bool keepScaled_ = true;
 };
 
 // The format software frames are drawn in (headless, phone, browser): ARGB8888, because SDL
