@@ -12,7 +12,10 @@
 //   of every run (the loading screen's is the launch's, held by the cold start);
 // - the cold start: from exec of a fresh process to its first frame drawn, on every core and
 //   on two (the median of several starts);
-// - the peak memory of the headless autoplay, on every core and on two.
+// - the peak memory of the headless autoplay, on every core and on two;
+// - the web page's frames a second on every screen: every qa script played through the page
+//   at real speed in headless chromium (bench/web_level_frames.mjs), skipped with a word when
+//   the web build or chromium is missing.
 //
 // The runs are child processes of this program (BUDGETS_JOBS at once, 4 by default), so one
 // figure's run cannot warm another's caches. CPU time is the thread's own, so other work on
@@ -215,14 +218,126 @@ struct Frames {
 struct Line {
   std::string figure, screen;
   double value, goal;
+  bool atLeast = false;  // a goal to reach (frames a second), not to stay under
 };
 
 void print(const Line& l) {
+  const bool ok = l.atLeast ? l.value >= l.goal : l.value <= l.goal;
   std::printf("%s %s %.*f %g %s\n", l.figure.c_str(), l.screen.c_str(), l.value < 10 ? 2 : 1, l.value,
-              l.goal, l.value <= l.goal ? "ok" : "over");
+              l.goal, ok ? "ok" : "over");
 }
 
-int parent(bool framesToo) {
+std::vector<std::string> qaScripts() {
+  std::vector<std::string> scripts;
+  for (const auto& e : fs::directory_iterator(player::findQaDir()))
+    if (e.path().extension() == ".txt") scripts.push_back(e.path().string());
+  std::sort(scripts.begin(), scripts.end());
+  return scripts;
+}
+
+// ---- the web page in a browser -----------------------------------------------------------------
+
+struct WebFrames {
+  std::vector<double> interval, busy;  // ms, one a frame shown
+  double seconds = 0;                  // browser time on the screen
+};
+
+// Every qa script through the page at real speed, BUDGETS_WEB_JOBS browsers at once (6 by
+// default; each page draws on one core), one web_fps line a screen. The frames a second are
+// the game frames the page showed over the time the browser spent on that screen; frame
+// intervals and the page's time a frame go to comment lines.
+void webLines(std::vector<Line>& lines, std::vector<std::string>& notes, const fs::path& tmp, bool& failed) {
+  const char* dir = std::getenv("WEB_BUILD_DIR");
+  const fs::path build = dir && *dir ? fs::path(dir) : fs::path(CORVALIS_SOURCE_DIR) / "build-web";
+  const fs::path site = build / "game" / "site", modules = build / "node" / "node_modules";
+  std::string missing;
+  if (!fs::exists(site / "corvalis.wasm"))
+    missing = "no web build in " + build.string() + " (scripts/web.sh --build-only)";
+  else if (!fs::exists(modules / "puppeteer-core"))
+    missing = "no browser driver in " + modules.string() + " (tests/web/build_page.sh installs it)";
+  else if (!fs::exists("/usr/bin/chromium"))
+    missing = "no /usr/bin/chromium (scripts/install-deps.sh installs it)";
+  else if (std::system("node --version >/dev/null 2>&1") != 0)
+    missing = "no node on the PATH";
+  if (!missing.empty()) {
+    notes.push_back("# web_fps skipped: " + missing);
+    std::fprintf(stderr, "budgets: web_fps skipped: %s\n", missing.c_str());
+    return;
+  }
+  setenv("NODE_PATH", modules.c_str(), 1);
+  std::string node = "/usr/bin/node";
+  if (!fs::exists(node)) node = "/usr/bin/nodejs";
+  const int jobs = std::getenv("BUDGETS_WEB_JOBS") ? std::max(1, std::atoi(std::getenv("BUDGETS_WEB_JOBS"))) : 6;
+  std::vector<std::string> scripts = qaScripts();
+  // The longest first (their size is near enough), so the last to finish are short.
+  std::stable_sort(scripts.begin(), scripts.end(),
+                   [](const std::string& a, const std::string& b) { return fs::file_size(a) > fs::file_size(b); });
+  std::vector<std::string> outs;
+  std::map<pid_t, size_t> running;
+  size_t next = 0;
+  while (next < scripts.size() || !running.empty()) {
+    while (next < scripts.size() && static_cast<int>(running.size()) < jobs) {
+      outs.push_back((tmp / ("web" + std::to_string(next))).string());
+      const int fd = open(outs.back().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      running[spawn({node, std::string(CORVALIS_SOURCE_DIR) + "/bench/web_level_frames.mjs", site.string(),
+                     scripts[next]}, false, fd)] = next;
+      close(fd);
+      ++next;
+    }
+    int st = 0;
+    pid_t pid = waitpid(-1, &st, 0);
+    if (pid < 0) break;
+    running.erase(pid);
+  }
+
+  std::map<std::string, WebFrames> byScreen;
+  std::vector<std::string> order;
+  for (size_t i = 0; i < outs.size(); ++i) {
+    std::istringstream in(readText(outs[i]));
+    std::string end = "no output";
+    for (std::string line; std::getline(in, line);) {
+      std::istringstream f(line);
+      std::string kind, screen;
+      f >> kind >> screen;
+      if (kind == "frame" || kind == "seconds") {
+        if (screen == "none") continue;
+        if (std::find(order.begin(), order.end(), screen) == order.end()) order.push_back(screen);
+        WebFrames& w = byScreen[screen];
+        double a = 0, b = 0;
+        if (kind == "frame" && f >> a >> b) {
+          w.interval.push_back(a);
+          w.busy.push_back(b);
+        } else if (kind == "seconds" && f >> a) {
+          w.seconds += a;
+        }
+      } else {
+        end = line;
+      }
+    }
+    if (end != "ok") {
+      // A run that went elsewhere at real speed still counts its frames up to there.
+      std::fprintf(stderr, "budgets: %s in the page: %s\n", scripts[i].c_str(), end.c_str());
+      if (end.rfind("stopped line ", 0) != 0) failed = true;
+    }
+  }
+  for (const std::string& s : order) {
+    const WebFrames& w = byScreen[s];
+    if (w.seconds <= 0 || w.interval.empty()) continue;
+    lines.push_back({"web_fps", s, double(w.interval.size()) / w.seconds, 58, true});
+    char buf[256];
+    std::snprintf(buf, sizeof buf,
+                  "# web %s: %zu frames in %.1f s, frame interval p50 %.1f p99 %.1f ms, page's time a frame "
+                  "p50 %.2f p99 %.2f ms",
+                  s.c_str(), w.interval.size(), w.seconds, percentile(w.interval, 0.5), percentile(w.interval, 0.99),
+                  percentile(w.busy, 0.5), percentile(w.busy, 0.99));
+    notes.push_back(buf);
+  }
+}
+
+enum class Part { all, startAndMemory, web };
+
+int parent(Part part) {
+  const bool framesToo = part == Part::all;
   const std::string me = self();
   const fs::path corvalis = fs::path(me).parent_path().parent_path() / "corvalis";
   const int jobs = std::getenv("BUDGETS_JOBS") ? std::max(1, std::atoi(std::getenv("BUDGETS_JOBS"))) : 4;
@@ -230,10 +345,24 @@ int parent(bool framesToo) {
   fs::create_directories(tmp);
   const auto started = std::chrono::steady_clock::now();
 
-  std::vector<std::string> scripts;
-  for (const auto& e : fs::directory_iterator(player::findQaDir()))
-    if (e.path().extension() == ".txt") scripts.push_back(e.path().string());
-  std::sort(scripts.begin(), scripts.end());
+  const std::vector<std::string> scripts = qaScripts();
+  std::vector<Line> lines;
+  std::vector<std::string> notes;
+  bool failed = false;
+  // The browser first, alone: its frames a second are wall clock and would feel our own runs.
+  if (part != Part::startAndMemory) webLines(lines, notes, tmp, failed);
+  if (part == Part::web) {
+    for (const Line& l : lines) print(l);
+    for (const std::string& n : notes) std::printf("%s\n", n.c_str());
+    double load[3] = {0, 0, 0};
+    getloadavg(load, 3);
+    std::printf("# web only, %.0f s; load average %.2f %.2f %.2f; %ld cores\n",
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), load[0], load[1],
+                load[2], sysconf(_SC_NPROCESSORS_ONLN));
+    std::error_code ec;
+    fs::remove_all(tmp, ec);
+    return failed ? 1 : 0;
+  }
 
   struct Config {
     std::string name;
@@ -316,7 +445,6 @@ int parent(bool framesToo) {
   std::map<std::string, std::map<std::string, Frames>> byConfig;
   std::vector<std::string> order;  // screens in the order they first appear
   std::map<std::string, Frames> all;
-  bool failed = false;
   for (const Run& r : runs) {
     // Under a banner the scripts' taps (design points of an unsquashed screen) can miss and an
     // expect then ends the run early: its frames up to there still count.
@@ -345,7 +473,6 @@ int parent(bool framesToo) {
     }
   }
 
-  std::vector<Line> lines;
   for (const char* phone : {"phone_720x1280", "phone_1080x1920"})
     for (const std::string& s : order)
       if (byConfig[phone].count(s)) {
@@ -370,6 +497,7 @@ int parent(bool framesToo) {
     if (r.what == "autoplay")
       lines.push_back({"peak_rss_autoplay_drawn_mb", r.config, r.maxRssKb / 1024.0, 64});
   for (const Line& l : lines) print(l);
+  for (const std::string& n : notes) std::printf("%s\n", n.c_str());
 
   double load[3] = {0, 0, 0};
   getloadavg(load, 3);
@@ -391,12 +519,13 @@ int main(int argc, char** argv) {
     return playChild(args[1], {float(w), float(h)}, std::atoi(args[3].c_str()), args[4]);
   }
   if (args.size() == 1 && args[0] == "--first-frame") return firstFrameChild();
-  if (args.size() == 1 && args[0] == "--start-and-memory") return parent(false);
+  if (args.size() == 1 && args[0] == "--start-and-memory") return parent(Part::startAndMemory);
+  if (args.size() == 1 && args[0] == "--web") return parent(Part::web);
   if (!args.empty()) {
     std::fprintf(stderr,
-                 "usage: budgets [--start-and-memory]   (runs every budget, or only the cold start's and\n"
-                 "       the memory's, and prints FIGURE SCREEN VALUE GOAL ok|over)\n");
+                 "usage: budgets [--start-and-memory | --web]   (runs every budget, or only the cold start's\n"
+                 "       and the memory's, or only the web page's, and prints FIGURE SCREEN VALUE GOAL ok|over)\n");
     return 2;
   }
-  return parent(true);
+  return parent(Part::all);
 }
