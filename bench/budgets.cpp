@@ -242,8 +242,9 @@ struct WebFrames {
   double seconds = 0;                  // browser time on the screen
 };
 
-// Every qa script through the page at real speed, BUDGETS_WEB_JOBS browsers at once (6 by
-// default; each page draws on one core), one web_fps line a screen. The frames a second are
+// Every qa script through the page at real speed, BUDGETS_WEB_JOBS browsers at once (all of
+// them by default, so the longest script sets the time; each page draws on one core), one
+// web_fps line a screen. The frames a second are
 // the game frames the page showed over the time the browser spent on that screen; frame
 // intervals and the page's time a frame go to comment lines.
 void webLines(std::vector<Line>& lines, std::vector<std::string>& notes, const fs::path& tmp, bool& failed) {
@@ -267,8 +268,9 @@ void webLines(std::vector<Line>& lines, std::vector<std::string>& notes, const f
   setenv("NODE_PATH", modules.c_str(), 1);
   std::string node = "/usr/bin/node";
   if (!fs::exists(node)) node = "/usr/bin/nodejs";
-  const int jobs = std::getenv("BUDGETS_WEB_JOBS") ? std::max(1, std::atoi(std::getenv("BUDGETS_WEB_JOBS"))) : 6;
   std::vector<std::string> scripts = qaScripts();
+  const int jobs = std::getenv("BUDGETS_WEB_JOBS") ? std::max(1, std::atoi(std::getenv("BUDGETS_WEB_JOBS")))
+                                                   : static_cast<int>(scripts.size());
   // The longest first (their size is near enough), so the last to finish are short.
   std::stable_sort(scripts.begin(), scripts.end(),
                    [](const std::string& a, const std::string& b) { return fs::file_size(a) > fs::file_size(b); });
