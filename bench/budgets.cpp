@@ -244,9 +244,8 @@ struct WebFrames {
 
 // Every qa script through the page at real speed, BUDGETS_WEB_JOBS browsers at once (all of
 // them by default, so the longest script sets the time; each page draws on one core), one
-// web_fps line a screen. The frames a second are
-// the game frames the page showed over the time the browser spent on that screen; frame
-// intervals and the page's time a frame go to comment lines.
+// web_fps line a screen: the game frames the page showed over the time the browser spent on
+// that screen. Frame intervals and the page's time a frame go to comment lines.
 void webLines(std::vector<Line>& lines, std::vector<std::string>& notes, const fs::path& tmp, bool& failed) {
   const char* dir = std::getenv("WEB_BUILD_DIR");
   const fs::path build = dir && *dir ? fs::path(dir) : fs::path(CORVALIS_SOURCE_DIR) / "build-web";
@@ -258,16 +257,14 @@ void webLines(std::vector<Line>& lines, std::vector<std::string>& notes, const f
     missing = "no browser driver in " + modules.string() + " (tests/web/build_page.sh installs it)";
   else if (!fs::exists("/usr/bin/chromium"))
     missing = "no /usr/bin/chromium (scripts/install-deps.sh installs it)";
-  else if (std::system("node --version >/dev/null 2>&1") != 0)
-    missing = "no node on the PATH";
+  const fs::path node = fs::exists("/usr/bin/node") ? "/usr/bin/node" : "/usr/bin/nodejs";
+  if (missing.empty() && !fs::exists(node)) missing = "no /usr/bin/node (Debian's nodejs)";
   if (!missing.empty()) {
     notes.push_back("# web_fps skipped: " + missing);
     std::fprintf(stderr, "budgets: web_fps skipped: %s\n", missing.c_str());
     return;
   }
   setenv("NODE_PATH", modules.c_str(), 1);
-  std::string node = "/usr/bin/node";
-  if (!fs::exists(node)) node = "/usr/bin/nodejs";
   std::vector<std::string> scripts = qaScripts();
   const int jobs = std::getenv("BUDGETS_WEB_JOBS") ? std::max(1, std::atoi(std::getenv("BUDGETS_WEB_JOBS")))
                                                    : static_cast<int>(scripts.size());
@@ -281,7 +278,7 @@ void webLines(std::vector<Line>& lines, std::vector<std::string>& notes, const f
     while (next < scripts.size() && static_cast<int>(running.size()) < jobs) {
       outs.push_back((tmp / ("web" + std::to_string(next))).string());
       const int fd = open(outs.back().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      running[spawn({node, std::string(CORVALIS_SOURCE_DIR) + "/bench/web_level_frames.mjs", site.string(),
+      running[spawn({node.string(), std::string(CORVALIS_SOURCE_DIR) + "/bench/web_level_frames.mjs", site.string(),
                      scripts[next]}, false, fd)] = next;
       close(fd);
       ++next;
