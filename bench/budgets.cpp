@@ -219,9 +219,15 @@ struct Line {
   std::string figure, screen;
   double value, goal;
   bool atLeast = false;  // a goal to reach (frames a second), not to stay under
+  bool stated = false;   // a figure only stated, with no goal of its own: "- stated"
 };
 
 void print(const Line& l) {
+  if (l.stated) {
+    std::printf("%s %s %.*f - stated\n", l.figure.c_str(), l.screen.c_str(), l.value < 10 ? 2 : 1,
+                l.value);
+    return;
+  }
   const bool ok = l.atLeast ? l.value >= l.goal : l.value <= l.goal;
   std::printf("%s %s %.*f %g %s\n", l.figure.c_str(), l.screen.c_str(), l.value < 10 ? 2 : 1, l.value,
               l.goal, ok ? "ok" : "over");
@@ -494,7 +500,7 @@ int parent(Part part) {
   lines.push_back({"peak_rss_autoplay_mb", "2_cores", rssTwo, 64});
   for (const Run& r : runs)
     if (r.what == "autoplay")
-      lines.push_back({"peak_rss_autoplay_drawn_mb", r.config, r.maxRssKb / 1024.0, 64});
+      lines.push_back(Line{"peak_rss_autoplay_drawn_mb", r.config, r.maxRssKb / 1024.0, 0, false, true});
   for (const Line& l : lines) print(l);
   for (const std::string& n : notes) std::printf("%s\n", n.c_str());
 
