@@ -21,7 +21,12 @@ bool PausingPopUp::takesBackKey() {
 bool PausingPopUp::addOverRunningScene(std::unique_ptr<PausingPopUp> popUp, int z) {
   Scene* scene = Director::get()->runningScene();
   if (!scene) return false;
-  scene->addChild(std::move(popUp), z);
+  // Into the screen's own layer where it has one, so a banner squashes the pop-up with the
+  // screen: beside it, its top would lie in the banner's band, under the banner.
+  Node* parent = scene;
+  for (Node* child : scene->children())
+    if (child->isScreenView()) parent = child;
+  parent->addChild(std::move(popUp), z);
   return true;
 }
 

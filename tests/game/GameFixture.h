@@ -69,6 +69,17 @@ class GameFixture : public ::testing::Test {
   void down(float x, float y) { runner().down({x, y}); }
   void move(float x, float y) { runner().move({x, y}); }
   void up() { runner().up(); }
+  // Carries the tool in hand onto its hint's end for a frame and lets go. A tool that works on
+  // contact leaves the hand's state there; a rubbing one fills the level's bar (`bar` reads it).
+  template <class Bar>
+  void expectWorksAtHintEnd(const Tool& tool, eng::Vec2 end, Bar bar) {
+    const double before = bar();
+    move(end.x, end.y);
+    frames(1);
+    EXPECT_TRUE(tool.state != tool.held || bar() > before)
+        << "nothing happens at the hint's end (" << end.x << ", " << end.y << ")";
+    up();
+  }
   void back() { runner().back(); }
   void tap(eng::Vec2 p) { tap(p.x, p.y); }
   // A tap on a node wherever it sits (inside a pop-up or a scrolled strip).

@@ -1,6 +1,7 @@
 // The grown-ups' gate: a child's mashing never gets through it, an adult's answer does, and it
 // stands before every more-games button, holding the screen under it still.
 #include <string>
+#include <vector>
 
 #include "GameFixture.h"
 #include "app/Globals.h"
@@ -198,6 +199,28 @@ TEST_F(ParentalGateTest, AGateTakenDownWithItsScreenLeavesTheNextOneWorking) {
   EXPECT_FALSE(PausingPopUp::takesBackKey());
   back();
   EXPECT_TRUE(shared::exitPopUpOpen);
+}
+
+// Under a banner the gate is squashed with the screen it opens over, so all of it, the cross
+// too, is below the banner's band, where the banner itself would cover it.
+TEST_F(ParentalGateTest, UnderABannerAllOfItIsBelowTheBand) {
+  for (int banner : {0, 90, 150}) {
+    player::SessionOptions o;
+    o.parentalGate = true;
+    o.bannerPx = banner;
+    boot(o);
+    show(TitleScreen::createScene());
+    wait(2);  // banner fitting squashes the screen within a second
+    ParentalGate::guard([] {});
+    ASSERT_NE(gate(), nullptr);
+    const float bandBottom = 1024.0f - static_cast<float>(banner);
+    std::vector<eng::Node*> parts{gate()->closeButton()};
+    for (int d = 1; d <= 9; ++d) parts.push_back(gate()->key(d));
+    for (eng::Node* n : parts) {
+      const eng::Vec2 top = n->convertToWorldSpace({0, n->contentSize().height});
+      EXPECT_LE(top.y, bandBottom + 0.5f) << "banner " << banner;
+    }
+  }
 }
 
 }  // namespace

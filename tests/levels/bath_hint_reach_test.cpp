@@ -35,14 +35,8 @@ TEST_F(Bath, EveryToolReachesItsTargetAtTheEndOfItsHint) {
     c.reach();
     const Tool& tool = c.of();
     const eng::Vec2 end = bath()->hintEnd(tool.hint);
-    const float before = bar();
     down(kSlotX, kSlotY);
     ASSERT_EQ(tool.state, tool.held);
-    move(end.x, end.y);
-    frames(1);
-    // A tool that works on contact leaves the hand's state; a rubbing one fills the bar.
-    EXPECT_TRUE(tool.state != tool.held || bar() > before)
-        << "nothing happens at the hint's end (" << end.x << ", " << end.y << ")";
-    up();
+    expectWorksAtHintEnd(tool, end, [&] { return bar(); });
   }
 }

@@ -552,15 +552,9 @@ TEST_F(CheckUp, EveryToolReachesItsTargetAtTheEndOfItsHint) {
     ASSERT_FALSE(HasFatalFailure());
     const Tool& tool = c.of();
     const eng::Vec2 end = level->hintEnd(tool.hint);
-    const float before = level->progressBar()->percentage();
     down(kSlot.x, kSlot.y);
     frames(1);
     ASSERT_EQ(tool.state, tool.held);
-    move(end.x, end.y);
-    frames(1);
-    // A tool that works on contact leaves the hand's state; a scanning one fills the bar.
-    EXPECT_TRUE(tool.state != tool.held || level->progressBar()->percentage() > before)
-        << "nothing happens at the hint's end (" << end.x << ", " << end.y << ")";
-    up();
+    expectWorksAtHintEnd(tool, end, [&] { return level->progressBar()->percentage(); });
   }
 }

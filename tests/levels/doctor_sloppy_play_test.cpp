@@ -214,14 +214,8 @@ TEST_F(Doctor, EveryToolReachesItsTargetAtTheEndOfItsHint) {
     const Tool& tool = c.of(doc());
     const eng::Vec2 home = tool.selfButton() ? tool.inHand->position() : tool.button->position();
     const eng::Vec2 end = doc()->hintEnd(tool.hint);
-    const float before = bar();
     down(home.x, home.y);
     ASSERT_EQ(tool.state, tool.held);
-    move(end.x, end.y);
-    frames(1);
-    // A tool that works on contact leaves the hand's state; a rubbing one fills the bar.
-    EXPECT_TRUE(tool.state != tool.held || bar() > before)
-        << "nothing happens at the hint's end (" << end.x << ", " << end.y << ")";
-    up();
+    expectWorksAtHintEnd(tool, end, [&] { return bar(); });
   }
 }

@@ -424,14 +424,8 @@ TEST_F(Spa, EveryToolReachesItsTargetAtTheEndOfItsHint) {
     ASSERT_FALSE(HasFatalFailure());
     const Tool& tool = toolOf(step);
     const eng::Vec2 end = spa->hintEnd(tool.hint);
-    const double before = bar();
     pickUp();
     ASSERT_EQ(tool.state, tool.held);
-    move(end.x, end.y);
-    frames(1);
-    // A tool that works on contact leaves the hand's state; a rubbing one fills the bar.
-    EXPECT_TRUE(tool.state != tool.held || bar() > before)
-        << "nothing happens at the hint's end (" << end.x << ", " << end.y << ")";
-    up();
+    expectWorksAtHintEnd(tool, end, [&] { return bar(); });
   }
 }
