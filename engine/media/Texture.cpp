@@ -15,6 +15,10 @@ namespace eng {
 namespace {
 std::atomic<uint64_t> g_nextId{1};
 
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+// A web page without threads frees them where they are let go.
+void freeSurface(SDL_Surface* s) { SDL_FreeSurface(s); }
+#else
 // Blocks this large come straight from the system and go back to it when freed (an unmap,
 // about a third of a millisecond a full-screen picture), and a screen change lets go of the
 // previous screen's pictures all in one frame. Their pixels are freed on a thread of their
@@ -79,6 +83,7 @@ void freeSurface(SDL_Surface* s) {
   }
   SDL_FreeSurface(s);
 }
+#endif
 
 SDL_Surface* toRGBA(SDL_Surface* s) {
   if (!s) return nullptr;
