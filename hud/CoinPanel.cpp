@@ -18,6 +18,7 @@
 #include "engine/media/Store.h"
 #include "screens/ExitPopUp.h"
 #include "screens/BetweenLevels.h"
+#include "screens/ScreenPictures.h"
 
 using namespace eng;
 
@@ -182,6 +183,9 @@ bool CoinPanel::onTouchBegan(const Touch& touch) {
   if (hits(menu_)) {
     pressButton(menu_, &CoinPanel::openLevelSelection);
   } else if (hits(next_)) {
+    // The press takes 0.4 s: time to decode the next screen's pictures, so that the frame
+    // that builds it does not decode them itself.
+    decodeAheadFor(BetweenLevels::kTraceName);
     pressButton(next_, &CoinPanel::openBetweenLevels);
   } else if (hits(moreGames_)) {
     // Not while the next button's press runs: the level is about to change.

@@ -5,11 +5,85 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace eng {
 namespace {
 std::atomic<uint64_t> g_nextId{1};
+
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+// A web page without threads frees them where they are let go.
+void freeSurface(SDL_Surface* s) { SDL_FreeSurface(s); }
+#else
+// Blocks this large come straight from the system and go back to it when freed (an unmap,
+// about a third of a millisecond a full-screen picture), and a screen change lets go of the
+// previous screen's pictures all in one frame. Their pixels are freed on a thread of their
+// own instead; the surface itself is freed where it was let go.
+constexpr size_t kFreedElsewhereBytes = 256u << 10;
+
+class PixelFreeing {
+ public:
+  static PixelFreeing& get() {
+    static PixelFreeing* freeing = new PixelFreeing();  // never destroyed: its thread runs on
+    return *freeing;
+  }
+  void add(void* pixels, bool simdAligned) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      queue_.push_back({pixels, simdAligned});
+    }
+    wake_.notify_one();
+  }
+
+ private:
+  struct Block {
+    void* pixels;
+    bool simdAligned;
+  };
+  PixelFreeing() {
+    std::thread([this] { work(); }).detach();
+  }
+  void work() {
+    for (;;) {
+      std::vector<Block> blocks;
+      {
+        std::unique_lock<std::mutex> lock(mutex_);
+        wake_.wait(lock, [this] { return !queue_.empty(); });
+        blocks.swap(queue_);
+      }
+      for (const Block& b : blocks) {
+        if (b.simdAligned)
+          SDL_SIMDFree(b.pixels);
+        else
+          SDL_free(b.pixels);
+      }
+    }
+  }
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::vector<Block> queue_;
+};
+
+void freeSurface(SDL_Surface* s) {
+  // Only pixels the surface owns outright: not a caller's (preallocated), not shared, not
+  // run-length encoded (SDL keeps those in another form).
+  if (s->refcount == 1 && s->pixels && !(s->flags & (SDL_PREALLOC | SDL_RLEACCEL | SDL_DONTFREE)) &&
+      static_cast<size_t>(s->pitch) * static_cast<size_t>(s->h) >= kFreedElsewhereBytes) {
+    void* pixels = s->pixels;
+    const bool simdAligned = (s->flags & SDL_SIMD_ALIGNED) != 0;
+    s->pixels = nullptr;
+    s->flags |= SDL_PREALLOC;  // SDL_FreeSurface then leaves the pixels alone
+    SDL_FreeSurface(s);
+    PixelFreeing::get().add(pixels, simdAligned);
+    return;
+  }
+  SDL_FreeSurface(s);
+}
+#endif
 
 SDL_Surface* toRGBA(SDL_Surface* s) {
   if (!s) return nullptr;
@@ -77,7 +151,7 @@ Texture::PixelBox Texture::opaqueBoxOf(const SDL_Surface* surface) {
 }
 
 Texture::~Texture() {
-  if (surface_) SDL_FreeSurface(surface_);
+  if (surface_) freeSurface(surface_);
 }
 
 std::shared_ptr<Texture> Texture::decodedLater(
