@@ -76,6 +76,33 @@ class Sleeping : public GameFixture {
     EXPECT_EQ(level()->blanketState(), SleepingLevel::kTuckedIn);
     return now() - kFrame;
   }
+  // The three tools the tray brings, each with the play that puts it in the tray.
+  struct TrayTool {
+    const char* name;
+    std::function<void()> before;
+    std::function<const Tool&()> get;
+  };
+  std::vector<TrayTool> trayTools() {
+    return {
+        {"pacifier", [this] { start(); }, [this]() -> const Tool& { return level()->pacifierTool(); }},
+        {"milk",
+         [this] {
+           start();
+           givePacifier();
+           playWithToys();
+         },
+         [this]() -> const Tool& { return level()->milkTool(); }},
+        {"clean diaper",
+         [this] {
+           start();
+           givePacifier();
+           playWithToys();
+           giveMilk();
+           takeOffDirtyDiaper();
+         },
+         [this]() -> const Tool& { return level()->diaperTool(); }},
+    };
+  }
 };
 
 TEST_F(Sleeping, TheSolutionScriptPlaysFromLaunchToTheNextButtonAndTheChainGoesOn) {
@@ -395,49 +422,31 @@ TEST_F(Sleeping, SloppyPlayStillReachesTheNight) {
 }
 
 TEST_F(Sleeping, EveryToolLetGoAwayFromItsRingGoesHomeAndItsHintComesBack) {
+  // In the tray's order: where each waits when let go, what it is ready as again, its ring.
   struct Case {
-    const char* tool;
-    std::function<void()> before;
-    std::function<const Tool&()> get;
     int parking, restored;
     eng::Vec2 hintTo;
   };
-  const std::vector<Case> cases = {
-      {"pacifier", [this] { start(); }, [this]() -> const Tool& { return level()->pacifierTool(); },
-       100, 0, kMouth},
-      {"milk",
-       [this] {
-         start();
-         givePacifier();
-         playWithToys();
-       },
-       [this]() -> const Tool& { return level()->milkTool(); }, 100, 0, kMouth},
-      {"clean diaper",
-       [this] {
-         start();
-         givePacifier();
-         playWithToys();
-         giveMilk();
-         takeOffDirtyDiaper();
-       },
-       [this]() -> const Tool& { return level()->diaperTool(); }, DiaperSwap::kParked,
-       DiaperSwap::kReady, kDirty},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.tool);
+  const Case expected[] = {{100, 0, kMouth}, {100, 0, kMouth},
+                           {DiaperSwap::kParked, DiaperSwap::kReady, kDirty}};
+  const std::vector<TrayTool> tools = trayTools();
+  for (size_t i = 0; i < tools.size(); ++i) {
+    const TrayTool& tool = tools[i];
+    const Case& c = expected[i];
+    SCOPED_TRACE(tool.name);
     boot();
-    c.before();
+    tool.before();
     clearTrace();
-    ASSERT_EQ(c.get().parking, c.parking);
-    ASSERT_EQ(c.get().ready, c.restored);
-    const eng::Vec2 home = letGoAway(c.get(), kSlot, kAway);
+    ASSERT_EQ(tool.get().parking, c.parking);
+    ASSERT_EQ(tool.get().ready, c.restored);
+    const eng::Vec2 home = letGoAway(tool.get(), kSlot, kAway);
     const double t = now();
     EXPECT_FALSE(level()->hintHand()->isVisible());  // gone with the pick-up until it is home
     EXPECT_EQ(count("general_tools_back.mp3"), 1);
     waitUntil(t + 0.5 - 2 * kFrame);
-    EXPECT_EQ(c.get().state, c.parking);
+    EXPECT_EQ(tool.get().state, c.parking);
     waitUntil(t + 0.5 + 2 * kFrame);
-    expectBackHome(c.get(), home);
+    expectBackHome(tool.get(), home);
     EXPECT_TRUE(near(home, kSlot));
     EXPECT_FALSE(level()->blankTraySlot()->isVisible());
     // The hint runs again from the tray to the tool's ring.
@@ -470,32 +479,8 @@ TEST_F(Sleeping, TheNightWaitsUnderTheExitPopUpAndGoesOnAfterNo) {
 // Each tool held where the level's own hint ends reaches its ring there: the pacifier and the
 // milk the mouth, the clean diaper the dirty one's place.
 TEST_F(Sleeping, EveryToolReachesItsTargetAtTheEndOfItsHint) {
-  struct Case {
-    const char* tool;
-    std::function<void()> before;
-    std::function<const Tool&()> get;
-  };
-  const std::vector<Case> cases = {
-      {"pacifier", [this] { start(); }, [this]() -> const Tool& { return level()->pacifierTool(); }},
-      {"milk",
-       [this] {
-         start();
-         givePacifier();
-         playWithToys();
-       },
-       [this]() -> const Tool& { return level()->milkTool(); }},
-      {"clean diaper",
-       [this] {
-         start();
-         givePacifier();
-         playWithToys();
-         giveMilk();
-         takeOffDirtyDiaper();
-       },
-       [this]() -> const Tool& { return level()->diaperTool(); }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.tool);
+  for (const TrayTool& c : trayTools()) {
+    SCOPED_TRACE(c.name);
     boot();
     c.before();
     if (HasFatalFailure()) return;
