@@ -6,22 +6,15 @@
 // the browser driver are there (scripts/web.sh --build-only and one run of the browser tests).
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "WebPageRun.h"
+
 namespace {
 
-std::string webBuild() {
-  const char* dir = std::getenv("WEB_BUILD_DIR");
-  return dir && *dir ? dir : std::string(CORVALIS_SOURCE_DIR) + "/build-web";
-}
-
-double field(const std::string& json, const std::string& name) {
-  const auto at = json.find("\"" + name + "\":");
-  return at == std::string::npos ? 0 : std::atof(json.c_str() + at + name.size() + 3);
-}
+using bench::field;
+using bench::webBuild;
 
 void BM_WebFirstFrame(benchmark::State& state, const char* how) {
   const std::string build = webBuild();
@@ -36,12 +29,7 @@ void BM_WebFirstFrame(benchmark::State& state, const char* how) {
                               "/bench/web_first_frame.mjs' '" + build + "/game/site' " + how +
                               " 3 2>/dev/null";
   for (auto _ : state) {
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-      char buf[4096];
-      while (std::fgets(buf, sizeof buf, p)) out += buf;
-      if (pclose(p) != 0) out.clear();
-    }
+    const std::string out = bench::runForOutput(command);
     if (out.find("\"firstFrameMs\"") == std::string::npos) {
       state.SkipWithError("chromium did not run the page");
       return;

@@ -5,22 +5,15 @@
 // (scripts/web.sh --build-only, or one run of the browser test).
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "WebPageRun.h"
+
 namespace {
 
-std::string webBuild() {
-  const char* dir = std::getenv("WEB_BUILD_DIR");
-  return dir && *dir ? dir : std::string(CORVALIS_SOURCE_DIR) + "/build-web";
-}
-
-double field(const std::string& json, const std::string& name) {
-  const auto at = json.find("\"" + name + "\":");
-  return at == std::string::npos ? 0 : std::atof(json.c_str() + at + name.size() + 3);
-}
+using bench::field;
+using bench::webBuild;
 
 void BM_WebPageAtRealSpeed(benchmark::State& state, int width, int height, double scale) {
   const std::string build = webBuild();
@@ -34,12 +27,7 @@ void BM_WebPageAtRealSpeed(benchmark::State& state, int width, int height, doubl
                               "/game/site' " + std::to_string(width) + " " +
                               std::to_string(height) + " " + std::to_string(scale) + " 10";
   for (auto _ : state) {
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-      char buf[512];
-      while (std::fgets(buf, sizeof buf, p)) out += buf;
-      if (pclose(p) != 0) out.clear();
-    }
+    const std::string out = bench::runForOutput(command);
     if (out.find("\"fps\"") == std::string::npos) {
       state.SkipWithError("chromium did not run the page");
       return;
