@@ -31,6 +31,14 @@ namespace {
 constexpr int kPersonBannerPx = 90;
 // After a long stall (a hidden tab, a debugger) the game goes on rather than racing to catch up.
 constexpr int kMostFramesATick = 4;
+// A game frame is run once this much of it at most is still to come. The browser's frames
+// come on the display's beat, 1/60 s apart on most screens, but the times it gives them are
+// rounded (to 0.1 ms in Chromium, to 1 ms in some browsers) and a little late or early: with
+// the clock started on a browser frame, the time owed hovers just around a whole game frame,
+// and a frame that came 0.05 ms "early" ran nothing and the next ran two, one frame shown in
+// two, for seconds on end. Running a frame that little early keeps the game in step with the
+// display; over time it still runs exactly as many frames as the clock says.
+constexpr double kEarlyPartOfAFrame = 0.25;
 }  // namespace
 
 int WebPage::storeWrites() const { return storeWrites_ + eng::Store::get()->quietWrites(); }
@@ -95,7 +103,7 @@ void WebPage::tick(double seconds) {
   const double frame = eng::Director::get()->animationInterval();
   owed_ = std::min(owed_ + std::max(0.0, seconds), kMostFramesATick * frame);
   int ran = 0;
-  while (owed_ + 1e-9 >= frame && ran < kMostFramesATick) {
+  while (owed_ + kEarlyPartOfAFrame * frame >= frame && ran < kMostFramesATick) {
     owed_ -= frame;
     ++ran;
     if (!step()) break;
