@@ -137,15 +137,16 @@ void PictureDecoding::publish(Result r) {
   done_.notify_all();
 }
 
-void PictureDecoding::run() {
+bool PictureDecoding::run() {
   std::shared_ptr<const std::string> bytes;
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (state_ != State::Queued) return;
+    if (state_ != State::Queued) return false;
     state_ = State::Running;
     bytes = bytes_;
   }
   publish(decode(*bytes));
+  return true;
 }
 
 bool PictureDecoding::finish(SDL_Surface** surface, Texture::PixelBox* opaque, std::string* why) {
@@ -166,15 +167,40 @@ bool PictureDecoding::finish(SDL_Surface** surface, Texture::PixelBox* opaque, s
   return *surface != nullptr;
 }
 
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+namespace {
+// A web page without threads: pictures wait here, oldest first, for the page's spare time or
+// for the first who needs their pixels, whichever comes first. Only weak holds: a picture let
+// go before its turn is simply skipped.
+std::deque<std::weak_ptr<PictureDecoding>>& waiting() {
+  static std::deque<std::weak_ptr<PictureDecoding>> pictures;
+  return pictures;
+}
+}  // namespace
+
 std::shared_ptr<PictureDecoding> decodeInBackground(std::string bytes) {
   auto job = std::make_shared<PictureDecoding>(std::move(bytes));
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-  // A web page without threads: the picture is decoded by the first who needs its pixels,
-  // at the same point of the game as ever.
-#else
-  DecodeThreads::get().add(job);
-#endif
+  waiting().push_back(job);
   return job;
 }
+
+bool decodeOneWaitingPicture() {
+  // Most of them were asked for at once and decoded by the end of that frame: passed over.
+  while (!waiting().empty()) {
+    std::shared_ptr<PictureDecoding> job = waiting().front().lock();
+    waiting().pop_front();
+    if (job && job->run()) return true;
+  }
+  return false;
+}
+#else
+std::shared_ptr<PictureDecoding> decodeInBackground(std::string bytes) {
+  auto job = std::make_shared<PictureDecoding>(std::move(bytes));
+  DecodeThreads::get().add(job);
+  return job;
+}
+
+bool decodeOneWaitingPicture() { return false; }
+#endif
 
 }  // namespace eng

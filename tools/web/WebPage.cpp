@@ -13,6 +13,7 @@
 #include "engine/media/Assets.h"
 #include "engine/media/Store.h"
 #include "engine/media/Audio.h"
+#include "engine/media/PictureDecoding.h"
 #include "screens/LoadingScreen.h"
 #include "screens/PausingPopUp.h"
 #include "screens/TitleScreen.h"
@@ -39,6 +40,10 @@ constexpr int kMostFramesATick = 4;
 // two, for seconds on end. Running a frame that little early keeps the game in step with the
 // display; over time it still runs exactly as many frames as the clock says.
 constexpr double kEarlyPartOfAFrame = 0.25;
+// A frame whose own work took less than this has room for one picture decoded ahead (a
+// full-screen one takes a few milliseconds here), so the frame that builds its screen finds
+// it ready instead of decoding them all at once.
+constexpr double kSpareTimeBeforeMs = 8;
 }  // namespace
 
 int WebPage::storeWrites() const { return storeWrites_ + eng::Store::get()->quietWrites(); }
@@ -100,6 +105,7 @@ bool WebPage::step() {
 
 void WebPage::tick(double seconds) {
   if (options_.stepped || isHidden_ || hasEnded()) return;
+  const double began = emscripten_get_now();
   const double frame = eng::Director::get()->animationInterval();
   owed_ = std::min(owed_ + std::max(0.0, seconds), kMostFramesATick * frame);
   int ran = 0;
@@ -109,12 +115,16 @@ void WebPage::tick(double seconds) {
     if (!step()) break;
   }
   if (ran > 0) draw();
+  if (emscripten_get_now() - began < kSpareTimeBeforeMs) eng::decodeOneWaitingPicture();
 }
 
 bool WebPage::frames(int n) {
   for (int i = 0; i < n; ++i)
     if (!step()) break;
   draw();
+  // A test's frames take the same way as a person's: its pictures ahead are decoded between
+  // them, one at a time, and must change nothing it sees.
+  eng::decodeOneWaitingPicture();
   return !hasEnded();
 }
 
