@@ -2,8 +2,6 @@
 
 #include <emscripten.h>
 
-#include <algorithm>
-
 #include "app/Pexora.h"
 #include "engine/backends/web/WebAudio.h"
 #include "engine/base/Trace.h"
@@ -30,16 +28,6 @@ namespace web {
 namespace {
 // A person playing sees the banner the window shows; a test meets the headless answers.
 constexpr int kPersonBannerPx = 90;
-// After a long stall (a hidden tab, a debugger) the game goes on rather than racing to catch up.
-constexpr int kMostFramesATick = 4;
-// A game frame is run once this much of it at most is still to come. The browser's frames
-// come on the display's beat, 1/60 s apart on most screens, but the times it gives them are
-// rounded (to 0.1 ms in Chromium, to 1 ms in some browsers) and a little late or early: with
-// the clock started on a browser frame, the time owed hovers just around a whole game frame,
-// and a frame that came 0.05 ms "early" ran nothing and the next ran two, one frame shown in
-// two, for seconds on end. Running a frame that little early keeps the game in step with the
-// display; over time it still runs exactly as many frames as the clock says.
-constexpr double kEarlyPartOfAFrame = 0.25;
 // A frame whose own work took less than this has room for one picture decoded ahead (a
 // full-screen one takes a few milliseconds here), so the frame that builds its screen finds
 // it ready instead of decoding them all at once.
@@ -106,15 +94,10 @@ bool WebPage::step() {
 void WebPage::tick(double seconds) {
   if (options_.stepped || isHidden_ || hasEnded()) return;
   const double began = emscripten_get_now();
-  const double frame = eng::Director::get()->animationInterval();
-  owed_ = std::min(owed_ + std::max(0.0, seconds), kMostFramesATick * frame);
-  int ran = 0;
-  while (owed_ + kEarlyPartOfAFrame * frame >= frame && ran < kMostFramesATick) {
-    owed_ -= frame;
-    ++ran;
+  const int due = clock_.framesDue(seconds, eng::Director::get()->animationInterval());
+  for (int i = 0; i < due; ++i)
     if (!step()) break;
-  }
-  if (ran > 0) draw();
+  if (due > 0) draw();
   if (emscripten_get_now() - began < kSpareTimeBeforeMs) eng::decodeOneWaitingPicture();
 }
 
@@ -183,7 +166,7 @@ bool WebPage::backIsTheGames() const {
 void WebPage::hidden(bool isHidden) {
   if (isHidden == isHidden_) return;
   isHidden_ = isHidden;
-  owed_ = 0;
+  clock_.reset();
   if (isHidden) session_->host().enterBackground();
   else session_->host().enterForeground();
 }
