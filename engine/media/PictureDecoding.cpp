@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/media/WaitingPictures.h"
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -169,30 +171,21 @@ bool PictureDecoding::finish(SDL_Surface** surface, Texture::PixelBox* opaque, s
 
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
 namespace {
-// A web page without threads: pictures wait here, oldest first, for the page's spare time or
-// for the first who needs their pixels, whichever comes first. Only weak holds: a picture let
-// go before its turn is simply skipped.
-std::deque<std::weak_ptr<PictureDecoding>>& waiting() {
-  static std::deque<std::weak_ptr<PictureDecoding>> pictures;
+// A web page without threads: pictures wait for the page's spare time or for the first who
+// needs their pixels, whichever comes first.
+WaitingPictures& waiting() {
+  static WaitingPictures pictures;
   return pictures;
 }
 }  // namespace
 
 std::shared_ptr<PictureDecoding> decodeInBackground(std::string bytes) {
   auto job = std::make_shared<PictureDecoding>(std::move(bytes));
-  waiting().push_back(job);
+  waiting().add(job);
   return job;
 }
 
-bool decodeOneWaitingPicture() {
-  // Most of them were asked for at once and decoded by the end of that frame: passed over.
-  while (!waiting().empty()) {
-    std::shared_ptr<PictureDecoding> job = waiting().front().lock();
-    waiting().pop_front();
-    if (job && job->run()) return true;
-  }
-  return false;
-}
+bool decodeOneWaitingPicture() { return waiting().decodeOne(); }
 #else
 std::shared_ptr<PictureDecoding> decodeInBackground(std::string bytes) {
   auto job = std::make_shared<PictureDecoding>(std::move(bytes));
