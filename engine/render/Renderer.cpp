@@ -218,7 +218,7 @@ SDL_Texture* Renderer::uploadOpaquePart(Texture* texture) {
 }
 
 SDL_Texture* Renderer::uploadPart(Texture* texture, const Texture::PixelBox& part, uint64_t key) {
-  if (!texture->surface() || part.w <= 0 || part.h <= 0) return nullptr;
+  if (!texture->hasPixels() || part.w <= 0 || part.h <= 0) return nullptr;
   Upload& u = uploads_[key];
   if (u.texture && (u.w != part.w || u.h != part.h)) {
     SDL_DestroyTexture(u.texture);
@@ -240,12 +240,15 @@ SDL_Texture* Renderer::uploadPart(Texture* texture, const Texture::PixelBox& par
     u.version = 0;
   }
   if (u.version != texture->version()) {
-    const uint8_t* corner = texture->pixels() + static_cast<size_t>(part.y) * texture->pitch() +
-                            static_cast<size_t>(part.x) * 4;
+    // The opaque part is read from the pixels as a file stored them; only a whole upload
+    // (a scaled or turned draw) widens a picture stored as its box.
+    int pitch = 0;
+    const uint8_t* corner = texture->partPixels(part, &pitch);
+    if (!corner) return nullptr;
     if (software_)
-      u.pixels = copySwizzled(u.texture, corner, texture->pitch(), part.w, part.h, u.pitch);
+      u.pixels = copySwizzled(u.texture, corner, pitch, part.w, part.h, u.pitch);
     else
-      SDL_UpdateTexture(u.texture, nullptr, corner, texture->pitch());
+      SDL_UpdateTexture(u.texture, nullptr, corner, pitch);
     u.version = texture->version();
   }
   u.lastFrame = frame_;
