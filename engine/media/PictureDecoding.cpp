@@ -116,7 +116,10 @@ PictureDecoding::Result PictureDecoding::decode(const std::string& bytes) {
     s = c;
     if (!s) r.why = "unconvertible picture";
   }
-  if (s) r.opaque = Texture::opaqueBoxOf(s);
+  if (s) {
+    r.opaque = Texture::opaqueBoxOf(s);
+    r.solid = Texture::isSolid(s, r.opaque);
+  }
   r.surface = s;
   return r;
 }
@@ -127,6 +130,7 @@ void PictureDecoding::publish(Result r) {
     if (state_ != State::Done) {
       surface_ = r.surface;
       opaque_ = r.opaque;
+      solid_ = r.solid;
       why_ = std::move(r.why);
       state_ = State::Done;
       bytes_.reset();
@@ -148,7 +152,7 @@ void PictureDecoding::run() {
   publish(decode(*bytes));
 }
 
-bool PictureDecoding::finish(SDL_Surface** surface, Texture::PixelBox* opaque, std::string* why) {
+bool PictureDecoding::finish(SDL_Surface** surface, Texture::PixelBox* opaque, bool* solid, std::string* why) {
   run();  // no thread has started on it: do it here rather than wait behind the queue
   std::unique_lock<std::mutex> lock(mutex_);
   // A decoding thread has it: give it a moment (most are done by then), then do it here too.
@@ -161,6 +165,7 @@ bool PictureDecoding::finish(SDL_Surface** surface, Texture::PixelBox* opaque, s
   done_.wait(lock, [this] { return state_ == State::Done; });
   if (why) *why = why_;
   if (opaque) *opaque = opaque_;
+  if (solid) *solid = solid_;
   *surface = surface_;
   surface_ = nullptr;
   return *surface != nullptr;

@@ -29,8 +29,9 @@ class PictureDecoding {
   // (niced), and a busy device may keep it off its core: the caller then waits a moment at
   // most and decodes the same bytes itself, the first result taken (they are the same), so
   // a frame never waits on a thread below it. Then true with the RGBA32 surface handed over
-  // (null after the first take) and the box of its opaque pixels, or false with the reason.
-  bool finish(SDL_Surface** surface, Texture::PixelBox* opaque, std::string* why);
+  // (null after the first take), the box of its opaque pixels and whether every pixel is
+  // fully opaque, or false with the reason.
+  bool finish(SDL_Surface** surface, Texture::PixelBox* opaque, bool* solid, std::string* why);
   // The work itself: a thread or the first waiter calls it, once.
   void run();
 
@@ -38,6 +39,7 @@ class PictureDecoding {
   struct Result {
     SDL_Surface* surface = nullptr;
     Texture::PixelBox opaque;
+    bool solid = false;
     std::string why;
   };
   static Result decode(const std::string& bytes);
@@ -50,6 +52,7 @@ class PictureDecoding {
   std::shared_ptr<const std::string> bytes_;  // shared by whoever decodes them; let go when done
   SDL_Surface* surface_ = nullptr;
   Texture::PixelBox opaque_;
+  bool solid_ = false;
   std::string why_;
 };
 

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <bit>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
@@ -129,7 +130,26 @@ Texture::PixelBox movedBy(Texture::PixelBox box, const Texture::PixelBox& by) {
 
 void Texture::findOpaqueBounds() const {
   settle();
-  if (surface_ && width_ > 0 && height_ > 0) opaque_ = movedBy(opaqueBoxOf(surface_), stored_);
+  if (!surface_ || width_ <= 0 || height_ <= 0) return;
+  opaque_ = movedBy(opaqueBoxOf(surface_), stored_);
+  solid_ = opaque_ == PixelBox{0, 0, width_, height_} && isSolid(surface_, {0, 0, surface_->w, surface_->h});
+}
+
+bool Texture::isSolid(const SDL_Surface* surface, const PixelBox& opaque) {
+  if (opaque != PixelBox{0, 0, surface->w, surface->h}) return false;
+  // A row at a time, all of its pixels together (bytes R, G, B, A: alpha is a word's top byte).
+  static_assert(std::endian::native == std::endian::little, "pixels are read as little-endian words");
+  for (int y = 0; y < surface->h; ++y) {
+    const uint8_t* row = static_cast<const uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch;
+    uint32_t all = 0xFFFFFFFFu;
+    for (int x = 0; x < surface->w; ++x) {
+      uint32_t p;
+      std::memcpy(&p, row + x * 4, 4);
+      all &= p;
+    }
+    if ((all >> 24) != 0xFFu) return false;
+  }
+  return true;
 }
 
 Texture::PixelBox Texture::opaqueBoxOf(const SDL_Surface* surface) {
@@ -188,7 +208,8 @@ void Texture::finishDecoding() const {
   SDL_Surface* s = nullptr;
   std::string why;
   PixelBox box;
-  if (decoding->finish(&s, &box, &why) && (s->w != stored_.w || s->h != stored_.h)) {
+  bool solid = false;
+  if (decoding->finish(&s, &box, &solid, &why) && (s->w != stored_.w || s->h != stored_.h)) {
     SDL_FreeSurface(s);
     s = nullptr;
     why = "the picture is not the size its header says";
@@ -196,6 +217,7 @@ void Texture::finishDecoding() const {
   if (s) {
     surface_ = s;
     opaque_ = movedBy(box, stored_);
+    solid_ = solid && stored_ == PixelBox{0, 0, width_, height_};
     return;
   }
   stored_ = {0, 0, width_, height_};

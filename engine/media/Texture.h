@@ -92,6 +92,7 @@ class Texture {
     settle();
     widen();
     ++version_;
+    solid_ = false;
     opaque_ = {0, 0, width_, height_};
   }
 
@@ -105,6 +106,14 @@ class Texture {
   void findOpaqueBounds() const;
   // The same box for a surface of straight RGBA32 pixels.
   static PixelBox opaqueBoxOf(const SDL_Surface* surface);
+  // Whether every pixel of the picture is fully opaque, as far as known: found with the
+  // opaque bounds of a picture read from a file; false for one painted into since.
+  bool isSolid() const {
+    settle();
+    return solid_;
+  }
+  // The same for a surface whose opaque box is `opaque`.
+  static bool isSolid(const SDL_Surface* surface, const PixelBox& opaque);
 
  private:
   void finishDecoding() const;
@@ -123,6 +132,7 @@ class Texture {
   mutable PixelBox opaque_;
   // Where the surface's pixels sit in the picture: the whole, or the box a file stored.
   mutable PixelBox stored_;
+  mutable bool solid_ = false;
 };
 
 // A new RGBA32 surface of the given size painted with the magenta and white checker board

@@ -111,27 +111,54 @@ void Renderer::drawInto(Node* scene, const AffineTransform& view, Node* screen, 
   ctx.renderer = this;
   ctx.sdl = sdl_;
   ctx.view = view;
-  if (!screen) {
-    drawTree(ctx, scene, true);
-  } else {
-    // The layer, now at full size, fills the frame as it would the whole screen; what lies
-    // beside it keeps its place on the output through the view's inverse squash.
-    const AffineTransform full{1, 0, 0, -1, 0, view.ty};
-    for (Node* n : drawnInOrder(scene, true)) {
-      bool inScreen = false;
-      for (const Node* p = n; p && !inScreen; p = p->parent()) inScreen = p == screen;
-      ctx.view = inScreen ? full : view;
-      n->draw(ctx, n->nodeToWorldTransform(), opacityShown(n));
+  // The layer, now at full size, fills the frame as it would the whole screen; what lies
+  // beside it keeps its place on the output through the view's inverse squash.
+  const AffineTransform full{1, 0, 0, -1, 0, view.ty};
+  const auto viewOf = [&](const Node* n) {
+    for (const Node* p = n; screen && p; p = p->parent())
+      if (p == screen) return full;
+    return view;
+  };
+  const std::vector<Node*> nodes = drawnInOrder(scene, true);
+  // A solid picture over the whole frame (a black screen before the story starts) hides
+  // everything drawn before it.
+  size_t covered = 0;
+  if (software_ && leaveOutCovered_) {
+    const Size target = targetSize();
+    for (size_t i = nodes.size(); i-- > 0 && covered == 0;) {
+      const Node* n = nodes[i];
+      if (n->coversTarget(viewOf(n) * n->nodeToWorldTransform(), opacityShown(n), target)) covered = i;
     }
-    ctx.view = view;
-    screen->setScale(sx, sy);
   }
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    Node* n = nodes[i];
+    ctx.view = viewOf(n);
+    ctx.underCover = i < covered;
+    n->draw(ctx, n->nodeToWorldTransform(), opacityShown(n));
+  }
+  ctx.view = view;
+  ctx.underCover = false;
+  if (screen) screen->setScale(sx, sy);
   // The names go over the finished picture, each at its node's place in the world as it
   // stands (the layer squashed again, seen through the view).
   if (pictureNamesShown()) {
     if (!names_) names_ = std::make_unique<PictureNames>();
     names_->draw(ctx, scene);
   }
+}
+
+Size Renderer::targetSize() const {
+  int w = 0, h = 0;
+  if (SDL_Texture* t = SDL_GetRenderTarget(sdl_))
+    SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+  else
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+bool Renderer::scaledBySdl(const Texture* texture) const {
+  auto it = uploads_.find(texture->id() * 2);
+  return it != uploads_.end() && it->second.scaledBySdl;
 }
 
 void Renderer::drawFrame(Node* scene, const FramePlacement& frame, Color4B clear) {
