@@ -179,6 +179,12 @@ class Node {
   virtual void draw(DrawContext& ctx, const AffineTransform& toWorld, uint8_t opacity) {}
   // Clipping nodes and the like draw their subtree themselves.
   virtual bool drawsOwnChildren() const { return false; }
+  // Whether draw() would leave every pixel of a target of the given size fully opaque in
+  // colours of its own, whatever was drawn there before (toTarget: node space to the target's
+  // pixels). The renderer then leaves out what lies under it.
+  virtual bool coversTarget(const AffineTransform& toTarget, uint8_t opacity, Size target) const {
+    return false;
+  }
 
   // Every node of the subtree in drawing order (global order first, then tree order),
   // visible or not. Input uses it for priority; renderers use it to draw.

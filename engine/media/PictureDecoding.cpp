@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include <pthread.h>
+
 #include "engine/media/WaitingPictures.h"
 
 #ifdef __GLIBC__
@@ -22,8 +24,26 @@
 namespace eng {
 namespace {
 
-// How long a frame waits for a decoding thread before it decodes the picture itself.
+// How long a frame waits for a decoding thread at a time before it looks whether that thread
+// ran meanwhile; the least CPU time it must have had in that time to be waited for again.
 constexpr std::chrono::milliseconds kPatience{1};
+constexpr double kWorkingShare = 0.5;
+
+// The CPU time a thread has had, in seconds; nothing when it cannot be read.
+std::optional<double> cpuSeconds(const std::optional<clockid_t>& clock) {
+  timespec t{};
+  if (!clock || clock_gettime(*clock, &t) != 0) return std::nullopt;
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// This thread's CPU clock, where threads have one.
+std::optional<clockid_t> ownCpuClock() {
+#if defined(__linux__)
+  clockid_t clock;
+  if (pthread_getcpuclockid(pthread_self(), &clock) == 0) return clock;
+#endif
+  return std::nullopt;
+}
 
 #ifdef __GLIBC__
 constexpr int kHeaps = 2;  // the frame thread's and one the decoding threads share
@@ -118,7 +138,10 @@ PictureDecoding::Result PictureDecoding::decode(const std::string& bytes) {
     s = c;
     if (!s) r.why = "unconvertible picture";
   }
-  if (s) r.opaque = Texture::opaqueBoxOf(s);
+  if (s) {
+    r.opaque = Texture::opaqueBoxOf(s);
+    r.solid = Texture::isSolid(s, r.opaque);
+  }
   r.surface = s;
   return r;
 }
@@ -129,6 +152,7 @@ void PictureDecoding::publish(Result r) {
     if (state_ != State::Done) {
       surface_ = r.surface;
       opaque_ = r.opaque;
+      solid_ = r.solid;
       why_ = std::move(r.why);
       state_ = State::Done;
       bytes_.reset();
@@ -145,25 +169,34 @@ bool PictureDecoding::run() {
     std::lock_guard<std::mutex> lock(mutex_);
     if (state_ != State::Queued) return false;
     state_ = State::Running;
+    runner_ = ownCpuClock();
     bytes = bytes_;
   }
   publish(decode(*bytes));
   return true;
 }
 
-bool PictureDecoding::finish(SDL_Surface** surface, Texture::PixelBox* opaque, std::string* why) {
+bool PictureDecoding::finish(SDL_Surface** surface, Texture::PixelBox* opaque, bool* solid, std::string* why) {
   run();  // no thread has started on it: do it here rather than wait behind the queue
   std::unique_lock<std::mutex> lock(mutex_);
-  // A decoding thread has it: give it a moment (most are done by then), then do it here too.
-  if (!done_.wait_for(lock, kPatience, [this] { return state_ == State::Done; })) {
+  // A decoding thread has it: wait while it is seen at work; do it here too when it is not.
+  std::optional<double> ran = cpuSeconds(runner_);
+  while (!done_.wait_for(lock, kPatience, [this] { return state_ == State::Done; })) {
+    const std::optional<double> now = cpuSeconds(runner_);
+    if (ran && now && *now - *ran >= kWorkingShare * std::chrono::duration<double>(kPatience).count()) {
+      ran = now;
+      continue;
+    }
     std::shared_ptr<const std::string> bytes = bytes_;
     lock.unlock();
     if (bytes) publish(decode(*bytes));
     lock.lock();
+    break;
   }
   done_.wait(lock, [this] { return state_ == State::Done; });
   if (why) *why = why_;
   if (opaque) *opaque = opaque_;
+  if (solid) *solid = solid_;
   *surface = surface_;
   surface_ = nullptr;
   return *surface != nullptr;

@@ -9,6 +9,9 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
+
+#include <time.h>
 #include <string>
 
 #include "engine/media/Texture.h"
@@ -26,11 +29,13 @@ class PictureDecoding {
   PictureDecoding& operator=(const PictureDecoding&) = delete;
 
   // Decodes now unless a thread already has it. A thread that has it runs below the caller
-  // (niced), and a busy device may keep it off its core: the caller then waits a moment at
-  // most and decodes the same bytes itself, the first result taken (they are the same), so
-  // a frame never waits on a thread below it. Then true with the RGBA32 surface handed over
-  // (null after the first take) and the box of its opaque pixels, or false with the reason.
-  bool finish(SDL_Surface** surface, Texture::PixelBox* opaque, std::string* why);
+  // (niced), and a busy device may keep it off its core: the caller waits for as long as the
+  // thread is seen working on it, and when it is not (or cannot be watched) after a moment,
+  // decodes the same bytes itself, the first result taken (they are the same), so a frame
+  // never waits on a thread below it, nor does the work twice while that thread is running. Then true with the RGBA32 surface handed over
+  // (null after the first take), the box of its opaque pixels and whether every pixel is
+  // fully opaque, or false with the reason.
+  bool finish(SDL_Surface** surface, Texture::PixelBox* opaque, bool* solid, std::string* why);
   // The work itself: a thread or the first waiter calls it, once (true when this call did it).
   bool run();
 
@@ -38,6 +43,7 @@ class PictureDecoding {
   struct Result {
     SDL_Surface* surface = nullptr;
     Texture::PixelBox opaque;
+    bool solid = false;
     std::string why;
   };
   static Result decode(const std::string& bytes);
@@ -47,9 +53,12 @@ class PictureDecoding {
   std::mutex mutex_;
   std::condition_variable done_;
   State state_ = State::Queued;
+  // The CPU clock of the thread decoding it, to tell a thread at work from one kept waiting.
+  std::optional<clockid_t> runner_;
   std::shared_ptr<const std::string> bytes_;  // shared by whoever decodes them; let go when done
   SDL_Surface* surface_ = nullptr;
   Texture::PixelBox opaque_;
+  bool solid_ = false;
   std::string why_;
 };
 

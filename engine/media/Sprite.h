@@ -37,6 +37,8 @@ class Sprite : public Node {
   BlendMode blendMode() const { return blend_; }
 
   void draw(DrawContext& ctx, const AffineTransform& toWorld, uint8_t opacity) override;
+  // A solid picture drawn straight, unscaled, untinted and unfaded over the whole target.
+  bool coversTarget(const AffineTransform& toTarget, uint8_t opacity, Size target) const override;
 
  private:
   TexturePtr texture_;

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <bit>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
@@ -100,7 +101,7 @@ Texture::Texture(std::string name, SDL_Surface* surface, bool placeholder)
     width_ = surface_->w;
     height_ = surface_->h;
   }
-  opaque_ = {0, 0, width_, height_};
+  opaque_ = stored_ = {0, 0, width_, height_};
 }
 
 Texture::Texture(std::string name, int width, int height)
@@ -111,16 +112,44 @@ Texture::Texture(std::string name, int width, int height)
     height_ = height;
     std::memset(surface_->pixels, 0, static_cast<size_t>(surface_->pitch) * height);
   }
-  opaque_ = {0, 0, width_, height_};
+  opaque_ = stored_ = {0, 0, width_, height_};
 }
 
 void Texture::decodeHereIfQueued() const {
   if (decoding_) decoding_->run();
 }
 
+namespace {
+Texture::PixelBox movedBy(Texture::PixelBox box, const Texture::PixelBox& by) {
+  if (box.w <= 0 || box.h <= 0) return {0, 0, 0, 0};
+  box.x += by.x;
+  box.y += by.y;
+  return box;
+}
+}  // namespace
+
 void Texture::findOpaqueBounds() const {
   settle();
-  if (surface_ && width_ > 0 && height_ > 0) opaque_ = opaqueBoxOf(surface_);
+  if (!surface_ || width_ <= 0 || height_ <= 0) return;
+  opaque_ = movedBy(opaqueBoxOf(surface_), stored_);
+  solid_ = opaque_ == PixelBox{0, 0, width_, height_} && isSolid(surface_, {0, 0, surface_->w, surface_->h});
+}
+
+bool Texture::isSolid(const SDL_Surface* surface, const PixelBox& opaque) {
+  if (opaque != PixelBox{0, 0, surface->w, surface->h}) return false;
+  // A row at a time, all of its pixels together (bytes R, G, B, A: alpha is a word's top byte).
+  static_assert(std::endian::native == std::endian::little, "pixels are read as little-endian words");
+  for (int y = 0; y < surface->h; ++y) {
+    const uint8_t* row = static_cast<const uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch;
+    uint32_t all = 0xFFFFFFFFu;
+    for (int x = 0; x < surface->w; ++x) {
+      uint32_t p;
+      std::memcpy(&p, row + x * 4, 4);
+      all &= p;
+    }
+    if ((all >> 24) != 0xFFu) return false;
+  }
+  return true;
 }
 
 Texture::PixelBox Texture::opaqueBoxOf(const SDL_Surface* surface) {
@@ -157,10 +186,17 @@ Texture::~Texture() {
 std::shared_ptr<Texture> Texture::decodedLater(
     std::string name, int width, int height, std::shared_ptr<PictureDecoding> decoding,
     std::function<void(const std::string&)> onFailure) {
+  return decodedLater(std::move(name), width, height, std::move(decoding), std::move(onFailure), {});
+}
+
+std::shared_ptr<Texture> Texture::decodedLater(
+    std::string name, int width, int height, std::shared_ptr<PictureDecoding> decoding,
+    std::function<void(const std::string&)> onFailure, const PixelBox& stored) {
   auto t = std::shared_ptr<Texture>(new Texture(std::move(name), nullptr));
   t->width_ = width;
   t->height_ = height;
   t->opaque_ = {0, 0, width, height};
+  t->stored_ = stored.w > 0 && stored.h > 0 ? stored : PixelBox{0, 0, width, height};
   t->decoding_ = std::move(decoding);
   t->onDecodeFailure_ = std::move(onFailure);
   return t;
@@ -172,16 +208,19 @@ void Texture::finishDecoding() const {
   SDL_Surface* s = nullptr;
   std::string why;
   PixelBox box;
-  if (decoding->finish(&s, &box, &why) && (s->w != width_ || s->h != height_)) {
+  bool solid = false;
+  if (decoding->finish(&s, &box, &solid, &why) && (s->w != stored_.w || s->h != stored_.h)) {
     SDL_FreeSurface(s);
     s = nullptr;
     why = "the picture is not the size its header says";
   }
   if (s) {
     surface_ = s;
-    opaque_ = box;
+    opaque_ = movedBy(box, stored_);
+    solid_ = solid && stored_ == PixelBox{0, 0, width_, height_};
     return;
   }
+  stored_ = {0, 0, width_, height_};
   surface_ = makeCheckerSurface(width_, height_);
   placeholder_ = true;
   if (onDecodeFailure_) onDecodeFailure_(why);
@@ -203,23 +242,53 @@ SDL_Surface* makeCheckerSurface(int width, int height) {
   return s;
 }
 
+void Texture::widen() const {
+  if (!surface_ || (stored_.w == width_ && stored_.h == height_)) return;
+  // Made zeroed: the margins a file left out are transparent black.
+  SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!whole) return;
+  const auto* from = static_cast<const uint8_t*>(surface_->pixels);
+  auto* to = static_cast<uint8_t*>(whole->pixels) + static_cast<size_t>(stored_.y) * whole->pitch +
+             static_cast<size_t>(stored_.x) * 4;
+  for (int y = 0; y < stored_.h; ++y)
+    std::memcpy(to + static_cast<size_t>(y) * whole->pitch, from + static_cast<size_t>(y) * surface_->pitch,
+                static_cast<size_t>(stored_.w) * 4);
+  freeSurface(surface_);
+  surface_ = whole;
+  stored_ = {0, 0, width_, height_};
+}
+
 uint8_t* Texture::pixels() {
-  settle();
-  return surface_ ? static_cast<uint8_t*>(surface_->pixels) : nullptr;
+  SDL_Surface* s = surface();
+  return s ? static_cast<uint8_t*>(s->pixels) : nullptr;
 }
 const uint8_t* Texture::pixels() const {
-  settle();
-  return surface_ ? static_cast<const uint8_t*>(surface_->pixels) : nullptr;
+  SDL_Surface* s = surface();
+  return s ? static_cast<const uint8_t*>(s->pixels) : nullptr;
 }
 int Texture::pitch() const {
+  SDL_Surface* s = surface();
+  return s ? s->pitch : 0;
+}
+
+const uint8_t* Texture::partPixels(const PixelBox& part, int* pitch) const {
   settle();
-  return surface_ ? surface_->pitch : 0;
+  if (!(part.x >= stored_.x && part.y >= stored_.y && part.x + part.w <= stored_.x + stored_.w &&
+        part.y + part.h <= stored_.y + stored_.h))
+    widen();
+  if (!surface_ || stored_.w <= 0) return nullptr;
+  *pitch = surface_->pitch;
+  return static_cast<const uint8_t*>(surface_->pixels) +
+         static_cast<size_t>(part.y - stored_.y) * surface_->pitch + static_cast<size_t>(part.x - stored_.x) * 4;
 }
 
 Color4B Texture::pixel(int x, int y) const {
   settle();
   if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
-  const uint8_t* p = pixels() + static_cast<size_t>(y) * pitch() + x * 4;
+  x -= stored_.x;
+  y -= stored_.y;
+  if (x < 0 || y < 0 || x >= stored_.w || y >= stored_.h) return {0, 0, 0, 0};
+  const uint8_t* p = static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch + x * 4;
   return {p[0], p[1], p[2], p[3]};
 }
 

@@ -16,6 +16,15 @@ TextureCache* TextureCache::get() {
   return &cache;
 }
 
+namespace {
+Texture::PixelBox storedBox(const picture::Layout& l) { return {l.x, l.y, l.storedWidth, l.storedHeight}; }
+
+// Decoded pixels a picture will hold: only its stored box.
+size_t storedBytes(const picture::Layout& l) {
+  return static_cast<size_t>(l.storedWidth) * static_cast<size_t>(l.storedHeight) * 4;
+}
+}  // namespace
+
 TexturePtr loadTextureFile(const std::string& path, const std::string& name, std::string* error) {
   std::string bytes, why;
   if (!picture::readFile(path, bytes, why)) {
@@ -30,6 +39,18 @@ TexturePtr loadTextureBytes(const std::string& bytes, const std::string& name, s
   if (!picture::checkStructure(bytes, why)) {
     if (error) *error = why;
     return nullptr;
+  }
+  if (picture::Layout layout; picture::pngLayout(bytes, layout)) {
+    // Decoded here and now, the same way as a picture decoded in the background.
+    auto failed = std::make_shared<std::string>();
+    auto t = Texture::decodedLater(name, layout.width, layout.height, std::make_shared<PictureDecoding>(bytes),
+                                   [failed](const std::string& reason) { *failed = reason; }, storedBox(layout));
+    t->settle();
+    if (!failed->empty()) {
+      if (error) *error = *failed;
+      return nullptr;
+    }
+    return t;
   }
   SDL_Surface* s = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
   if (!s) {
@@ -85,9 +106,9 @@ TexturePtr TextureCache::addImage(const std::string& name) {
   TexturePtr t;
   std::string error;
   if (std::string bytes; assets::read(name, picture::kMaxFileBytes, bytes, error)) {
-    int w = 0, h = 0;
-    if (picture::checkStructure(bytes, error) && picture::pngSize(bytes, w, h))
-      t = decodeLater(name, w, h, std::move(bytes));
+    picture::Layout layout;
+    if (picture::checkStructure(bytes, error) && picture::pngLayout(bytes, layout))
+      t = decodeLater(name, layout, std::move(bytes));
     else if (error.empty())
       t = loadTextureBytes(bytes, name, &error);
   }
@@ -100,13 +121,15 @@ TexturePtr TextureCache::addImage(const std::string& name) {
 }
 
 // A PNG that passed its checks is decoded in the background; its size is known already.
-TexturePtr TextureCache::decodeLater(const std::string& name, int w, int h, std::string bytes) {
+TexturePtr TextureCache::decodeLater(const std::string& name, const picture::Layout& layout,
+                                     std::string bytes) {
   hookFrameEnd();
-  auto t = Texture::decodedLater(name, w, h, decodeInBackground(std::move(bytes)),
+  auto t = Texture::decodedLater(name, layout.width, layout.height, decodeInBackground(std::move(bytes)),
                                  [this, name](const std::string& why) {
                                    if (reported_.insert(name).second)
                                      log("picture %s: %s", name.c_str(), why.c_str());
-                                 });
+                                 },
+                                 storedBox(layout));
   decoding_.push_back(t);
   return t;
 }
@@ -149,8 +172,7 @@ void TextureCache::startDecodingAhead() {
   // Pictures held ahead of their screen are memory no screen uses yet: at most aheadBytes_ of
   // decoded pixels, the first asked for first; the rest are decoded when their screen asks.
   size_t held = 0;
-  const auto fits = [&](int w, int h) {
-    const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+  const auto fits = [&](size_t bytes) {
     if (held + bytes > aheadBytes_) return false;
     held += bytes;
     return true;
@@ -162,19 +184,21 @@ void TextureCache::startDecodingAhead() {
       continue;
     }
     if (auto it = ahead_.find(name); it != ahead_.end()) {
-      if (fits(it->second->width(), it->second->height())) ahead[name] = std::move(it->second);
+      if (fits(it->second->pixelBytes())) ahead[name] = std::move(it->second);
       continue;
     }
     std::string bytes, error;
-    int w = 0, h = 0;
+    picture::Layout layout;
     if (!assets::read(name, picture::kMaxFileBytes, bytes, error) ||
-        !picture::checkStructure(bytes, error) || !picture::pngSize(bytes, w, h) || !fits(w, h))
+        !picture::checkStructure(bytes, error) || !picture::pngLayout(bytes, layout) ||
+        !fits(storedBytes(layout)))
       continue;
-    ahead[name] = Texture::decodedLater(name, w, h, decodeInBackground(std::move(bytes)),
+    ahead[name] = Texture::decodedLater(name, layout.width, layout.height, decodeInBackground(std::move(bytes)),
                                         [this, name](const std::string& why) {
                                           if (reported_.insert(name).second)
                                             log("picture %s: %s", name.c_str(), why.c_str());
-                                        });
+                                        },
+                                        storedBox(layout));
   }
   ahead_ = std::move(ahead);
   wanted_.clear();

@@ -10,6 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/media/PictureFile.h"
 #include "engine/media/Texture.h"
 
 namespace eng {
@@ -64,7 +65,7 @@ class TextureCache {
   static void addSearchPath(const std::string& dir);
 
  private:
-  TexturePtr decodeLater(const std::string& name, int w, int h, std::string bytes);
+  TexturePtr decodeLater(const std::string& name, const picture::Layout& layout, std::string bytes);
 
   void hookFrameEnd();
   void startDecodingAhead();

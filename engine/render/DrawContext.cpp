@@ -173,6 +173,10 @@ void DrawContext::drawTexture(Texture* texture, Rect src, Rect dest,
   if (flipX) std::swap(u0, u1);
   if (flipY) std::swap(v0, v1);
   Quad q = makeQuad(m, dest, u0, v0, u1, v1, SDL_Color{tint.r, tint.g, tint.b, alpha});
+  // Under a cover a straight copy is left out; so is any copy of a picture SDL has already
+  // scaled. SDL's first scaled copy of a picture changes how it copies that picture ever
+  // after, so that one (and any draw it might be) is still made, hidden as it is.
+  if (underCover && renderer && (texelForPixel(src, q) || renderer->scaledBySdl(texture))) return;
   // The picture's fully transparent margins are left out of the quad where it is drawn
   // straight (never turned or sheared) and blended. Unscaled, every texel still lands on the
   // pixel it did, so the frame is the same, only cheaper. Scaled, only a GPU gets the cut quad
@@ -220,6 +224,7 @@ void DrawContext::drawTexture(Texture* texture, Rect src, Rect dest,
 
 void DrawContext::fillRect(Rect dest, const AffineTransform& toWorld, Color4B color,
                            uint8_t opacity) {
+  if (underCover) return;
   uint8_t alpha = static_cast<uint8_t>((color.a * opacity + 127) / 255);
   if (alpha == 0) return;
   SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);

@@ -25,6 +25,9 @@ struct DrawContext {
   SDL_Renderer* sdl = nullptr;
   // World (design points) to target pixels.
   AffineTransform view;
+  // Set while drawing what a solid picture drawn later covers wholly: nothing of it can be
+  // seen, so only draws that change how SDL draws the picture from then on are made.
+  bool underCover = false;
 
   // Draws the part `src` of the texture (texture pixels, top-left origin) onto the rectangle
   // `dest` of node space (y up), transformed by toWorld and then the view. The tint multiplies

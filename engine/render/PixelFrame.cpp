@@ -70,8 +70,13 @@ bool PixelFrame::drawDesign(Node* scene, Size surface) {
 
 void PixelFrame::copyOut() {
   SDL_RenderFlush(sdl_);
-  // Already 0xAARRGGBB; copied row by row because Java takes rows without padding.
+  // Already 0xAARRGGBB; Java takes rows without padding, which a 32-bit surface has none of,
+  // so the frame is handed over where it was drawn. Only rows with padding are copied.
   const int w = surface_->w, h = surface_->h;
+  if (surface_->pitch == w * 4) {
+    argb_.clear();
+    return;
+  }
   argb_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
   for (int y = 0; y < h; ++y)
     std::memcpy(argb_.data() + static_cast<size_t>(y) * w,
@@ -81,6 +86,8 @@ void PixelFrame::copyOut() {
 
 std::span<const uint32_t> PixelFrame::pixels() const {
   if (!surface_) return {};
+  if (surface_->pitch == surface_->w * 4)
+    return {static_cast<const uint32_t*>(surface_->pixels), static_cast<size_t>(surface_->w) * surface_->h};
   return argb_;
 }
 

@@ -38,7 +38,8 @@ class PixelFrame {
   // surface it fills (below the banner's band, which it leaves to the shell).
   bool drawDesign(Node* scene, Size surface);
   Rect shownAt() const { return shownAt_; }
-  // The last frame drawn, 0xAARRGGBB, rows top to bottom without padding.
+  // The last frame drawn, 0xAARRGGBB, rows top to bottom without padding; good until the
+  // next draw.
   std::span<const uint32_t> pixels() const;
   Size size() const;
 

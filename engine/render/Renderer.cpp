@@ -111,27 +111,54 @@ void Renderer::drawInto(Node* scene, const AffineTransform& view, Node* screen, 
   ctx.renderer = this;
   ctx.sdl = sdl_;
   ctx.view = view;
-  if (!screen) {
-    drawTree(ctx, scene, true);
-  } else {
-    // The layer, now at full size, fills the frame as it would the whole screen; what lies
-    // beside it keeps its place on the output through the view's inverse squash.
-    const AffineTransform full{1, 0, 0, -1, 0, view.ty};
-    for (Node* n : drawnInOrder(scene, true)) {
-      bool inScreen = false;
-      for (const Node* p = n; p && !inScreen; p = p->parent()) inScreen = p == screen;
-      ctx.view = inScreen ? full : view;
-      n->draw(ctx, n->nodeToWorldTransform(), opacityShown(n));
+  // The layer, now at full size, fills the frame as it would the whole screen; what lies
+  // beside it keeps its place on the output through the view's inverse squash.
+  const AffineTransform full{1, 0, 0, -1, 0, view.ty};
+  const auto viewOf = [&](const Node* n) {
+    for (const Node* p = n; screen && p; p = p->parent())
+      if (p == screen) return full;
+    return view;
+  };
+  const std::vector<Node*> nodes = drawnInOrder(scene, true);
+  // A solid picture over the whole frame (a black screen before the story starts) hides
+  // everything drawn before it.
+  size_t covered = 0;
+  if (software_ && leaveOutCovered_) {
+    const Size target = targetSize();
+    for (size_t i = nodes.size(); i-- > 0 && covered == 0;) {
+      const Node* n = nodes[i];
+      if (n->coversTarget(viewOf(n) * n->nodeToWorldTransform(), opacityShown(n), target)) covered = i;
     }
-    ctx.view = view;
-    screen->setScale(sx, sy);
   }
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    Node* n = nodes[i];
+    ctx.view = viewOf(n);
+    ctx.underCover = i < covered;
+    n->draw(ctx, n->nodeToWorldTransform(), opacityShown(n));
+  }
+  ctx.view = view;
+  ctx.underCover = false;
+  if (screen) screen->setScale(sx, sy);
   // The names go over the finished picture, each at its node's place in the world as it
   // stands (the layer squashed again, seen through the view).
   if (pictureNamesShown()) {
     if (!names_) names_ = std::make_unique<PictureNames>();
     names_->draw(ctx, scene);
   }
+}
+
+Size Renderer::targetSize() const {
+  int w = 0, h = 0;
+  if (SDL_Texture* t = SDL_GetRenderTarget(sdl_))
+    SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+  else
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+bool Renderer::scaledBySdl(const Texture* texture) const {
+  auto it = uploads_.find(texture->id() * 2);
+  return it != uploads_.end() && it->second.scaledBySdl;
 }
 
 void Renderer::drawFrame(Node* scene, const FramePlacement& frame, Color4B clear) {
@@ -218,7 +245,7 @@ SDL_Texture* Renderer::uploadOpaquePart(Texture* texture) {
 }
 
 SDL_Texture* Renderer::uploadPart(Texture* texture, const Texture::PixelBox& part, uint64_t key) {
-  if (!texture->surface() || part.w <= 0 || part.h <= 0) return nullptr;
+  if (!texture->hasPixels() || part.w <= 0 || part.h <= 0) return nullptr;
   Upload& u = uploads_[key];
   if (u.texture && (u.w != part.w || u.h != part.h)) {
     SDL_DestroyTexture(u.texture);
@@ -240,12 +267,15 @@ SDL_Texture* Renderer::uploadPart(Texture* texture, const Texture::PixelBox& par
     u.version = 0;
   }
   if (u.version != texture->version()) {
-    const uint8_t* corner = texture->pixels() + static_cast<size_t>(part.y) * texture->pitch() +
-                            static_cast<size_t>(part.x) * 4;
+    // The opaque part is read from the pixels as a file stored them; only a whole upload
+    // (a scaled or turned draw) widens a picture stored as its box.
+    int pitch = 0;
+    const uint8_t* corner = texture->partPixels(part, &pitch);
+    if (!corner) return nullptr;
     if (software_)
-      u.pixels = copySwizzled(u.texture, corner, texture->pitch(), part.w, part.h, u.pitch);
+      u.pixels = copySwizzled(u.texture, corner, pitch, part.w, part.h, u.pitch);
     else
-      SDL_UpdateTexture(u.texture, nullptr, corner, texture->pitch());
+      SDL_UpdateTexture(u.texture, nullptr, corner, pitch);
     u.version = texture->version();
   }
   u.lastFrame = frame_;

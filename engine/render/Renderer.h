@@ -74,6 +74,11 @@ class Renderer {
   // when it is left to SDL (nothing drawn then).
   bool drawStretched(Texture* texture, const SDL_Rect& from, const SDL_FRect& at, Color4B tint,
                      BlendMode blend);
+  // Whether SDL has made a scaled copy of the picture's upload (it then copies it with other
+  // blitters for as long as the upload lives).
+  bool scaledBySdl(const Texture* texture) const;
+  // Leave out what a solid picture covers wholly (on by default), for comparing frames.
+  void leaveOutCovered(bool on) { leaveOutCovered_ = on; }
   // Scaled copies through SDL alone, for comparing the two.
   void keepScaledCopies(bool on) { keepScaled_ = on; }
   // Forgets uploads not used for a number of frames (called once a frame by drawScene).
@@ -100,6 +105,8 @@ class Renderer {
   };
   SDL_Texture* uploadPart(Texture* texture, const Texture::PixelBox& part, uint64_t key);
   void drawInto(Node* scene, const AffineTransform& view, Node* screen, Color4B clear);
+  // The pixels of the current target (the output, or the texture drawn into).
+  Size targetSize() const;
   SDL_Texture* frameTarget(int w, int h);
   SDL_Texture* frameTarget_ = nullptr;  // the design-size frame, when it is stretched after
   SDL_Renderer* sdl_;
@@ -116,6 +123,7 @@ class Renderer {
   std::unique_ptr<PictureNames> names_;  // made when the names are first shown
   std::unique_ptr<ScaledCopies> scaled_;
   bool keepScaled_ = true;
+  bool leaveOutCovered_ = true;
 };
 
 // The format software frames are drawn in (headless, phone, browser): ARGB8888, because SDL

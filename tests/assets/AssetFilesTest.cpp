@@ -14,6 +14,7 @@
 #include <set>
 
 #include "Manifest.h"
+#include "engine/media/TextureCache.h"
 
 namespace fs = std::filesystem;
 using asset_test::Row;
@@ -75,38 +76,28 @@ TEST(AssetPictures, DecodeAtTheManifestSizeWithTransparencyAroundShapes) {
   ASSERT_NE(IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG, 0) << IMG_GetError();
   std::vector<std::string> bad;
   for (const Row& r : rowsOf("picture")) {
-    SDL_Surface* s = IMG_Load(path(r).c_str());
-    if (!s) {
-      bad.push_back(r.name + ": " + IMG_GetError());
+    // Read as the game reads it: a file that stores only the box inside its clear margins is
+    // the whole picture with those margins put back.
+    std::string why;
+    eng::TexturePtr t = eng::loadTextureFile(path(r), r.name, &why);
+    if (!t) {
+      bad.push_back(r.name + ": " + why);
       continue;
     }
-    if (s->w != r.width || s->h != r.height)
-      bad.push_back(r.name + ": " + std::to_string(s->w) + " x " + std::to_string(s->h) + ", manifest says " +
-                    std::to_string(r.width) + " x " + std::to_string(r.height));
+    if (t->width() != r.width || t->height() != r.height)
+      bad.push_back(r.name + ": " + std::to_string(t->width()) + " x " + std::to_string(t->height()) +
+                    ", manifest says " + std::to_string(r.width) + " x " + std::to_string(r.height));
     // Everything but the backgrounds is a shape on a see-through canvas, save the few covers
     // drawn to hide all below them edge to edge, and the page's icon that a phone cuts to its
     // own shape (it must fill the square).
     static const std::set<std::string> covers = {"curtain.png", "black_screen.png", "panel_paint.png",
                                                  "web/icon-maskable-512.png"};
     if (r.draw.rfind("bg:", 0) != 0 && !covers.count(r.name)) {
-      SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
       bool clear = false;
-      if (rgba) {
-        SDL_LockSurface(rgba);
-        for (int y = 0; y < rgba->h && !clear; ++y) {
-          auto* px = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
-          for (int x = 0; x < rgba->w; ++x)
-            if (px[4 * x + 3] < 255) {
-              clear = true;
-              break;
-            }
-        }
-        SDL_UnlockSurface(rgba);
-        SDL_FreeSurface(rgba);
-      }
+      for (int y = 0; y < t->height() && !clear; ++y)
+        for (int x = 0; x < t->width() && !clear; ++x) clear = t->pixel(x, y).a < 255;
       if (!clear) bad.push_back(r.name + ": no transparent pixel");
     }
-    SDL_FreeSurface(s);
   }
   IMG_Quit();
   EXPECT_TRUE(bad.empty()) << join(bad);

@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "Manifest.h"
+#include "engine/media/TextureCache.h"
 
 namespace {
 
@@ -156,23 +157,17 @@ namespace {
 // turned about the anchor as the sprite is.
 std::vector<std::pair<double, double>> drawnPoints(const Placed& p) {
   std::vector<std::pair<double, double>> out;
-  SDL_Surface* loaded = IMG_Load((asset_test::assetsDir() + "/" + p.picture).c_str());
-  if (!loaded) throw std::runtime_error(std::string("cannot read ") + p.picture + ": " + IMG_GetError());
-  SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!s) throw std::runtime_error(std::string("cannot convert ") + p.picture);
+  std::string why;
+  const eng::TexturePtr t = eng::loadTextureFile(asset_test::assetsDir() + "/" + p.picture, p.picture, &why);
+  if (!t) throw std::runtime_error(std::string("cannot read ") + p.picture + ": " + why);
   const double a = -p.rotation * M_PI / 180, c = std::cos(a), sn = std::sin(a);
-  SDL_LockSurface(s);
-  for (int y = 0; y < s->h; ++y) {
-    const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
-    for (int x = 0; x < s->w; ++x)
-      if (row[4 * x + 3] >= 128) {
-        double dx = (x + 0.5 - p.ax * s->w) * p.scale, dy = ((1 - p.ay) * s->h - y - 0.5) * p.scale;
+  const int w = t->width(), h = t->height();
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (t->pixel(x, y).a >= 128) {
+        double dx = (x + 0.5 - p.ax * w) * p.scale, dy = ((1 - p.ay) * h - y - 0.5) * p.scale;
         out.emplace_back(p.x + dx * c - dy * sn, p.y + dx * sn + dy * c);
       }
-  }
-  SDL_UnlockSurface(s);
-  SDL_FreeSurface(s);
   return out;
 }
 

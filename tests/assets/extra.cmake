@@ -1,9 +1,10 @@
 # The asset pack test: checks the manifest of tools/assets against the files in assets/.
-# It needs the image, font and XML libraries but none of the game, so it is its own target.
+# It needs the image, font and XML libraries and the engine's picture reading (a picture is
+# what the engine makes of its file), but none of the game, so it is its own target.
 pkg_check_modules(CORVALIS_ASSET_LIBS REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer pugixml)
 file(GLOB asset_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
 add_executable(assets_tests ${asset_test_sources})
-target_link_libraries(assets_tests PRIVATE GTest::gtest_main PkgConfig::CORVALIS_ASSET_LIBS)
+target_link_libraries(assets_tests PRIVATE GTest::gtest_main engine PkgConfig::CORVALIS_ASSET_LIBS)
 target_compile_definitions(assets_tests PRIVATE
   CORVALIS_SOURCE_DIR="${PROJECT_SOURCE_DIR}" CORVALIS_BINARY_DIR="${PROJECT_BINARY_DIR}")
 gtest_discover_tests(assets_tests DISCOVERY_TIMEOUT 60

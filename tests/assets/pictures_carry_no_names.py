@@ -48,7 +48,7 @@ def main():
             if row["name"] in text or os.path.splitext(row["name"])[0] == text or FILE_NAME.search(text):
                 named.append(f"{row['name']}: writes \"{text}\"")
         out = io.BytesIO()
-        pictures.save_png(img, out)
+        pictures.save_png(img, out, row["name"])
         try:
             with open(os.path.join(assets, row["name"]), "rb") as f:
                 if f.read() != out.getvalue():

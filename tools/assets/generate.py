@@ -44,7 +44,7 @@ def make_one(row, out_dir):
     if kind == "picture":
         img = pictures.make(row)
         assert img.size == (int(row["width"]), int(row["height"])), row["name"]
-        pictures.save_png(img, path)
+        pictures.save_png(img, path, row["name"])
     elif kind == "sound":
         sounds.make(row, path)
     elif kind == "particle":

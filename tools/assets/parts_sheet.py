@@ -9,6 +9,8 @@ import sys
 
 from PIL import Image
 
+import pictures
+
 ASSETS = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "assets")
 
 # (picture, x, y[, anchor x, anchor y[, scale]]) in design points, drawn in this order
@@ -39,7 +41,7 @@ SCENES = {
 
 
 def place(canvas, name, x, y, ax=0.5, ay=0.5, scale=1.0):
-    im = Image.open(os.path.join(ASSETS, name)).convert("RGBA")
+    im = pictures.open_whole(os.path.join(ASSETS, name))
     if scale != 1.0:
         im = im.resize((max(1, round(im.width * scale)), max(1, round(im.height * scale))))
     layer = Image.new("RGBA", canvas.size, (0, 0, 0, 0))

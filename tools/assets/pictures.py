@@ -1,4 +1,8 @@
 """Makes one picture from its manifest row (name, size, draw recipe)."""
+import io
+import struct
+import zlib
+
 from PIL import Image
 
 import appicon
@@ -93,8 +97,9 @@ def clear_in_colour(img, rgb):
     return Image.composite(under, img, clear)
 
 
-def save_png(img, path):
-    """Palette PNG with alpha when that keeps the look; flat colours make it small."""
+def save_png(img, out, name):
+    """Palette PNG with alpha when that keeps the look; flat colours make it small. A picture
+    with wide, fully clear margins stores only the box inside them (see cut_margins)."""
     q = img.quantize(colors=128, method=Image.Quantize.FASTOCTREE, dither=Image.Dither.NONE)
     # The quantiser leaves some solid colours at alpha 253 or 254: snap them to solid, or a
     # solid overlay (a closed eyelid) shows as a slightly lighter patch on its see-through base.
@@ -104,4 +109,77 @@ def save_png(img, path):
             if pal[i] >= 250:
                 pal[i] = 255
         q.putpalette(pal, "RGBA")
-    q.save(path, format="PNG", optimize=True)
+    box = None if name.startswith("web/") else margins_box(q)
+    if box is None:
+        q.save(out, format="PNG", optimize=True)
+        return
+    data = io.BytesIO()
+    q.crop(box).save(data, format="PNG", optimize=True)
+    png = with_margins_chunks(data.getvalue(), box, q.size)
+    if isinstance(out, str):
+        with open(out, "wb") as f:
+            f.write(png)
+    else:
+        out.write(png)
+
+
+# Cutting margins pays for a full-screen layer with a small thing on it: the game decodes,
+# holds and uploads only the box. Not for a few rows of edge: each picture cut is widened
+# again the first time the game draws it scaled or turned.
+CUT_LEAST_PIXELS = 16384
+CUT_LEAST_SHARE = 0.25
+
+
+def margins_box(q):
+    """The box inside the picture's fully clear black margins, when cutting them pays; None
+    otherwise, or when a clear pixel out there has a colour of its own (smoothing reads the
+    colours of clear pixels too, so those must stay)."""
+    rgba = q.convert("RGBA")
+    box = rgba.getchannel("A").getbbox()
+    if box is None:
+        return None
+    w, h = rgba.size
+    cut = w * h - (box[2] - box[0]) * (box[3] - box[1])
+    if cut < CUT_LEAST_PIXELS or cut < CUT_LEAST_SHARE * w * h:
+        return None
+    only_box = Image.new("RGBA", rgba.size, (0, 0, 0, 0))
+    only_box.paste(rgba.crop(box), box[:2])
+    return box if only_box.tobytes() == rgba.tobytes() else None
+
+
+def png_chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+
+def with_margins_chunks(png, box, whole):
+    """The PNG with "oFFs" (where the stored box sits, in pixels) and "vpAg" (the whole
+    picture's size, in pixels) right after its header; decoders that do not know them skip
+    them, and the game reads them to lay the box out in the whole."""
+    after_header = 8 + 8 + 13 + 4
+    assert png[12:16] == b"IHDR"
+    chunks = png_chunk(b"oFFs", struct.pack(">iiB", box[0], box[1], 0)) + \
+        png_chunk(b"vpAg", struct.pack(">IIB", whole[0], whole[1], 0))
+    return png[:after_header] + chunks + png[after_header:]
+
+
+def open_whole(path):
+    """A picture file as RGBA at its whole size, its cut margins put back."""
+    im = Image.open(path).convert("RGBA")
+    with open(path, "rb") as f:
+        png = f.read()
+    at, offsets, whole = 8, (0, 0), None
+    while at + 8 <= len(png):
+        length, kind = struct.unpack(">I4s", png[at:at + 8])
+        data = png[at + 8:at + 8 + length]
+        if kind == b"oFFs":
+            offsets = struct.unpack(">ii", data[:8])
+        elif kind == b"vpAg":
+            whole = struct.unpack(">II", data[:8])
+        elif kind == b"IDAT":
+            break
+        at += 12 + length
+    if whole is None:
+        return im
+    out = Image.new("RGBA", whole, (0, 0, 0, 0))
+    out.paste(im, offsets)
+    return out
