@@ -11,6 +11,8 @@
 
 #include <pthread.h>
 
+#include "engine/media/WaitingPictures.h"
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -161,16 +163,17 @@ void PictureDecoding::publish(Result r) {
   done_.notify_all();
 }
 
-void PictureDecoding::run() {
+bool PictureDecoding::run() {
   std::shared_ptr<const std::string> bytes;
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (state_ != State::Queued) return;
+    if (state_ != State::Queued) return false;
     state_ = State::Running;
     runner_ = ownCpuClock();
     bytes = bytes_;
   }
   publish(decode(*bytes));
+  return true;
 }
 
 bool PictureDecoding::finish(SDL_Surface** surface, Texture::PixelBox* opaque, bool* solid, std::string* why) {
@@ -199,15 +202,31 @@ bool PictureDecoding::finish(SDL_Surface** surface, Texture::PixelBox* opaque, b
   return *surface != nullptr;
 }
 
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+namespace {
+// A web page without threads: pictures wait for the page's spare time or for the first who
+// needs their pixels, whichever comes first.
+WaitingPictures& waiting() {
+  static WaitingPictures pictures;
+  return pictures;
+}
+}  // namespace
+
 std::shared_ptr<PictureDecoding> decodeInBackground(std::string bytes) {
   auto job = std::make_shared<PictureDecoding>(std::move(bytes));
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-  // A web page without threads: the picture is decoded by the first who needs its pixels,
-  // at the same point of the game as ever.
-#else
-  DecodeThreads::get().add(job);
-#endif
+  waiting().add(job);
   return job;
 }
+
+bool decodeOneWaitingPicture() { return waiting().decodeOne(); }
+#else
+std::shared_ptr<PictureDecoding> decodeInBackground(std::string bytes) {
+  auto job = std::make_shared<PictureDecoding>(std::move(bytes));
+  DecodeThreads::get().add(job);
+  return job;
+}
+
+bool decodeOneWaitingPicture() { return false; }
+#endif
 
 }  // namespace eng

@@ -36,8 +36,8 @@ class PictureDecoding {
   // (null after the first take), the box of its opaque pixels and whether every pixel is
   // fully opaque, or false with the reason.
   bool finish(SDL_Surface** surface, Texture::PixelBox* opaque, bool* solid, std::string* why);
-  // The work itself: a thread or the first waiter calls it, once.
-  void run();
+  // The work itself: a thread or the first waiter calls it, once (true when this call did it).
+  bool run();
 
  private:
   struct Result {
@@ -64,5 +64,11 @@ class PictureDecoding {
 
 // Starts decoding PNG bytes in the background.
 std::shared_ptr<PictureDecoding> decodeInBackground(std::string bytes);
+
+// Where there are no decoding threads (a web page without them), decodes here the oldest
+// picture started and not decoded yet, for the page to call in its frames' spare time: false
+// when none was waiting. Its pixels, or the report of a file that will not decode, still
+// arrive when its screen asks. Elsewhere the threads take them and this does nothing.
+bool decodeOneWaitingPicture();
 
 }  // namespace eng

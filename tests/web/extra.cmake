@@ -19,3 +19,6 @@ add_test(NAME web_app_installs_and_plays_offline
           ${PROJECT_SOURCE_DIR}/qa/navigation.txt ${PROJECT_BINARY_DIR}/web-app-run)
 set_tests_properties(web_app_installs_and_plays_offline PROPERTIES SKIP_RETURN_CODE 77
                      TIMEOUT 600 FIXTURES_REQUIRED web_page)
+
+# The page's game clock is plain C++ and is tested here, outside the browser.
+target_sources(web_tests PRIVATE ${PROJECT_SOURCE_DIR}/tools/web/FrameClock.cpp)

@@ -2,8 +2,6 @@
 
 #include <emscripten.h>
 
-#include <algorithm>
-
 #include "app/Pexora.h"
 #include "engine/backends/web/WebAudio.h"
 #include "engine/base/Trace.h"
@@ -13,6 +11,7 @@
 #include "engine/media/Assets.h"
 #include "engine/media/Store.h"
 #include "engine/media/Audio.h"
+#include "engine/media/PictureDecoding.h"
 #include "screens/LoadingScreen.h"
 #include "screens/PausingPopUp.h"
 #include "screens/TitleScreen.h"
@@ -29,8 +28,10 @@ namespace web {
 namespace {
 // A person playing sees the banner the window shows; a test meets the headless answers.
 constexpr int kPersonBannerPx = 90;
-// After a long stall (a hidden tab, a debugger) the game goes on rather than racing to catch up.
-constexpr int kMostFramesATick = 4;
+// A frame whose own work took less than this has room for one picture decoded ahead (a
+// full-screen one takes a few milliseconds here), so the frame that builds its screen finds
+// it ready instead of decoding them all at once.
+constexpr double kSpareTimeBeforeMs = 8;
 }  // namespace
 
 int WebPage::storeWrites() const { return storeWrites_ + eng::Store::get()->quietWrites(); }
@@ -92,21 +93,21 @@ bool WebPage::step() {
 
 void WebPage::tick(double seconds) {
   if (options_.stepped || isHidden_ || hasEnded()) return;
-  const double frame = eng::Director::get()->animationInterval();
-  owed_ = std::min(owed_ + std::max(0.0, seconds), kMostFramesATick * frame);
-  int ran = 0;
-  while (owed_ + 1e-9 >= frame && ran < kMostFramesATick) {
-    owed_ -= frame;
-    ++ran;
+  const double began = emscripten_get_now();
+  const int due = clock_.framesDue(seconds, eng::Director::get()->animationInterval());
+  for (int i = 0; i < due; ++i)
     if (!step()) break;
-  }
-  if (ran > 0) draw();
+  if (due > 0) draw();
+  if (emscripten_get_now() - began < kSpareTimeBeforeMs) eng::decodeOneWaitingPicture();
 }
 
 bool WebPage::frames(int n) {
   for (int i = 0; i < n; ++i)
     if (!step()) break;
   draw();
+  // A test's frames take the same way as a person's: its pictures ahead are decoded between
+  // them, one at a time, and must change nothing it sees.
+  eng::decodeOneWaitingPicture();
   return !hasEnded();
 }
 
@@ -165,7 +166,7 @@ bool WebPage::backIsTheGames() const {
 void WebPage::hidden(bool isHidden) {
   if (isHidden == isHidden_) return;
   isHidden_ = isHidden;
-  owed_ = 0;
+  clock_.reset();
   if (isHidden) session_->host().enterBackground();
   else session_->host().enterForeground();
 }

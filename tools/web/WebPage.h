@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "tools/web/FrameClock.h"
 
 namespace eng {
 class Node;
@@ -105,7 +106,7 @@ class WebPage {
   std::unique_ptr<ads::AdOverlay> overlay_;
   ArrivingAssets* assets_ = nullptr;  // owned by the asset system
   bool touchTaken_ = false, isHidden_ = false;
-  double owed_ = 0;  // real time not yet run as frames
+  FrameClock clock_;
   int storeWrites_ = 0, framesDrawn_ = 0;
   std::vector<uint8_t> rgba_;
   eng::Size frameSize_{0, 0};

@@ -119,6 +119,9 @@ Module.webAudio = (function () {
   return {
     load, play, voice, all, volume,
     musicPlaying: () => voices.has(0),
+    // Making the context takes the browser several milliseconds: the page does it in a
+    // frame's spare time rather than in the first touch's frame. It stays silent until a touch.
+    prepare: () => { audioContext(); },
     // Browsers let a page sound only from a person's touch or key: the page calls this then.
     unlock: () => { const ctx = audioContext(); if (ctx && ctx.state !== 'running') ctx.resume(); },
     // A hidden page falls silent and sounds again when it is shown.

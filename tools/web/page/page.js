@@ -125,7 +125,7 @@ var Module = window.Module = {};
 
     // What the frame-rate benchmark reads: frames shown and the time each took here.
     const stats = { shown: 0, busy: [], since: performance.now() };
-    let last = null;
+    let last = null, audioPrepared = false;
     function frame(now) {
       const began = performance.now();
       giveHeld();
@@ -135,6 +135,11 @@ var Module = window.Module = {};
       show();
       save();
       followBack();
+      // The sound's context, made in a quiet frame before the first touch needs it.
+      if (!audioPrepared && performance.now() - began < 4) {
+        audioPrepared = true;
+        Module.webAudio.prepare();
+      }
       if (shown !== before) {
         stats.shown++;
         if (stats.busy.length < 100000) stats.busy.push(performance.now() - began);
