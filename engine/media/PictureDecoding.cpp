@@ -176,6 +176,11 @@ bool PictureDecoding::run() {
   return true;
 }
 
+bool PictureDecoding::isDone() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return state_ == State::Done;
+}
+
 bool PictureDecoding::finish(SDL_Surface** surface, Texture::PixelBox* opaque, bool* solid, std::string* why) {
   run();  // no thread has started on it: do it here rather than wait behind the queue
   std::unique_lock<std::mutex> lock(mutex_);

@@ -38,6 +38,8 @@ class PictureDecoding {
   bool finish(SDL_Surface** surface, Texture::PixelBox* opaque, bool* solid, std::string* why);
   // The work itself: a thread or the first waiter calls it, once (true when this call did it).
   bool run();
+  // Whether the result is there (finish() then waits for nothing).
+  bool isDone();
 
  private:
   struct Result {

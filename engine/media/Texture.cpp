@@ -119,6 +119,8 @@ void Texture::decodeHereIfQueued() const {
   if (decoding_) decoding_->run();
 }
 
+bool Texture::pixelsReady() const { return !decoding_ || decoding_->isDone(); }
+
 namespace {
 Texture::PixelBox movedBy(Texture::PixelBox box, const Texture::PixelBox& by) {
   if (box.w <= 0 || box.h <= 0) return {0, 0, 0, 0};

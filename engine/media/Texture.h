@@ -59,6 +59,8 @@ class Texture {
   }
   // Decodes the pixels on this thread if no decoding thread has started on them yet.
   void decodeHereIfQueued() const;
+  // Whether the pixels are there without waiting.
+  bool pixelsReady() const;
 
   // The bytes its pixels take in memory (4 a pixel of what is stored).
   size_t pixelBytes() const { return static_cast<size_t>(stored_.w) * static_cast<size_t>(stored_.h) * 4; }

@@ -221,6 +221,13 @@ void TextureCache::collectUses() {
   frameUses_.clear();
 }
 
+std::vector<TexturePtr> TextureCache::readyAhead() const {
+  std::vector<TexturePtr> ready;
+  for (const auto& [name, t] : ahead_)
+    if (!cache_.contains(name) && t->pixelsReady()) ready.push_back(t);
+  return ready;
+}
+
 TexturePtr TextureCache::find(const std::string& name) const {
   auto it = cache_.find(name);
   return it == cache_.end() ? nullptr : it->second;

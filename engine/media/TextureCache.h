@@ -49,6 +49,9 @@ class TextureCache {
   // quietly; addImage reports them when they are asked for.
   void decodeAhead(std::span<const std::string_view> names);
   size_t aheadCount() const { return ahead_.size(); }
+  // The pictures held ahead whose pixels are decoded already (a renderer may upload them
+  // before their screen draws them).
+  std::vector<TexturePtr> readyAhead() const;
   // The most decoded pixels (bytes, 4 a pixel) held ahead of the screens that will ask for
   // them; pictures past it are decoded when asked.
   void setAheadBytes(size_t bytes) { aheadBytes_ = bytes; }

@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
+#include "engine/media/TextureCache.h"
 #include "engine/render/PictureNames.h"
 #include "engine/render/ScaledCopies.h"
 
@@ -17,6 +18,8 @@ namespace {
 
 // Uploads that were not drawn for this many frames are let go (pictures of old scenes).
 constexpr uint64_t kKeepFrames = 120;
+// An upload costs about this a pixel (zeroing and swizzling), whatever the picture.
+constexpr double kUploadMsPerPixel = 3e-6;
 
 // The opacity a node is drawn with: its own, times each ancestor's for as long as the
 // ancestors pass theirs on.
@@ -100,6 +103,8 @@ void Renderer::drawScene(Node* scene, const AffineTransform& view, Color4B clear
 }
 
 void Renderer::drawInto(Node* scene, const AffineTransform& view, Node* screen, Color4B clear) {
+  drawStart_ = SDL_GetPerformanceCounter();
+  drawnScene_ = scene;
   SDL_SetRenderDrawColor(sdl_, clear.r, clear.g, clear.b, clear.a);
   SDL_RenderClear(sdl_);
   if (!scene) return;
@@ -303,7 +308,42 @@ bool Renderer::drawStretched(Texture* texture, const SDL_Rect& from, const SDL_F
   return true;
 }
 
+void Renderer::uploadAhead(double frameMs) {
+  const double ticksPerMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
+  // An upload is started only when the frame, with it, stays within frameMs (it costs about
+  // the same a pixel whatever the picture).
+  const auto fits = [&](const Texture::PixelBox& part) {
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - drawStart_) / ticksPerMs;
+    return spent + kUploadMsPerPixel * part.w * part.h <= frameMs;
+  };
+  // Straight copies take the opaque part, scaled or turned ones the whole; a picture stored
+  // as its box would have to be widened for the whole, which only a draw that needs it does.
+  const auto ahead = [&](Texture* t, const Texture::PixelBox& part, bool whole) {
+    const uint64_t key = t->id() * 2 + (whole ? 0 : 1);
+    if (auto it = uploads_.find(key); it != uploads_.end() && it->second.version == t->version()) {
+      it->second.lastFrame = frame_;  // kept while it waits for its screen
+      return;
+    }
+    if (!fits(part)) return;
+    if (whole)
+      upload(t);
+    else
+      uploadOpaquePart(t);
+  };
+  for (const TexturePtr& t : TextureCache::get()->readyAhead()) {
+    const Texture::PixelBox& box = t->opaqueBounds();
+    const Texture::PixelBox all{0, 0, t->width(), t->height()};
+    if (box.w <= 0 || box.h <= 0) continue;
+    if (box != all) ahead(t.get(), box, false);
+    if (t->pixelBytes() == static_cast<size_t>(all.w) * all.h * 4) ahead(t.get(), all, true);
+  }
+}
+
 void Renderer::endFrame() {
+  // The software renderer's uploads are a first frame's largest cost after its build; not in
+  // a screen's own first frame, which is its heaviest already.
+  if (software_ && uploadAhead_ && drawnScene_ == lastScene_) uploadAhead(aheadFrameMs_);
+  lastScene_ = drawnScene_;
   ++frame_;
   if (scaled_) scaled_->endFrame(frame_);
   for (auto it = uploads_.begin(); it != uploads_.end();) {

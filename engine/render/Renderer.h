@@ -81,8 +81,20 @@ class Renderer {
   void leaveOutCovered(bool on) { leaveOutCovered_ = on; }
   // Scaled copies through SDL alone, for comparing the two.
   void keepScaledCopies(bool on) { keepScaled_ = on; }
-  // Forgets uploads not used for a number of frames (called once a frame by drawScene).
+  // Forgets uploads not used for a number of frames (called once a frame by drawScene), after
+  // uploading, within a small time a frame, the pictures decoded ahead of the next screen.
   void endFrame();
+  // Uploads what the next screen will draw of the pictures decoded ahead of it (the opaque
+  // part for straight copies, the whole for scaled ones when it is stored whole), as long as
+  // this frame's drawing stays within frameMs, so that the next screen's first frame does not
+  // upload them all; those uploaded already are kept while they wait.
+  void uploadAhead(double frameMs);
+  // Off for comparing frames drawn with every upload made when first drawn; frameMs is how
+  // long a frame's drawing may run, uploads ahead included (4 ms unless told).
+  void uploadPicturesAhead(bool on, double frameMs = 4.0) {
+    uploadAhead_ = on;
+    aheadFrameMs_ = frameMs;
+  }
   size_t uploadedCount() const { return uploads_.size(); }
 
   // A render-target texture of exactly w x h for off-screen passes (clipping), reused from
@@ -124,6 +136,11 @@ class Renderer {
   std::unique_ptr<ScaledCopies> scaled_;
   bool keepScaled_ = true;
   bool leaveOutCovered_ = true;
+  bool uploadAhead_ = true;
+  double aheadFrameMs_ = 4.0;
+  uint64_t drawStart_ = 0;  // when this frame's drawing began (performance counter)
+  const Node* drawnScene_ = nullptr;
+  const Node* lastScene_ = nullptr;
 };
 
 // The format software frames are drawn in (headless, phone, browser): ARGB8888, because SDL
