@@ -3,32 +3,11 @@
 // while and after the cover is up.
 #include "MediaFixture.h"
 #include "engine/media/Sprite.h"
-#include "engine/render/Renderer.h"
+#include "SoftwareFrames.h"
 
 using namespace eng;
 
 namespace {
-
-// One software renderer drawing frame after frame into its own 768 x 1024 frame, so whatever
-// it keeps from one frame to the next (uploads, how SDL copies a picture it has scaled) counts.
-struct Frames {
-  SDL_Surface* surface = render::newFrameSurface(768, 1024);
-  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
-  std::unique_ptr<render::Renderer> renderer = std::make_unique<render::Renderer>(sdl);
-
-  explicit Frames(bool leaveOut) { renderer->leaveOutCovered(leaveOut); }
-  ~Frames() {
-    renderer.reset();
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(surface);
-  }
-  std::vector<uint8_t> draw(Scene* scene) {
-    renderer->drawScene(scene, render::designToPixels({768, 1024}), {20, 40, 60, 255});
-    SDL_RenderFlush(sdl);
-    const auto* p = static_cast<const uint8_t*>(surface->pixels);
-    return {p, p + surface->pitch * surface->h};
-  }
-};
 
 // Soft edges with every alpha, where SDL's two ways of blending round differently.
 SDL_Color soft(int x, int y) {
@@ -75,7 +54,8 @@ TEST_F(MediaTest, WhatASolidPictureCoversIsLeftOutAndTheFramesStayTheSame) {
     cover->setPosition(384, 512);
     c.place(cover);
 
-    Frames everything(false), leavingOut(true);
+    SoftwareFrames everything, leavingOut;
+    everything.renderer().leaveOutCovered(false);
     // Under the cover the pulse is drawn scaled (SDL's first scaled copy of it, which changes
     // how SDL copies it from then on), then straight; then the cover goes and both show.
     const std::function<void()> steps[] = {
@@ -90,7 +70,7 @@ TEST_F(MediaTest, WhatASolidPictureCoversIsLeftOutAndTheFramesStayTheSame) {
       steps[i]();
       EXPECT_TRUE(everything.draw(scene_) == leavingOut.draw(scene_));
       if (i == 1) {  // the straight pictures under the cover were never uploaded
-        EXPECT_EQ(leavingOut.renderer->uploadedCount() < everything.renderer->uploadedCount(), c.leftOut);
+        EXPECT_EQ(leavingOut.renderer().uploadedCount() < everything.renderer().uploadedCount(), c.leftOut);
       }
     }
     scene_->removeAllChildren();

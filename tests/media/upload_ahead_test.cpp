@@ -4,31 +4,11 @@
 
 #include "MediaFixture.h"
 #include "engine/media/Sprite.h"
-#include "engine/render/Renderer.h"
+#include "SoftwareFrames.h"
 
 using namespace eng;
 
 namespace {
-
-struct Frames {
-  SDL_Surface* surface = render::newFrameSurface(768, 1024);
-  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
-  std::unique_ptr<render::Renderer> renderer = std::make_unique<render::Renderer>(sdl);
-
-  // However slow the build: the test is what is uploaded when, not how fast.
-  explicit Frames(bool ahead) { renderer->uploadPicturesAhead(ahead, 1e6); }
-  ~Frames() {
-    renderer.reset();
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(surface);
-  }
-  std::vector<uint8_t> draw(Scene* scene) {
-    renderer->drawScene(scene, render::designToPixels({768, 1024}), {20, 40, 60, 255});
-    SDL_RenderFlush(sdl);
-    const auto* p = static_cast<const uint8_t*>(surface->pixels);
-    return {p, p + surface->pitch * surface->h};
-  }
-};
 
 SDL_Color layer(int x, int y) {
   if (x < 100 || x > 300 || y < 200 || y > 260) return {0, 0, 0, 0};
@@ -48,21 +28,24 @@ TEST_F(MediaTest, PicturesDecodedAheadAreUploadedBeforeTheirScreenDrawsThemTheSa
   for (int i = 0; i < 500 && TextureCache::get()->readyAhead().size() < 2; ++i) SDL_Delay(10);
   ASSERT_EQ(TextureCache::get()->readyAhead().size(), 2u);
 
-  Frames ahead(true), whenDrawn(false);
+  // However slow the build: the test is what is uploaded when, not how fast.
+  SoftwareFrames ahead, whenDrawn;
+  ahead.renderer().uploadPicturesAhead(true, 1e6);
+  whenDrawn.renderer().uploadPicturesAhead(false);
   for (int i = 0; i < 3; ++i) {
     frames(1);
     EXPECT_TRUE(ahead.draw(scene_) == whenDrawn.draw(scene_));
   }
   // Both pictures are up before anything shows them: the layer's opaque part (for a straight
   // copy) and the whole (for a scaled one), the solid tile whole.
-  EXPECT_EQ(ahead.renderer->uploadedCount(), whenDrawn.renderer->uploadedCount() + 3);
+  EXPECT_EQ(ahead.renderer().uploadedCount(), whenDrawn.renderer().uploadedCount() + 3);
 
   auto* layerShown = add(Sprite::create("next-layer.png"));
   layerShown->setPosition(384, 512);
   auto* tile = add(Sprite::create("next-tile.png"));
   tile->setPosition(600.5f, 300), tile->setScale(1.4f);  // scaled: takes the whole
   frames(1);
-  const size_t uploaded = ahead.renderer->uploadedCount();
+  const size_t uploaded = ahead.renderer().uploadedCount();
   EXPECT_TRUE(ahead.draw(scene_) == whenDrawn.draw(scene_));
-  EXPECT_EQ(ahead.renderer->uploadedCount(), uploaded);  // the screen's first frame uploaded nothing
+  EXPECT_EQ(ahead.renderer().uploadedCount(), uploaded);  // the screen's first frame uploaded nothing
 }
