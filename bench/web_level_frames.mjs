@@ -14,6 +14,7 @@ import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { createRequire } from 'node:module';
+import { playSteps } from '../tests/web/page_steps.mjs';
 
 const require = createRequire(import.meta.url);
 const puppeteer = require('puppeteer-core');
@@ -75,41 +76,22 @@ try {
 
   const plan = await page.evaluate((text) => window.corvalis.plan(text), fs.readFileSync(scriptArg, 'utf8'));
   if (plan.error) throw new Error('the script does not parse: ' + plan.error);
-  const cdp = await page.createCDPSession();
-  const touch = (type, point) => cdp.send('Input.dispatchTouchEvent',
-    { type, touchPoints: point ? [{ x: point[0], y: point[1] }] : [] });
-  const client = (x, y) => page.evaluate((a, b) => window.corvalis.designToClient(a, b), x, y);
   let due = await page.evaluate(() => window.corvalis.time());
-  for (const [op, ...a] of plan.steps) {
-    if (await page.evaluate(() => window.corvalis.ended())) break;
-    switch (op) {
-      case 'frames':
-        due += a[0] / 60;
-        await page.waitForFunction((t) => window.corvalis.time() + 1e-6 >= t || window.corvalis.ended(),
-                                   { polling: 'raf', timeout: 30000 + a[0] * 200 }, due);
-        break;
-      case 'down': await touch('touchStart', await client(a[0], a[1])); break;
-      case 'move': await touch('touchMove', await client(a[0], a[1])); break;
-      case 'up': await touch('touchEnd', null); break;
-      case 'back': await page.keyboard.press('Escape'); break;
-      case 'background': case 'foreground':
-        await page.evaluate((hidden) => {
-          Object.defineProperty(document, 'visibilityState', { value: hidden ? 'hidden' : 'visible', configurable: true });
-          document.dispatchEvent(new Event('visibilitychange'));
-        }, op === 'background');
-        break;
-      case 'banner': await page.evaluate((px) => window.corvalis.scriptBanner(px), a[0]); break;
-      case 'icon': await page.evaluate((on) => window.corvalis.scriptIcon(on), a[0]); break;
-      case 'scene': {
-        // At real speed the input can come a frame late; a run that went elsewhere is said.
-        const scene = await page.evaluate(() => window.corvalis.scene());
-        if (scene !== a[0] && !stopped) stopped = `line ${a[1]} expects ${a[0]}, the page is on ${scene || 'none'}`;
-        break;
-      }
-      case 'coins': break;
-      default: throw new Error('unknown step ' + op);
-    }
-  }
+  await playSteps(page, plan.steps, {
+    // The game's own clock runs; a wait of n frames is n/60 s of the game's time.
+    frames: async (n) => {
+      due += n / 60;
+      await page.waitForFunction((t) => window.corvalis.time() + 1e-6 >= t || window.corvalis.ended(),
+                                 { polling: 'raf', timeout: 30000 + n * 200 }, due);
+    },
+    back: () => page.keyboard.press('Escape'),
+    // At real speed the input can come a frame late; a run that went elsewhere is said.
+    scene: (wanted, line, now) => {
+      if (now !== wanted && !stopped) stopped = `line ${line} expects ${wanted}, the page is on ${now || 'none'}`;
+    },
+    waitForTouches: false,
+    stopWhenEnded: true,
+  });
   const w = await page.evaluate(() => { window.corvalisBench.stop = true; return window.corvalisBench; });
   const out = [];
   for (const [scene, interval, busy] of w.frames) out.push(`frame ${scene} ${interval.toFixed(3)} ${busy.toFixed(3)}`);

@@ -19,6 +19,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { createRequire } from 'node:module';
 import { serveSite } from '../../tools/web/serve.mjs';
+import { failingExpects, playSteps } from './page_steps.mjs';
 
 const require = createRequire(import.meta.url);
 const puppeteer = require('puppeteer-core');
@@ -84,38 +85,13 @@ const ready = (page) => page.waitForFunction(() => window.corvalis && window.cor
 
 // The steps of a script (the page's own parser plans them), played on a stepped page.
 async function play(page, steps, { onBack, until } = {}) {
-  const cdp = await page.createCDPSession();
-  let touches = 0;
-  const touch = async (type, point) => {
-    await cdp.send('Input.dispatchTouchEvent', { type, touchPoints: point ? [{ x: point[0], y: point[1] }] : [] });
-    touches++;
-    await page.waitForFunction((n) => window.corvalis.touches >= n, { timeout: 10000 }, touches);
-  };
-  const client = (x, y) => page.evaluate((a, b) => window.corvalis.designToClient(a, b), x, y);
-  let last = null;
-  for (const [op, ...a] of steps) {
-    if (until && until(op, a)) return;
-    switch (op) {
-      case 'frames': await page.evaluate((k) => window.corvalis.frames(k), a[0]); break;
-      case 'down': last = await client(a[0], a[1]); await touch('touchStart', last); break;
-      case 'move': last = await client(a[0], a[1]); await touch('touchMove', last); break;
-      case 'up': await touch('touchEnd', null); break;
-      case 'back': await onBack(); break;
-      case 'banner': await page.evaluate((px) => window.corvalis.scriptBanner(px), a[0]); break;
-      case 'icon': await page.evaluate((on) => window.corvalis.scriptIcon(on), a[0]); break;
-      case 'scene': {
-        const scene = await page.evaluate(() => window.corvalis.scene());
-        if (scene !== a[0]) fail(`script line ${a[1]}: expect scene ${a[0]}: the running scene is ${scene || 'none'}`);
-        break;
-      }
-      case 'coins': {
-        const coins = await page.evaluate(() => window.corvalis.coins());
-        if (coins !== a[0]) fail(`script line ${a[1]}: expect coins ${a[0]}: the coin total is ${coins}`);
-        break;
-      }
-      default: throw new Error('unknown step ' + op);
-    }
-  }
+  await playSteps(page, steps, {
+    frames: (n) => page.evaluate((k) => window.corvalis.frames(k), n),
+    back: onBack,
+    ...failingExpects(fail),
+    waitForTouches: true,
+    until,
+  });
 }
 
 async function installAndPlayOffline(browser, origin, script, expected, serverGone) {

@@ -14,6 +14,7 @@ import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { createRequire } from 'node:module';
+import { failingExpects, playSteps } from './page_steps.mjs';
 
 const require = createRequire(import.meta.url);
 const puppeteer = require('puppeteer-core');
@@ -121,14 +122,7 @@ async function play(browser, origin, script) {
   const plan = await page.evaluate((text) => window.corvalis.plan(text), script);
   if (plan.error) throw new Error('the script does not parse: ' + plan.error);
 
-  const cdp = await page.createCDPSession();
-  let touches = 0, keys = 0, last = null;
-  const touch = async (type, point) => {
-    await cdp.send('Input.dispatchTouchEvent', { type, touchPoints: point ? [{ x: point[0], y: point[1] }] : [] });
-    touches++;
-    await page.waitForFunction((n) => window.corvalis.touches >= n, { timeout: 10000 }, touches);
-  };
-  const client = (x, y) => page.evaluate((a, b) => window.corvalis.designToClient(a, b), x, y);
+  let keys = 0;
 
   const shotAt = args['shot-at'] !== undefined ? Number(args['shot-at']) : null;
   let shot = null;
@@ -149,40 +143,17 @@ async function play(browser, origin, script) {
     if (n > 0) await page.evaluate((k) => window.corvalis.frames(k), n);
   };
 
-  for (const [op, ...a] of plan.steps) {
-    if (await page.evaluate(() => window.corvalis.ended())) break;
-    switch (op) {
-      case 'frames': await frames(a[0]); break;
-      case 'down': last = await client(a[0], a[1]); await touch('touchStart', last); break;
-      case 'move': last = await client(a[0], a[1]); await touch('touchMove', last); break;
-      case 'up': await touch('touchEnd', null); break;
-      case 'back':
-        await page.keyboard.press('Escape');
-        keys++;
-        await page.waitForFunction((n) => window.corvalis.keys >= n, { timeout: 10000 }, keys);
-        break;
-      case 'background': case 'foreground':
-        // A headless page cannot be hidden for real; the page's own handler is given the event.
-        await page.evaluate((hidden) => {
-          Object.defineProperty(document, 'visibilityState', { value: hidden ? 'hidden' : 'visible', configurable: true });
-          document.dispatchEvent(new Event('visibilitychange'));
-        }, op === 'background');
-        break;
-      case 'banner': await page.evaluate((px) => window.corvalis.scriptBanner(px), a[0]); break;
-      case 'icon': await page.evaluate((on) => window.corvalis.scriptIcon(on), a[0]); break;
-      case 'scene': {
-        const scene = await page.evaluate(() => window.corvalis.scene());
-        if (scene !== a[0]) fail(`script line ${a[1]}: expect scene ${a[0]}: the running scene is ${scene || 'none'}`);
-        break;
-      }
-      case 'coins': {
-        const coins = await page.evaluate(() => window.corvalis.coins());
-        if (coins !== a[0]) fail(`script line ${a[1]}: expect coins ${a[0]}: the coin total is ${coins}`);
-        break;
-      }
-      default: throw new Error('unknown step ' + op);
-    }
-  }
+  await playSteps(page, plan.steps, {
+    frames,
+    back: async () => {
+      await page.keyboard.press('Escape');
+      keys++;
+      await page.waitForFunction((n) => window.corvalis.keys >= n, { timeout: 10000 }, keys);
+    },
+    ...failingExpects(fail),
+    waitForTouches: true,
+    stopWhenEnded: true,
+  });
   // Console messages arrive a moment after the page wrote them.
   await page.evaluate(() => new Promise((r) => setTimeout(r, 200)));
   if (args['trace-out']) fs.writeFileSync(args['trace-out'], lines.join('\n') + '\n');
