@@ -60,14 +60,15 @@ class Sleeping : public GameFixture {
     ASSERT_EQ(level()->step(), 5);
     wait(2.2);  // the blanket opens 2.1 s after
   }
-  void toBlanket() {
+  // The level started and its first n steps played, as above, in the child's order.
+  void playFirstSteps(int n) {
+    const std::function<void()> steps[] = {
+        [this] { givePacifier(); }, [this] { playWithToys(); }, [this] { giveMilk(); },
+        [this] { takeOffDirtyDiaper(); }, [this] { putOnCleanDiaper(); }};
     start();
-    givePacifier();
-    playWithToys();
-    giveMilk();
-    takeOffDirtyDiaper();
-    putOnCleanDiaper();
+    for (int i = 0; i < n; ++i) steps[i]();
   }
+  void toBlanket() { playFirstSteps(5); }
   // Both taps; returns the time of the second.
   double tuckIn() {
     tap(kBlanket);
@@ -84,22 +85,9 @@ class Sleeping : public GameFixture {
   };
   std::vector<TrayTool> trayTools() {
     return {
-        {"pacifier", [this] { start(); }, [this]() -> const Tool& { return level()->pacifierTool(); }},
-        {"milk",
-         [this] {
-           start();
-           givePacifier();
-           playWithToys();
-         },
-         [this]() -> const Tool& { return level()->milkTool(); }},
-        {"clean diaper",
-         [this] {
-           start();
-           givePacifier();
-           playWithToys();
-           giveMilk();
-           takeOffDirtyDiaper();
-         },
+        {"pacifier", [this] { playFirstSteps(0); }, [this]() -> const Tool& { return level()->pacifierTool(); }},
+        {"milk", [this] { playFirstSteps(2); }, [this]() -> const Tool& { return level()->milkTool(); }},
+        {"clean diaper", [this] { playFirstSteps(4); },
          [this]() -> const Tool& { return level()->diaperTool(); }},
     };
   }
@@ -206,23 +194,9 @@ TEST_F(Sleeping, TheDiaperAndTheBlanketOpenOnlyOnePointOneSecondsAfterTheirSendT
     std::function<bool()> opened;
   };
   std::vector<Case> cases = {
-      {"dirty diaper",
-       [this] {
-         start();
-         givePacifier();
-         playWithToys();
-       },
-       kMouth, kDirty, 6.0,
+      {"dirty diaper", [this] { playFirstSteps(2); }, kMouth, kDirty, 6.0,
        [this] { return level()->diaperTool().state == DiaperSwap::kThrown; }},
-      {"blanket",
-       [this] {
-         start();
-         givePacifier();
-         playWithToys();
-         giveMilk();
-         takeOffDirtyDiaper();
-       },
-       kDirty, kBlanket, 1.0,
+      {"blanket", [this] { playFirstSteps(4); }, kDirty, kBlanket, 1.0,
        [this] { return level()->blanketState() == SleepingLevel::kFirstTapDone; }},
   };
   for (const Case& c : cases) {
