@@ -180,9 +180,9 @@ class Node {
   // Clipping nodes and the like draw their subtree themselves.
   virtual bool drawsOwnChildren() const { return false; }
   // Whether draw() would leave every pixel of a target of the given size fully opaque in
-  // colours of its own, whatever was drawn there before (toTarget: node space to the target's
-  // pixels). The renderer then leaves out what lies under it.
-  virtual bool coversTarget(const AffineTransform& toTarget, uint8_t opacity, Size target) const {
+  // colours of its own, whatever was drawn there before (worldToTarget: the view the node is
+  // drawn through). The renderer then leaves out what lies under it.
+  virtual bool coversTarget(const AffineTransform& worldToTarget, uint8_t opacity, Size target) const {
     return false;
   }
 

@@ -41,11 +41,12 @@ void Sprite::draw(DrawContext& ctx, const AffineTransform& toWorld, uint8_t opac
                   blend_, flipX_, flipY_);
 }
 
-bool Sprite::coversTarget(const AffineTransform& m, uint8_t opacity, Size target) const {
+bool Sprite::coversTarget(const AffineTransform& worldToTarget, uint8_t opacity, Size target) const {
   if (!texture_ || opacity != 255 || blend_ != BlendMode::Alpha) return false;
   const Color3B c = color();
   if (c.r != 255 || c.g != 255 || c.b != 255) return false;
   // Texel for pixel onto whole pixels: every pixel of the target then takes one texel, as it is.
+  const AffineTransform m = worldToTarget * nodeToWorldTransform();
   if (m.b != 0 || m.c != 0 || std::abs(m.a) != 1 || std::abs(m.d) != 1) return false;
   if (contentSize() != texture_->size() || !texture_->isSolid()) return false;
   const Vec2 p = m.apply({0, 0}), q = m.apply({contentSize().width, contentSize().height});

@@ -38,7 +38,7 @@ class Sprite : public Node {
 
   void draw(DrawContext& ctx, const AffineTransform& toWorld, uint8_t opacity) override;
   // A solid picture drawn straight, unscaled, untinted and unfaded over the whole target.
-  bool coversTarget(const AffineTransform& toTarget, uint8_t opacity, Size target) const override;
+  bool coversTarget(const AffineTransform& worldToTarget, uint8_t opacity, Size target) const override;
 
  private:
   TexturePtr texture_;

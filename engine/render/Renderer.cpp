@@ -132,7 +132,7 @@ void Renderer::drawInto(Node* scene, const AffineTransform& view, Node* screen, 
     const Size target = targetSize();
     for (size_t i = nodes.size(); i-- > 0 && covered == 0;) {
       const Node* n = nodes[i];
-      if (n->coversTarget(viewOf(n) * n->nodeToWorldTransform(), opacityShown(n), target)) covered = i;
+      if (n->coversTarget(viewOf(n), opacityShown(n), target)) covered = i;
     }
   }
   for (size_t i = 0; i < nodes.size(); ++i) {
